@@ -1,0 +1,167 @@
+#include "engine/core/Threads.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace pelmora
+{
+namespace
+{
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Posted actions and jobs in flight share one numbering, which is the order of delivery.
+struct Mailbox
+{
+    std::mutex mutex;
+    std::condition_variable jobEnded;
+    std::uint64_t lastId = 0;
+    std::map<std::uint64_t, Callback> posted;
+    std::map<std::uint64_t, SteadyClock::duration> waitedByJob;
+};
+
+/// Never destroyed, because other threads may still finish jobs while the process exits.
+Mailbox& TheMailbox()
+{
+    static auto& mailbox = *new Mailbox;
+    return mailbox;
+}
+
+std::map<std::uint64_t, Callback> TakePosted()
+{
+    std::scoped_lock lock(TheMailbox().mutex);
+    return std::exchange(TheMailbox().posted, {});
+}
+
+class WorkerPool
+{
+public:
+    WorkerPool()
+    {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+        for (unsigned i = 0; i < count; ++i)
+            _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Run(Callback work)
+    {
+        std::scoped_lock lock(_mutex);
+        _queue.push_back(std::move(work));
+        ++_unfinished;
+        _queued.notify_one();
+    }
+
+    void Drain()
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _unfinished == 0; });
+    }
+
+private:
+    void Serve(std::stop_token stop)
+    {
+        std::unique_lock lock(_mutex);
+        while (_queued.wait(lock, stop, [this] { return !_queue.empty(); }))
+        {
+            Callback work = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            Log::Contain("Worker", [&] { CallOnce(work); });
+            lock.lock();
+            if (--_unfinished == 0)
+                _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _queued;
+    std::condition_variable _idle;
+    std::deque<Callback> _queue;
+    int _unfinished = 0;
+    std::vector<std::jthread> _threads;
+};
+
+WorkerPool& ThePool()
+{
+    static WorkerPool pool;
+    return pool;
+}
+
+} // namespace
+
+void MainThread::Post(Callback action)
+{
+    Mailbox& mailbox = TheMailbox();
+    std::scoped_lock lock(mailbox.mutex);
+    mailbox.posted.emplace(++mailbox.lastId, std::move(action));
+}
+
+void MainThread::RunPosted()
+{
+    for (auto& [id, action] : TakePosted())
+        Log::Contain("MainThread", [&action = action] { CallOnce(action); });
+}
+
+void MainThread::DiscardPosted()
+{
+    {
+        std::scoped_lock lock(TheMailbox().mutex);
+        TheMailbox().waitedByJob.clear();
+    }
+    TakePosted();
+}
+
+BackgroundJob::BackgroundJob()
+{
+    Mailbox& mailbox = TheMailbox();
+    std::scoped_lock lock(mailbox.mutex);
+    _id = ++mailbox.lastId;
+    mailbox.waitedByJob.emplace(_id, SteadyClock::duration::zero());
+}
+
+void BackgroundJob::Finish(Callback onMainThread)
+{
+    const std::uint64_t id = std::exchange(_id, 0);
+    if (id == 0)
+        return;
+
+    Mailbox& mailbox = TheMailbox();
+    std::scoped_lock lock(mailbox.mutex);
+    if (mailbox.waitedByJob.erase(id) && onMainThread)
+        mailbox.posted.emplace(id, std::move(onMainThread));
+    mailbox.jobEnded.notify_all();
+}
+
+void BackgroundJob::WaitForAll(std::chrono::milliseconds patience)
+{
+    Mailbox& mailbox = TheMailbox();
+    std::unique_lock lock(mailbox.mutex);
+    // The newest job has been waited for the least.
+    while (!mailbox.waitedByJob.empty() && mailbox.waitedByJob.rbegin()->second < patience)
+    {
+        const auto start = SteadyClock::now();
+        const std::uint64_t newest = mailbox.waitedByJob.rbegin()->first;
+        mailbox.jobEnded.wait_for(lock, patience - mailbox.waitedByJob.rbegin()->second);
+        const auto elapsed = SteadyClock::now() - start;
+        for (auto& [id, waited] : mailbox.waitedByJob)
+            waited += id <= newest ? elapsed : SteadyClock::duration::zero();
+    }
+}
+
+void Workers::Run(Callback work)
+{
+    ThePool().Run(std::move(work));
+}
+
+void Workers::Drain()
+{
+    ThePool().Drain();
+}
+
+} // namespace pelmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Types.h"
+
+#include <chrono>
+
+namespace pelmora
+{
+
+/// The queue through which everything comes back to the main thread.
+namespace MainThread
+{
+
+/// Runs `action` at the start of the next frame. Safe on any thread.
+void Post(Callback action);
+
+/// Runs what has been posted so far, in the order in which the work was asked for.
+void RunPosted();
+
+/// Drops what has been posted, and the results of every job that is still in flight.
+void DiscardPosted();
+
+} // namespace MainThread
+
+/// Stands for one piece of file, network or worker work while it is in flight. It is made on the main thread,
+/// and ends on any thread by `Finish` or by its destructor.
+class BackgroundJob
+{
+public:
+    BackgroundJob();
+    BackgroundJob(BackgroundJob&& other) noexcept : _id(std::exchange(other._id, 0)) {}
+    ~BackgroundJob() { Finish(nullptr); }
+
+    /// Ends the job and runs `onMainThread` at the start of the next frame.
+    void Finish(Callback onMainThread);
+
+    /// Blocks until every job has ended or has been waited for, over all calls, for `patience`.
+    /// With this before each frame, a run repeats whatever the threads do.
+    static void WaitForAll(std::chrono::milliseconds patience);
+
+private:
+    std::uint64_t _id;
+};
+
+/// The worker threads. Game code uses `RunOnWorker` of Task.h.
+namespace Workers
+{
+
+void Run(Callback work);
+
+/// Blocks until no work is queued or running.
+void Drain();
+
+} // namespace Workers
+
+} // namespace pelmora
