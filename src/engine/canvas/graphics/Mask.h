@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace pelmora
+{
+
+/// Clips the drawing and the input of its node's children to the node's rectangle, optionally rounded.
+class Mask : public Component
+{
+public:
+    explicit Mask(float cornerRadius = 0);
+};
+
+} // namespace pelmora

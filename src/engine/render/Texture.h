@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace pelmora
+{
+
+struct Bitmap;
+
+/// A handle of pixels that can be drawn. Copies stand for the same texture, which lives until the last of them goes
+/// or `Destroy` is called on any; after that all read as empty, and an image that shows it draws nothing.
+class Texture
+{
+public:
+    Texture() = default;
+    explicit Texture(Bitmap bitmap, std::string name = {});
+
+    explicit operator bool() const;
+    bool operator==(const Texture&) const = default;
+
+    /// 0 when empty.
+    int Width() const;
+    int Height() const;
+    std::string Name() const;
+    void SetName(std::string name) const;
+
+    /// A copy of the pixels; empty when the texture is.
+    Bitmap ReadPixels() const;
+    void Destroy() const;
+
+    struct Data;
+
+private:
+    std::shared_ptr<Data> _data;
+};
+
+} // namespace pelmora
