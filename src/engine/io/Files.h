@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Task.h"
+
+#include <filesystem>
+
+/// Whole files. Every write and delete goes through one queue, in order, and a write replaces its file in one step,
+/// so that a crash leaves the old content or the new. Reads and listings see what is still queued.
+///
+/// Calls that return a task belong to the main thread, and the task ends in a later frame. The rest are safe on any
+/// thread.
+namespace pelmora::Files
+{
+
+using Path = std::filesystem::path;
+
+/// Empty when there is no such file. Throws `std::system_error` when there is one that cannot be read.
+std::optional<Bytes> Read(const Path& file);
+/// The same through `Text::Decode`.
+std::optional<std::string> ReadText(const Path& file);
+Task<std::optional<Bytes>> ReadAsync(Path file);
+Task<std::optional<std::string>> ReadTextAsync(Path file);
+
+/// False for a folder.
+bool Exists(const Path& file);
+bool FolderExists(const Path& folder);
+/// The full paths of the plain files directly in the folder, sorted; none when it is missing.
+std::vector<Path> List(const Path& folder);
+
+enum class MissingFolders
+{
+    Create,
+    Fail
+};
+
+// These queue the change and say whether it was made; a failure is logged, so nobody has to wait.
+Task<bool> Write(const Path& file, Bytes bytes, MissingFolders folders = MissingFolders::Create);
+/// A missing file counts as deleted.
+Task<bool> Delete(const Path& file);
+
+// These wait for their turn in the queue and for the disk.
+bool WriteNow(const Path& file, Bytes bytes, MissingFolders folders = MissingFolders::Create);
+bool CreateFolder(const Path& folder);
+/// With everything in it.
+bool DeleteFolder(const Path& folder);
+
+/// Blocks until the queue is empty.
+void Flush();
+
+/// Refuses every later write until `ResetStatics`, so that nothing brings back data that the player has erased.
+/// Deleting still works.
+void BlockWrites();
+
+} // namespace pelmora::Files
