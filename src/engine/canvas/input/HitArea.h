@@ -34,6 +34,13 @@ public:
     virtual void OnPointerClick(const Pointer&) {}
 
     virtual bool HandlesDrag() const { return false; }
+    /// Whether it wants a drag that sets off this way. One that does not leaves it to those above it.
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
+    /// A pointer has come down on it or on something inside it, and may go on to drag it.
+    /// Returning true takes the press away from whatever was touched.
+    virtual bool OnHold(const Pointer&) { return false; }
+    /// That pointer has been lifted, or drags something else.
+    virtual void OnLetGo(const Pointer&) {}
     virtual void OnBeginDrag(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}
     virtual void OnEndDrag(const Pointer&) {}
@@ -41,6 +48,13 @@ public:
     virtual bool HandlesWheel() const { return false; }
     /// Positive steps are away from the user.
     virtual void OnWheel(const Pointer&, Vec2 /*steps*/) {}
+
+    /// The nearest running area on `node` or above it that handles a kind of event, such as `HandlesPress`.
+    static HitArea* FindHandler(const Node* node, bool (HitArea::*handles)() const);
+
+protected:
+    /// False when a group above it has switched its controls off.
+    bool GroupsAllowInteraction() const;
 
 private:
     float _padding = 0;
