@@ -51,7 +51,6 @@ private:
     bool _enabled = true;
     bool _created = false;
     bool _running = false;
-    bool _started = false;
     bool _listed = false;
     bool _updates = true;
     bool _lateUpdates = true;

@@ -223,7 +223,7 @@ private:
     void RefreshSize();
     void QueueResized();
     Vec2 AnchorSpan() const;
-    Node& Dock(Vec2 edge, float thickness, Insets margins);
+    Vec2 AnchorPoint() const;
     /// Runs the disable and destroy hooks of the subtree and ends what it owns.
     void TearDown();
 
