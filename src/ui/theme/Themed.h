@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "ui/theme/DeviceThemeWrapper.h"
+
+namespace pelmora
+{
+
+/// A value for each theme.
+template <class T>
+struct Themed
+{
+    T light{};
+    T dark{};
+
+    constexpr bool operator==(const Themed&) const = default;
+    const T& Current() const { return DeviceThemeWrapper::IsDarkTheme() ? dark : light; }
+};
+
+using ThemedColor = Themed<Color>;
+
+} // namespace pelmora
