@@ -1,0 +1,166 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <ranges>
+#include <stdexcept>
+#include <unordered_set>
+#include <vector>
+
+namespace pelmora
+{
+
+/// What makes two items of a `HashList` the same: their own hash and equality.
+template <class T>
+struct ItemIdentity
+{
+    size_t operator()(const T& item) const { return std::hash<T>()(item); }
+    bool operator()(const T& a, const T& b) const { return a == b; }
+};
+
+/// Shared records are compared by what they hold, through `==` and either `GetHashCode()` or `std::hash`.
+template <class Record>
+struct ItemIdentity<std::shared_ptr<Record>>
+{
+    size_t operator()(const std::shared_ptr<Record>& item) const
+    {
+        if constexpr (requires { item->GetHashCode(); })
+            return item ? item->GetHashCode() : 0;
+        else
+            return item ? std::hash<std::remove_const_t<Record>>()(*item) : 0;
+    }
+
+    bool operator()(const std::shared_ptr<Record>& a, const std::shared_ptr<Record>& b) const
+    {
+        return a == b || (a && b && *a == *b);
+    }
+};
+
+/// A list without duplicates: it keeps the order of adding and answers `Contains` in constant time.
+template <class T, class Identity = ItemIdentity<T>>
+class HashList
+{
+public:
+    using value_type = T;
+
+    /// Throws at its next step when the list has changed, where a vector's iterator would dangle.
+    class Iterator
+    {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::forward_iterator_tag;
+
+        Iterator() = default;
+        Iterator(const HashList& list, size_t index) : _owner(&list), _index(index), _version(list._version) {}
+
+        const T& operator*() const { return _owner->_list.at(_index); }
+        const T* operator->() const { return &**this; }
+        bool operator==(const Iterator& other) const { return _index == other._index; }
+
+        Iterator& operator++()
+        {
+            if (_version != _owner->_version)
+                throw std::logic_error("a list changed while it was being walked");
+            ++_index;
+            return *this;
+        }
+
+        Iterator operator++(int)
+        {
+            const Iterator before = *this;
+            ++*this;
+            return before;
+        }
+
+    private:
+        const HashList* _owner = nullptr;
+        size_t _index = 0;
+        unsigned _version = 0;
+    };
+
+    HashList() = default;
+    HashList(std::initializer_list<T> items) : HashList(std::views::all(items)) {}
+
+    /// The first of equal items keeps its place.
+    template <class Items>
+    explicit HashList(const Items& items)
+    {
+        for (const auto& item : items)
+            Add(item);
+    }
+
+    int Count() const { return static_cast<int>(_list.size()); }
+    size_t size() const { return _list.size(); }
+    bool empty() const { return _list.empty(); }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, _list.size()}; }
+
+    /// Throws when there is no such position.
+    const T& Item(int index) const { return _list.at(index); }
+    const T& operator[](int index) const { return Item(index); }
+    bool Contains(const T& item) const { return _hash.contains(item); }
+
+    /// -1 when it is absent.
+    int IndexOf(const T& item) const
+    {
+        const auto found = std::ranges::find_if(_list, [&](const T& held) { return Identity()(held, item); });
+        return found == _list.end() ? -1 : static_cast<int>(found - _list.begin());
+    }
+
+    template <class Predicate>
+    T FirstOrDefault(Predicate matches) const
+    {
+        const auto found = std::ranges::find_if(_list, matches);
+        return found == _list.end() ? T{} : *found;
+    }
+
+    std::vector<T> ToList() const { return _list; }
+    std::vector<T> ToArray() const { return _list; }
+    const std::vector<T>& GetOriginalList() const { return _list; }
+
+    /// An item that is held already keeps its place.
+    void Add(T item) { Insert(Count(), std::move(item)); }
+
+    void Insert(int index, T item)
+    {
+        if (index < 0 || index > Count())
+            throw std::out_of_range("inserted outside a list");
+        if (!_hash.insert(item).second)
+            return;
+        _list.insert(_list.begin() + index, std::move(item));
+        ++_version;
+    }
+
+    bool Remove(const T& item)
+    {
+        if (!Contains(item))
+            return false;
+        RemoveAt(IndexOf(item));
+        return true;
+    }
+
+    /// Does nothing when there is no such position.
+    void RemoveAt(int index)
+    {
+        if (index < 0 || index >= Count())
+            return;
+        _hash.erase(_list[index]);
+        _list.erase(_list.begin() + index);
+        ++_version;
+    }
+
+    void Clear()
+    {
+        _hash.clear();
+        _list.clear();
+        ++_version;
+    }
+
+private:
+    std::vector<T> _list;
+    std::unordered_set<T, Identity, Identity> _hash;
+    unsigned _version = 0;
+};
+
+} // namespace pelmora

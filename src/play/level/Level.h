@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/render/Texture.h"
+#include "play/level/Zone.h"
+
+namespace pelmora
+{
+
+/// What a level file holds: two versions of one picture and the places where they differ.
+/// The order of the zones is their identity; progress is recorded by it.
+class Level : public Object
+{
+public:
+    static constexpr std::string_view ClassName = "Level";
+    /// Of each picture, in pixels and in field units.
+    static constexpr Vec2 Resolution{1425, 951};
+
+    const std::string& Key() const { return _key; }
+    /// The author's modification stamp, which the game only carries along.
+    const std::string& Modified() const { return _modified; }
+    /// None is null.
+    const std::vector<std::shared_ptr<Zone>>& Zones() const { return _zones; }
+    /// The index of the first zone with that centre; -1 when there is none.
+    int IndexOfZone(Vec2 position) const;
+
+    /// Decodes the first picture at once and the second in the next frame, ahead of a caller that then waits a frame.
+    /// A picture that cannot be decoded leaves its texture empty.
+    void InitLevel();
+    const Texture& Texture1() const { return _texture1; }
+    const Texture& Texture2() const { return _texture2; }
+
+    /// Releases everything but the modification stamp.
+    void Dispose();
+
+    std::string ToString() const;
+    void Describe(nrbf::Members& member);
+
+private:
+    Routine BuildTextures();
+
+    Bytes _imageBytes1;
+    Bytes _imageBytes2;
+    std::vector<std::shared_ptr<Zone>> _zones;
+    std::string _key;
+    std::string _modified;
+
+    Texture _texture1;
+    Texture _texture2;
+    RoutineHandle _building;
+};
+
+} // namespace pelmora

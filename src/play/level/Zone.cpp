@@ -1,0 +1,32 @@
+#include "play/level/Zone.h"
+
+#include "engine/io/nrbf/Nrbf.h"
+
+namespace pelmora
+{
+
+void Zone::SetLocalPosition(Vec2 position)
+{
+    _position = {position.x, position.y};
+    OnZoneUpdated.Raise();
+}
+
+bool Zone::IsAt(Vec2 position) const
+{
+    constexpr float SquaredTolerance = 1e-10f;
+    return (LocalPosition() - position).SquaredLength() < SquaredTolerance;
+}
+
+void Zone::SetRadius(float radius)
+{
+    _radius = radius;
+    OnZoneUpdated.Raise();
+}
+
+void Zone::Describe(nrbf::Members& member)
+{
+    member("_position", _position);
+    member("_radius", _radius);
+}
+
+} // namespace pelmora
