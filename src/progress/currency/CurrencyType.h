@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pelmora
+{
+
+enum class CurrencyType
+{
+    Hint,
+    Coin,
+    Life,
+    Energy
+};
+
+} // namespace pelmora
