@@ -8,6 +8,8 @@
 namespace pelmora
 {
 
+class CanvasTree;
+class DrawList;
 class Renderer;
 
 /// One run of the app: it starts the files, the stage, the input and the drawing, steps the frames, and shuts
@@ -52,12 +54,18 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
+    void RunFrame(double seconds);
+    void FitCanvases();
     void LayOut();
+    void Draw();
 
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<Input> _input;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Renderer> _screenshotRenderer;
+    std::unique_ptr<CanvasTree> _canvases;
+    std::unique_ptr<DrawList> _drawList;
+    Vec2 _fittedSize;
     int _changedFrames = 0;
     bool _paused = false;
     bool _focused = true;

@@ -44,7 +44,7 @@ public:
 
     void Tap(Vec2 point) { _simulator->Tap(point); }
     /// On its centre, through the real hit test.
-    void Tap(const Node& node) { Tap(node.WorldRect().Center()); }
+    void Tap(const Node& node);
     /// The first active node of that name in any scene. Throws if there is none.
     void Tap(std::string_view name) { Tap(Find(name)); }
     Node& Find(std::string_view name);

@@ -19,13 +19,18 @@ public:
     /// A button that is not interactable still stops pointers.
     Button& SetInteractable(bool interactable);
 
+    bool IsPressed() const { return _pressed; }
+
     bool HandlesPress() const override { return true; }
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
     void OnPointerClick(const Pointer& pointer) override;
 
 private:
+    void SetPressed(bool pressed);
+
     bool _interactable = true;
+    bool _pressed = false;
 };
 
 } // namespace pelmora

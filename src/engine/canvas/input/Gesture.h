@@ -24,17 +24,17 @@ public:
     void Cancel();
 
 private:
-    void BeginDrag();
+    void BeginDrag(float threshold);
     void ReleasePress();
 
     Pointer _pointer;
     Vec2 _reportedPosition;
-    Ref<Node> _hit;
     Ref<HitArea> _pressed;
     Ref<HitArea> _dragged;
     /// Everything that could take the drag, the nearest first.
-    std::vector<Ref<HitArea>> _held;
+    std::vector<Ref<HitArea>> _draggables;
     bool _strayed = false;
+    bool _cancelled = false;
 };
 
 } // namespace pelmora

@@ -39,8 +39,6 @@ public:
     /// A pointer has come down on it or on something inside it, and may go on to drag it.
     /// Returning true takes the press away from whatever was touched.
     virtual bool OnHold(const Pointer&) { return false; }
-    /// That pointer has been lifted, or drags something else.
-    virtual void OnLetGo(const Pointer&) {}
     virtual void OnBeginDrag(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}
     virtual void OnEndDrag(const Pointer&) {}
@@ -51,6 +49,10 @@ public:
 
     /// The nearest running area on `node` or above it that handles a kind of event, such as `HandlesPress`.
     static HitArea* FindHandler(const Node* node, bool (HitArea::*handles)() const);
+    /// All of them, the nearest first.
+    static std::vector<Ref<HitArea>> FindHandlers(const Node* node, bool (HitArea::*handles)() const);
+    /// The first of them that wants that direction; when none does, the first.
+    static HitArea* ChooseFor(Vec2 direction, const std::vector<Ref<HitArea>>& handlers);
 
 protected:
     /// False when a group above it has switched its controls off.

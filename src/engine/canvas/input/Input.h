@@ -2,6 +2,8 @@
 
 #include "engine/canvas/input/Gesture.h"
 
+#include <deque>
+
 namespace pelmora
 {
 
@@ -79,6 +81,12 @@ public:
     void Process();
 
 private:
+    struct Report
+    {
+        bool isPress;
+        Callback apply;
+    };
+
     struct Contact
     {
         Source source;
@@ -94,7 +102,7 @@ private:
     int FreeId() const;
     void CancelGestures();
 
-    std::vector<Callback> _reports;
+    std::deque<Report> _reports;
     std::vector<std::shared_ptr<Contact>> _contacts;
     std::vector<Touch> _touches;
     Vec2 _position;
