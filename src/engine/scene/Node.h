@@ -204,6 +204,11 @@ public:
 
     // For components that draw or lay out.
 
+    /// The size that it was last given in code, whatever a layout has made of it since; 0 on an axis without one.
+    Vec2 ChosenSize() const { return _chosenSize; }
+    /// A layout's way to place it along one axis, `start` units from the parent's left or top.
+    void Arrange(int axis, float start, float length);
+
     /// Asks for a new frame to be drawn, if the node is active.
     void MarkChanged() const;
     /// Flags this node and its ancestors for the layout pass. Changes of size, children and activity do so already.
@@ -220,6 +225,8 @@ private:
     void JoinScene(Scene& scene);
     void RefreshActive();
     void CollectActivityChange(std::vector<Ref<Component>>& affected);
+    Node& SetLength(int axis, float length);
+    void Choose(int axis, float length);
     void RefreshSize();
     void QueueResized();
     Vec2 AnchorSpan() const;
@@ -239,6 +246,7 @@ private:
     Vec2 _position;
     Vec2 _sizeDelta;
     Vec2 _size;
+    Vec2 _chosenSize;
     Vec2 _scale{1, 1};
     float _rotation = 0;
 

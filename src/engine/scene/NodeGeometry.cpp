@@ -71,6 +71,13 @@ Node& Node::SetPosition(Vec2 position)
 
 Node& Node::SetSizeDelta(Vec2 delta)
 {
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        if (_anchorMin[axis] != _anchorMax[axis])
+            Choose(axis, 0);
+        else if (delta[axis] != _sizeDelta[axis])
+            Choose(axis, delta[axis]);
+    }
     _sizeDelta = delta;
     RefreshSize();
     return *this;
@@ -78,17 +85,42 @@ Node& Node::SetSizeDelta(Vec2 delta)
 
 Node& Node::SetSize(Vec2 size)
 {
-    return SetSizeDelta(size - AnchorSpan());
+    return SetLength(0, size.x).SetLength(1, size.y);
 }
 
 Node& Node::SetWidth(float width)
 {
-    return SetSizeDelta({width - AnchorSpan().x, _sizeDelta.y});
+    return SetLength(0, width);
 }
 
 Node& Node::SetHeight(float height)
 {
-    return SetSizeDelta({_sizeDelta.x, height - AnchorSpan().y});
+    return SetLength(1, height);
+}
+
+Node& Node::SetLength(int axis, float length)
+{
+    Choose(axis, length);
+    _sizeDelta[axis] = length - AnchorSpan()[axis];
+    RefreshSize();
+    return *this;
+}
+
+void Node::Choose(int axis, float length)
+{
+    if (std::exchange(_chosenSize[axis], length) != length)
+        MarkLayoutDirty();
+}
+
+void Node::Arrange(int axis, float start, float length)
+{
+    _anchorMin[axis] = _anchorMax[axis] = Anchor::TopLeft[axis];
+    _sizeDelta[axis] = length;
+    RefreshSize();
+
+    Vec2 position = _position;
+    position[axis] = axis == 0 ? start + length * _pivot.x : -start - length * (1 - _pivot.y);
+    SetPosition(position);
 }
 
 Insets Node::Margins() const

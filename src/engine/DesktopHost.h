@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <optional>
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace pelmora
+{
+
+/// Runs the engine in a window: it passes on what the mouse, the fingers and the window manager do, and paces
+/// the frames. A minimised window is an app in the background.
+class DesktopHost
+{
+public:
+    struct Settings
+    {
+        std::string title;
+        std::filesystem::path dataDir;
+        /// Without one, the window is 9:16 and nearly as tall as the display.
+        std::optional<Vec2> size;
+    };
+
+    /// Throws `std::runtime_error`, with a message for the user, when the window or the data folder cannot be had.
+    explicit DesktopHost(const Settings& settings);
+
+    /// Returns when the window is closed, the game asks to quit, or SIGINT or SIGTERM arrives.
+    void Run();
+
+private:
+    void FitWindowToDisplay();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    /// From fractions of the window, counted from its top left.
+    Vec2 FractionToWorld(Vec2 fraction);
+    Vec2 PointToWorld(int x, int y);
+
+    Engine _engine;
+    Renderer* _renderer = nullptr;
+    Vec2 _mouse;
+};
+
+/// Reads a size in pixels written as "450x975"; empty when it is malformed or absurd.
+std::optional<Vec2> ParseScreenSize(std::string_view text);
+
+} // namespace pelmora
