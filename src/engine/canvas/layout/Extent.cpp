@@ -8,13 +8,13 @@ namespace pelmora
 namespace
 {
 
-Extent OwnExtent(const Node& node, int axis)
+Extent OwnExtent(const Node& node, int axis, bool keepsChosenSize)
 {
     if (const auto* fitter = EnabledOn<AspectFitter>(node); fitter && fitter->Controls(axis))
         return Extent::Exactly(fitter->SizeAlong(axis));
     if (const auto* fitter = EnabledOn<SizeFitter>(node); fitter && fitter->Controls(axis))
         return fitter->Measure(axis);
-    if (node.ChosenSize()[axis] > 0)
+    if (keepsChosenSize && node.ChosenSize()[axis] > 0)
         return Extent::Exactly(node.ChosenSize()[axis]);
     return Extent::OfContent(node, axis);
 }
@@ -25,7 +25,7 @@ Extent Extent::Of(const Node& node, int axis)
 {
     const auto* item = EnabledOn<LayoutItem>(node);
     const std::optional<float> fixed = item ? item->SizeAlong(axis) : std::nullopt;
-    Extent extent = fixed ? Exactly(*fixed) : OwnExtent(node, axis);
+    Extent extent = fixed ? Exactly(*fixed) : OwnExtent(node, axis, !item || !item->Overrides(axis));
     extent.flex = item && item->Flex() ? *item->Flex() : extent.kind == Kind::Open ? 1 : 0;
     return extent;
 }

@@ -13,12 +13,12 @@ LayoutItem& LayoutItem::Change(T& setting, std::type_identity_t<T> value)
 
 LayoutItem& LayoutItem::SetWidth(std::optional<float> width)
 {
-    return Change(_width, width);
+    return Change(_sizes[0], width).Change(_overrides[0], true);
 }
 
 LayoutItem& LayoutItem::SetHeight(std::optional<float> height)
 {
-    return Change(_height, height);
+    return Change(_sizes[1], height).Change(_overrides[1], true);
 }
 
 LayoutItem& LayoutItem::SetFlex(float share)

@@ -104,7 +104,11 @@ void StackLayout::ArrangeAlong(float room)
     const std::vector<Node*> members = Members();
     std::vector<Extent> extents;
     for (const Node* member : members)
-        extents.push_back(Extent::Of(*member, _axis));
+    {
+        Extent& extent = extents.emplace_back(Extent::Of(*member, _axis));
+        if (extent.flex > 0 && extent.kind == Extent::Kind::Fixed)
+            extent.minimum = 0;
+    }
 
     room -= Gaps(members.size());
     const std::vector<float> sizes = Share(extents, room);
