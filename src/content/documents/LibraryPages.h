@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/documents/IVersionedData.h"
+#include "content/documents/LevelInfo.h"
+#include "engine/core/OrderedMap.h"
+
+namespace pelmora
+{
+
+/// One entry of the pages index.
+struct LibraryPageInfo
+{
+    static constexpr std::string_view ClassName = "LibraryPageInfo";
+    void Describe(nrbf::Members& member);
+    friend bool Read(const Json& value, LibraryPageInfo& page);
+
+    int PageIndex = 0;
+    /// When the page last changed.
+    std::int64_t Timestamp = 0;
+};
+
+/// The index of the library's pages. An entry's key is its page number as text.
+class LibraryPagesInfo : public IVersionedData
+{
+public:
+    bool Parse(std::string_view text) override;
+
+    /// No page is ever invalid: a stale one is told by its stamp.
+    std::vector<LibraryPageInfo> GetInvalidPages(const LibraryPagesInfo&) const { return {}; }
+
+    static constexpr std::string_view ClassName = "LibraryPagesInfo";
+    void Describe(nrbf::Members& member);
+
+    OrderedMap<std::string, LibraryPageInfo> Pages;
+};
+
+/// The pictures of one page.
+class LibraryPageImageList : public IVersionedData
+{
+public:
+    bool Parse(std::string_view text) override;
+
+    static constexpr std::string_view ClassName = "LibraryPageImageList";
+    void Describe(nrbf::Members& member);
+
+    LevelInfoList Items;
+};
+
+} // namespace pelmora
