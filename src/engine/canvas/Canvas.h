@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace pelmora
 {
 
@@ -15,8 +17,20 @@ public:
     /// The root canvas's pixels for one unit.
     float ScaleFactor() const;
 
-    int SortingOrder() const;
+    int SortingOrder() const { return _order.value_or(0); }
+    bool HasOwnOrder() const { return _order.has_value(); }
     Canvas& SetSortingOrder(int order);
+
+    /// Scales a root canvas to the screen as it is now.
+    void FitToScreen();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::optional<Vec2> _referenceSize;
+    std::optional<int> _order;
 };
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/geometry/Mesh.h"
 #include "engine/scene/Node.h"
 
 #include <deque>
@@ -41,6 +42,7 @@ struct CanvasEntry
     bool interactable = true;
     /// Its root canvas's pixels for one unit.
     float canvasScale = 1;
+    int sortingOrder = 0;
 };
 
 /// What the canvases of a stage show, flattened into drawing order: the one walk that drawing and hit tests share.
@@ -74,10 +76,14 @@ private:
 
     void FindCanvases(Node& node, CanvasEntry entry);
     void Visit(Node& node, CanvasEntry entry, bool startsLayer);
+    void DrawMesh(const Mesh& mesh, Transform toWorld, const CanvasEntry& entry, DrawList& list);
 
     std::vector<CanvasEntry> _entries;
     std::vector<Layer> _layers;
     std::deque<ClipArea> _clips;
+    /// What masks cut goes back and forth between these two.
+    Mesh _uncut;
+    Mesh _cut;
 };
 
 } // namespace pelmora

@@ -104,6 +104,8 @@ struct Transform
     /// The upright rectangle around the transformed one.
     Rect Bounds(const Rect& rect) const;
     Vec2 Scale() const { return {xAxis.Length(), yAxis.Length()}; }
+    /// Neither turned nor skewed.
+    constexpr bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
     bool IsInvertible() const;
     /// The inverse of a collapsed transform takes every point to the origin.
     Transform Inverse() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/geometry/Mesh.h"
 
 namespace pelmora
 {

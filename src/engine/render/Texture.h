@@ -8,7 +8,7 @@
 namespace pelmora
 {
 
-struct Bitmap;
+class Bitmap;
 
 /// A handle of pixels that can be drawn. Copies stand for the same texture, which lives until the last of them goes
 /// or `Destroy` is called on any; after that all read as empty, and an image that shows it draws nothing.
@@ -17,6 +17,8 @@ class Texture
 public:
     Texture() = default;
     explicit Texture(Bitmap bitmap, std::string name = {});
+    /// From pixels that are premultiplied and made for the size at which they are shown.
+    static Texture FromRaster(Bitmap premultiplied);
 
     explicit operator bool() const;
     bool operator==(const Texture&) const = default;
@@ -31,9 +33,14 @@ public:
     Bitmap ReadPixels() const;
     void Destroy() const;
 
+    /// A grey version, made on first use and kept with this one.
+    Texture Grayscale() const;
+
     struct Data;
 
 private:
+    friend class GpuTextures;
+
     std::shared_ptr<Data> _data;
 };
 

@@ -13,6 +13,34 @@ public:
 
     /// Without a corner radius the hole is an ellipse. An inactive node makes no hole.
     Cutout& AddHole(Node& hole, float cornerRadius = -1);
+
+protected:
+    void BuildMesh(Mesh& mesh, const MeshTarget& target) override;
+    bool IsOutdated() const override { return CurrentOpenings() != _openings; }
+
+private:
+    struct Hole
+    {
+        Ref<Node> node;
+        float cornerRadius;
+    };
+
+    /// A hole in the veil's own space.
+    struct Opening
+    {
+        bool operator==(const Opening&) const = default;
+        /// From its edge; negative inside.
+        float DistanceTo(Vec2 point) const;
+
+        Rect rect;
+        float cornerRadius;
+    };
+
+    std::vector<Opening> CurrentOpenings() const;
+    Texture PaintOpenings(const Rect& area) const;
+
+    std::vector<Hole> _holes;
+    std::vector<Opening> _openings;
 };
 
 } // namespace pelmora

@@ -23,12 +23,28 @@ public:
 
     explicit Image(Sprite sprite = {}, Color color = Color::White());
 
-    const Sprite& GetSprite() const;
+    const Sprite& GetSprite() const { return _sprite; }
     Image& SetSprite(Sprite sprite);
 
     Image& SetFillMethod(FillMethod method);
-    float FillAmount() const;
+    float FillAmount() const { return _fillAmount; }
     Image& SetFillAmount(float amount);
+
+protected:
+    void BuildMesh(Mesh& mesh, const MeshTarget& target) override;
+    Rect Reach() const override;
+
+private:
+    void AddSprite(Mesh& mesh, const MeshTarget& target);
+    void AddFitted(Mesh& mesh, const MeshTarget& target);
+    void AddSliced(Mesh& mesh, const MeshTarget& target);
+    /// Has `_raster` show the sprite at a size in units.
+    void Rasterise(Vec2 size, const MeshTarget& target);
+
+    Sprite _sprite;
+    Texture _raster;
+    FillMethod _fillMethod = FillMethod::FromLeft;
+    float _fillAmount = 1;
 };
 
 } // namespace pelmora

@@ -9,7 +9,16 @@ namespace pelmora
 class Mask : public Component
 {
 public:
-    explicit Mask(float cornerRadius = 0);
+    explicit Mask(float cornerRadius = 0) : _cornerRadius(cornerRadius) {}
+
+    float CornerRadius() const { return _cornerRadius; }
+
+protected:
+    void OnEnable() override { GetNode().MarkChanged(); }
+    void OnDisable() override { GetNode().MarkChanged(); }
+
+private:
+    float _cornerRadius;
 };
 
 } // namespace pelmora

@@ -3,6 +3,8 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/render/Sprite.h"
 
+#include <random>
+
 namespace pelmora
 {
 
@@ -50,13 +52,45 @@ class Particles : public Graphic
 public:
     explicit Particles(ParticleSettings settings);
 
-    ParticleSettings& Settings();
+    ParticleSettings& Settings() { return _settings; }
     void Play();
     /// No more are born; those that live go on.
     void Stop();
     /// Stops, and removes those that live.
     void Clear();
-    bool IsPlaying() const;
+    /// While particles are being born, or any lives.
+    bool IsPlaying() const { return _emitting || !_particles.empty(); }
+
+protected:
+    void Update() override;
+    void BuildMesh(Mesh& mesh, const MeshTarget& target) override;
+    Rect Reach() const override;
+
+private:
+    struct Particle
+    {
+        Vec2 position;
+        Vec2 velocity;
+        float rotation;
+        float spin;
+        float size;
+        float lifetime;
+        size_t sprite;
+        Color color;
+        float age = 0;
+    };
+
+    void Emit(int count);
+    float Pick(Range range);
+    void AddParticle(Mesh& mesh, const Particle& particle, Vec2 proportions) const;
+
+    ParticleSettings _settings;
+    std::vector<Particle> _particles;
+    /// Its own, so that decoration does not disturb the game's random numbers.
+    std::minstd_rand _random;
+    bool _emitting = false;
+    float _elapsed = 0;
+    float _due = 0;
 };
 
 } // namespace pelmora

@@ -21,11 +21,22 @@ public:
 
     explicit RawImage(Fit fit = Fit::Stretch, float cornerRadius = 0);
 
-    const Texture& GetTexture() const;
+    const Texture& GetTexture() const { return _texture; }
     RawImage& SetTexture(Texture texture);
     RawImage& SetCornerRadius(float radius);
     /// From 0, full colour, to 1, grey.
     RawImage& SetGrayscale(float amount);
+
+protected:
+    void BuildMesh(Mesh& mesh, const MeshTarget& target) override;
+
+private:
+    void AddLayer(Mesh& mesh, const MeshTarget& target, const Texture& texture, float alpha) const;
+
+    Texture _texture;
+    Fit _fit;
+    float _cornerRadius;
+    float _grayscale = 0;
 };
 
 } // namespace pelmora

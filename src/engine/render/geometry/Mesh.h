@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +37,8 @@ struct Mesh
     void AddPolygon(std::span<const Vertex> corners);
     /// A rectangle that shows the whole texture.
     void AddQuad(const Rect& rect, Color color = {}, const Transform& transform = {});
+    /// Nine rectangles between four lines along each axis, which show the texture between `uvs`.
+    void AddSlices(const std::array<Vec2, 4>& lines, const std::array<Vec2, 4>& uvs);
     void Clear();
 
     std::span<const int> IndicesOf(size_t run) const;
@@ -43,6 +47,8 @@ struct Mesh
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Run> runs;
+    /// For a raster shown at its own size: a point that has to lie on the corner of a pixel for it to be sharp.
+    std::optional<Vec2> gridPoint;
 };
 
 } // namespace pelmora

@@ -1,0 +1,171 @@
+#include "engine/canvas/graphics/Label.h"
+
+#include "engine/render/text/Fonts.h"
+#include "engine/render/text/TextFitter.h"
+#include "engine/scene/Stage.h"
+
+namespace pelmora
+{
+
+/// The raster that is shown, and what it was painted from.
+struct Label::Painted
+{
+    std::shared_ptr<const TextBlock> block;
+    /// Pixels for one of the block's units.
+    float scale = 0;
+    Color color;
+    TextRaster raster;
+};
+
+Label::Label(std::string text, TextStyle style, Color color)
+    : Graphic(color), _text(std::move(text)), _style(style), _painted(std::make_unique<Painted>())
+{}
+
+Label::~Label() = default;
+
+std::string Label::PlainText() const
+{
+    return Parse().Readable();
+}
+
+Label& Label::SetText(std::string text)
+{
+    return Assign(std::move(text), false);
+}
+
+Label& Label::SetRichText(std::string markup)
+{
+    return Assign(std::move(markup), true);
+}
+
+Label& Label::Assign(std::string text, bool isRich)
+{
+    if (text != _text || isRich != _isRich)
+    {
+        _text = std::move(text);
+        _isRich = isRich;
+        Invalidate();
+    }
+    return *this;
+}
+
+Label& Label::SetStyle(TextStyle style)
+{
+    if (std::exchange(_style, style) != style)
+        Invalidate();
+    return *this;
+}
+
+Vec2 Label::PreferredSize(std::optional<float> width) const
+{
+    return Fitter().PreferredSize(width);
+}
+
+std::string Label::ShownText() const
+{
+    return Fitted().block->Text().Readable();
+}
+
+float Label::ShownScale() const
+{
+    return Fitted().scale;
+}
+
+std::optional<std::string> Label::LinkAt(Vec2 worldPoint) const
+{
+    const FittedText& text = Fitted();
+    const Vec2 offset = (GetNode().ToLocal(worldPoint) - TopLeftOf(text)) / text.scale;
+    return text.block->LinkAt({offset.x, -offset.y});
+}
+
+void Label::SetLanguage(std::string code)
+{
+    if (!Fonts::SetLanguage(std::move(code)) || !Stage::Exists())
+        return;
+    for (const auto& scene : Stage::Current().Scenes())
+    {
+        for (Label* label : scene->Root().GetAllInChildren<Label>())
+            label->Invalidate();
+    }
+}
+
+void Label::Invalidate()
+{
+    _fitter.reset();
+    MarkMeshDirty();
+    GetNode().MarkLayoutDirty();
+}
+
+RichText Label::Parse() const
+{
+    return _isRich ? RichText::Parse(_text) : RichText::Plain(_text);
+}
+
+TextFitter& Label::Fitter() const
+{
+    if (!_fitter)
+        _fitter = std::make_unique<TextFitter>(Parse(), _style);
+    return *_fitter;
+}
+
+const FittedText& Label::Fitted() const
+{
+    return Fitter().Fit(GetNode().Size());
+}
+
+Vec2 Label::TopLeftOf(const FittedText& text) const
+{
+    const Rect rect = GetNode().LocalRect();
+    const Vec2 size = text.block->Size() * text.scale;
+    // In a node that only just holds the letters, the room around them hangs over on both sides.
+    const bool cramped = rect.height > 0 && size.y > rect.height;
+    const Vec2 align{_style.align.x, cramped ? 0.5f : _style.align.y};
+    return rect.PointAt(align) + size * Vec2{-align.x, 1 - align.y};
+}
+
+Rect Label::Reach() const
+{
+    const Rect rect = GetNode().LocalRect();
+    const Vec2 beyond = rect.IsEmpty() ? Fitted().block->Size() : Vec2{_style.size, _style.size} / 2;
+    return rect.Inset(Insets::Symmetric(beyond.x, beyond.y));
+}
+
+Color Label::Tint() const
+{
+    return _painted->raster.colored ? Color::White().WithAlpha(Alpha()) : GetColor();
+}
+
+void Label::BuildMesh(Mesh& mesh, const MeshTarget& target)
+{
+    if (_text.empty())
+        return;
+    const FittedText& text = Fitted();
+    Paint(text, target);
+    if (!_painted->raster.texture)
+        return;
+
+    const Vec2 baseline = TopLeftOf(text) - Vec2{0, text.block->FirstBaseline() * text.scale};
+    const float texel = text.scale / _painted->scale;
+    mesh.Begin(_painted->raster.texture);
+    mesh.AddQuad(_painted->raster.rect, {}, Transform::From(baseline, 0, {texel, texel}));
+    if ((target.scale * texel - Vec2{1, 1}).Length() < 1e-3f)
+        mesh.gridPoint = baseline;
+}
+
+void Label::Paint(const FittedText& text, const MeshTarget& target)
+{
+    Painted& painted = *_painted;
+    const bool sameText = painted.block == text.block;
+    const float scale = target.RasterScale(sameText ? painted.scale / text.scale : 0) * text.scale;
+    const Color color = GetColor().WithAlpha(1);
+    if (sameText && std::abs(scale - painted.scale) < scale * 1e-4f && (!painted.raster.colored || color == painted.color))
+        return;
+
+    // White text can be tinted for nothing, but not when it has emoji, art or colours in it.
+    TextRaster raster = text.block->Paint(scale, Color::White());
+    if (raster.colored)
+        raster.texture = text.block->Paint(scale, color).texture;
+    painted = {text.block, scale, color, std::move(raster)};
+}
+
+} // namespace pelmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+
+#include <unordered_set>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pelmora
+{
+
+class GpuTextures;
+
+/// The pixels behind a `Texture`. They are in `pixels` until it is first drawn, and from then on only in `uploaded`.
+struct Texture::Data
+{
+    ~Data();
+    void Release();
+
+    int width = 0;
+    int height = 0;
+    std::string name;
+    Bitmap pixels;
+    bool premultiplied = false;
+    /// A picture, unlike a raster, may be shown at any size.
+    bool mipmapped = true;
+    Texture gray;
+
+    GpuTextures* holder = nullptr;
+    SDL_Texture* uploaded = nullptr;
+};
+
+/// The textures that one renderer holds. Those that outlive it get their pixels back.
+class GpuTextures
+{
+public:
+    explicit GpuTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~GpuTextures();
+    GpuTextures(const GpuTextures&) = delete;
+    GpuTextures& operator=(const GpuTextures&) = delete;
+
+    /// Uploads it on first use. Null when it is empty or cannot be uploaded.
+    SDL_Texture* Get(const Texture& texture);
+    /// Premultiplied.
+    Bitmap Download(const Texture::Data& data) const;
+    void Remove(Texture::Data& data);
+
+    /// The `SDL_BlendMode` of premultiplied colours.
+    static int BlendMode();
+
+private:
+    void Upload(Texture::Data& data);
+
+    SDL_Renderer* _renderer;
+    std::unordered_set<Texture::Data*> _held;
+};
+
+} // namespace pelmora

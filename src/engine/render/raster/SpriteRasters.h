@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+/// Rasterises sprites, and keeps the most recently used rasters up to a budget.
+namespace pelmora::SpriteRasters
+{
+
+/// The clear pixels around a sprite that is not sliced, which keep its edge smooth when it is turned.
+constexpr int Margin = 1;
+
+/// The sprite stretched to about that many pixels. Very large ones come out smaller.
+Texture Get(const Sprite& sprite, Vec2 pixels);
+
+/// The pixels that the sprite itself takes in a raster from `Get`.
+Vec2 ContentSize(const Sprite& sprite, const Texture& raster);
+
+/// The size of art or a texture; a square for the rest. 0 for what is missing.
+Vec2 NaturalSize(const Sprite& sprite);
+
+/// The top left corner of a shadow, from its faintest to the centre of its curve. `softness` is the part of that way
+/// which lies outside the shape, at most a half.
+Texture ShadowCorner(float softness);
+
+} // namespace pelmora::SpriteRasters

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <cairo.h>
+
+namespace pelmora
+{
+
+/// Clear pixels to paint on with Cairo.
+class Surface
+{
+public:
+    /// It can have several samples across each pixel, which is hidden from the painter.
+    Surface(int width, int height, int samplesAcross = 1);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    cairo_t* Painter() const { return _painter; }
+    /// Premultiplied.
+    Bitmap Pixels() const;
+
+private:
+    int _samples;
+    cairo_surface_t* _surface;
+    cairo_t* _painter;
+};
+
+} // namespace pelmora
