@@ -3,6 +3,8 @@
 #include "engine/core/Statics.h"
 #include "engine/render/raster/Artwork.h"
 
+#include <fmt/format.h>
+
 namespace pelmora::Fonts
 {
 namespace
@@ -46,7 +48,7 @@ PangoContext* NewContext()
 std::string TextFamilies()
 {
     const char* region = language == "ja" ? "JP" : language == "ko" ? "KR" : "SC";
-    return std::string("Manrope,Noto Sans Devanagari,Noto Sans CJK ") + region + ",Noto Sans";
+    return fmt::format("Manrope,Noto Sans Devanagari,Noto Sans CJK {},Noto Sans", region);
 }
 
 bool SetLanguage(std::string code)
@@ -54,7 +56,8 @@ bool SetLanguage(std::string code)
     return std::exchange(language, code) != code;
 }
 
-std::shared_ptr<PangoLayout> NewLayout(std::string_view text, const std::string& families, float size, PangoWeight weight)
+std::shared_ptr<PangoLayout> NewLayout(std::string_view text, const std::string& families, float size,
+                                       PangoWeight weight)
 {
     // Each layout has a context of its own, because changing a shared one would free the lines of all the others.
     PangoContext* context = NewContext();

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <utility>
+
 namespace pelmora
 {
 namespace
@@ -60,7 +62,8 @@ TextFitter::Block TextFitter::WrappedAt(float width)
 
 FittedText TextFitter::FitLines(Vec2 box) const
 {
-    const float scale = std::min({1.0f, box.x / std::max(_unwrapped->Size().x, Tolerance), box.y / _unwrapped->TightHeight()});
+    const float scale =
+        std::min({1.0f, box.x / std::max(_unwrapped->Size().x, Tolerance), box.y / _unwrapped->TightHeight()});
     if (scale >= _style.minScale)
         return {_unwrapped, scale};
     return {CutShort(box / _style.minScale, TextBlock::Overflow::Ellipsis), _style.minScale};
