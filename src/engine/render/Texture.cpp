@@ -88,6 +88,17 @@ Bitmap Texture::ReadPixels() const
     return bitmap;
 }
 
+void Texture::SetPixels(Bitmap bitmap) const
+{
+    if (!*this)
+        return;
+    Destroy();
+    _data->width = bitmap.Width();
+    _data->height = bitmap.Height();
+    _data->pixels = std::move(bitmap);
+    _data->premultiplied = false;
+}
+
 void Texture::Destroy() const
 {
     if (!*this)

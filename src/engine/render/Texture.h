@@ -31,6 +31,8 @@ public:
 
     /// A copy of the pixels; empty when the texture is.
     Bitmap ReadPixels() const;
+    /// Replaces the pixels, and the size with them, for every handle. An empty texture stays empty.
+    void SetPixels(Bitmap bitmap) const;
     void Destroy() const;
 
     /// A grey version, made on first use and kept with this one.
