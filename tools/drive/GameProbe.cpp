@@ -1,6 +1,7 @@
 #include "drive/GameProbe.h"
 
 #include "engine/canvas/input/Input.h"
+#include "ui/lists/BaseInfoView.h"
 
 namespace pelmora::drive::GameProbe
 {
@@ -20,9 +21,10 @@ bool IsInputLocked()
     return !Input::Current().IsEnabled();
 }
 
-std::string KeyOf(const Node&)
+std::string KeyOf(const Node& control)
 {
-    return {}; // UNBUILT
+    const InfoView* cell = control.GetInParents<InfoView>();
+    return cell ? cell->Key() : std::string();
 }
 
 std::optional<LevelState> CurrentLevel()

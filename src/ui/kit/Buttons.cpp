@@ -47,8 +47,9 @@ void TapButton::OnCreated()
     _face = Floating(GetNode().AddChild("Face"));
     GetNode().Add<AudioPlayer>();
     OnPressedChanged.Subscribe(this, &TapButton::ShowPressed);
-    OnInteractableChanged.Subscribe(
-        this, [this](bool interactable) { _face->Ensure<CanvasGroup>().SetAlpha(interactable ? 1 : DisabledAlpha); });
+    OnInteractableChanged.Subscribe(this, [this](bool interactable) {
+        _face->Ensure<CanvasGroup>().SetAlpha(interactable || !_fadesWhenDisabled ? 1 : DisabledAlpha);
+    });
 }
 
 void TapButton::OnDisable()

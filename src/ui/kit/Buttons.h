@@ -15,6 +15,7 @@ public:
     explicit TapButton(float pressedScale = 0.95f) : _pressedScale(pressedScale) {}
 
     Node& Face() const { return *_face; }
+    void SetFadesWhenDisabled(bool fades) { _fadesWhenDisabled = fades; }
 
     /// Subscribes to the click, in a chain.
     template <class Self, class Handler>
@@ -32,6 +33,7 @@ private:
     void ShowPressed(bool pressed);
 
     float _pressedScale;
+    bool _fadesWhenDisabled = true;
     Ref<Node> _face;
     Tween _dip;
 };

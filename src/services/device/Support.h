@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pelmora
+{
+
+// UNBUILT
+class Support
+{
+public:
+    void SendEmail() {}
+};
+
+} // namespace pelmora

@@ -1,0 +1,19 @@
+#include "ui/widgets/ScrollShadow.h"
+
+#include "engine/canvas/CanvasGroup.h"
+
+namespace pelmora
+{
+
+void ScrollShadow::OnScrolled(Vec2 normalizedPosition)
+{
+    constexpr float FadeRange = 0.1f;
+    GetNode().Ensure<CanvasGroup>().SetAlpha((1 - normalizedPosition.y) / FadeRange);
+}
+
+void ScrollShadow::SetShown(bool shown)
+{
+    GetNode().Ensure<CanvasGroup>().SetAlpha(shown ? 1 : 0);
+}
+
+} // namespace pelmora
