@@ -73,6 +73,7 @@ private:
     void OnUpdateRemoteConfig();
 
     Task<> UpdateServers(CancellationToken token);
+    Task<> LoadUserData();
     Task<> UpdateEvents(CancellationToken token);
     Task<> UpdateCategories(CancellationToken token);
     void SetEvents(std::shared_ptr<EventsModel> events);
@@ -83,7 +84,9 @@ private:
     template <class T>
     Task<T> LoadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
                      ProgressCallback progress);
-    Task<> LoadLevelFile(std::string key, LevelCallback callback, CancellationToken token, ProgressCallback progress);
+    template <class T>
+    Task<T> DownloadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
+                         ProgressCallback progress);
     Task<> CacheLevelFiles(std::vector<std::string> keys, CancellationToken token);
     Task<> GetPreviewTexture(std::string key, PreviewKind kind, TextureCallback callback, CancellationToken token);
     Task<> GetPreviewImage(std::string key, PreviewKind kind, TextureCallback callback, CancellationToken token);

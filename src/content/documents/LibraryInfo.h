@@ -15,8 +15,8 @@ public:
     /// Sorts newest first, with the pre-ordered pictures just ahead of the picture `preorderKey`: what is published
     /// after a player began comes above them. Chooses and stores that anchor if there is none yet.
     static void Reorder(LevelInfoList& images, const std::string& preorderKey);
-    /// The same with the stored anchor.
-    static void Reorder(LevelInfoList& images);
+    /// Empty until one has been chosen.
+    static std::string StoredAnchor();
 
     static constexpr std::string_view ClassName = "LibraryInfo";
     void Describe(nrbf::Members& member);

@@ -50,5 +50,6 @@ void Flush();
 /// Refuses every later write until `ResetStatics`, so that nothing brings back data that the player has erased.
 /// Deleting still works.
 void BlockWrites();
+bool AreWritesBlocked();
 
 } // namespace pelmora::Files

@@ -27,7 +27,9 @@ void Premultiply(Bitmap& bitmap)
     {
         if (pixel.a == 255)
             continue;
-        const auto scaled = [&pixel](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        const auto scaled = [&pixel](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }
@@ -71,7 +73,8 @@ SDL_Texture* GpuTextures::Get(const Texture& texture)
 
 void GpuTextures::Upload(Texture::Data& data)
 {
-    data.uploaded = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.width, data.height);
+    data.uploaded =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.width, data.height);
     if (!data.uploaded)
     {
         Log::Error("Cannot make a texture of {} x {}: {}", data.width, data.height, SDL_GetError());
@@ -84,7 +87,7 @@ void GpuTextures::Upload(Texture::Data& data)
     if (!std::exchange(data.premultiplied, true))
         Premultiply(data.pixels);
     SDL_SetTextureBlendMode(data.uploaded, static_cast<SDL_BlendMode>(BlendMode()));
-    SDL_SetTextureScaleMode(data.uploaded, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(data.uploaded, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
     data.pixels = {};
     if (data.mipmapped)

@@ -24,6 +24,7 @@ struct Texture::Data
     std::string name;
     Bitmap pixels;
     bool premultiplied = false;
+    bool smooth = true;
     /// A picture, unlike a raster, may be shown at any size.
     bool mipmapped = true;
     Texture gray;

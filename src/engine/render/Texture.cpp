@@ -78,6 +78,12 @@ void Texture::SetName(std::string name) const
         _data->name = std::move(name);
 }
 
+void Texture::SetSmooth(bool smooth) const
+{
+    if (_data)
+        _data->smooth = smooth;
+}
+
 Bitmap Texture::ReadPixels() const
 {
     if (!*this)

@@ -28,6 +28,8 @@ public:
     int Height() const;
     std::string Name() const;
     void SetName(std::string name) const;
+    /// Whether enlarging blends between pixels, as it does by default. Set it before the texture is first drawn.
+    void SetSmooth(bool smooth) const;
 
     /// A copy of the pixels; empty when the texture is.
     Bitmap ReadPixels() const;

@@ -26,6 +26,11 @@ int Level::IndexOfZone(Vec2 position) const
     return found == _zones.end() ? -1 : static_cast<int>(found - _zones.begin());
 }
 
+bool Level::HasPictures() const
+{
+    return Codecs::Probe(_imageBytes1) && Codecs::Probe(_imageBytes2);
+}
+
 void Level::InitLevel()
 {
     _building.Stop();

@@ -1,0 +1,278 @@
+#include "content/DataManager.h"
+
+#include "app/MainManager.h"
+#include "content/LibraryManager.h"
+#include "content/LibraryPagesUpdate.h"
+#include "content/StorageManager.h"
+#include "content/documents/BooksInfo.h"
+#include "content/documents/CategoriesModel.h"
+#include "content/documents/EventsModel.h"
+#include "content/documents/MetaInfo.h"
+#include "content/documents/ServersInfo.h"
+#include "content/network/NetworkConnection.h"
+#include "content/network/ServerDataManager.h"
+#include "content/remote/RemoteConfigManager.h"
+#include "content/textures/TexturesManager.h"
+#include "menu/library/CategoriesPanel.h"
+#include "progress/ProgressManager.h"
+#include "progress/UserDataModel.h"
+
+namespace pelmora
+{
+
+namespace
+{
+
+constexpr int CategoriesFormat = 1;
+
+const GameConfig& Config()
+{
+    return *MainManager::GameConfig();
+}
+
+std::string Join(const std::string& folder, const std::string& name)
+{
+    return (std::filesystem::path(folder) / name).string();
+}
+
+bool CanFetch(const CancellationToken& token)
+{
+    return NetworkConnection::IsConnected() && !token.IsCancelled();
+}
+
+/// Encodes a new document while nobody else holds it yet, then publishes it and stores it.
+template <class T>
+Task<> PublishAndStore(const Object&, std::shared_ptr<T> document, std::string fileName, Callback publish)
+{
+    const Task<Bytes> encoding = RunOnWorker([document] { return nrbf::Write(*document); });
+    Bytes bytes = co_await encoding;
+    publish();
+    const Task<bool> writing = StorageManager::SaveBinaryFile(fileName, std::move(bytes));
+    co_await writing;
+}
+
+} // namespace
+
+DataManager::DataManager(TexturesManager& texturesManager)
+    : _storageManager(std::make_unique<StorageManager>()),
+      _serverDataManager(std::make_unique<ServerDataManager>(Config())), _texturesManager(texturesManager)
+{
+    MainManager::RoutineHost().StartRoutine(InitializeRoutine());
+}
+
+DataManager::~DataManager() = default;
+
+Routine DataManager::InitializeRoutine()
+{
+    co_await NextFrame();
+    OnUpdateRemoteConfig();
+    if (!RemoteConfigManager::SavedDefaultConfig())
+        RemoteConfigManager::SaveDefaultConfig.Subscribe(this, &DataManager::OnUpdateRemoteConfig);
+}
+
+void DataManager::OnUpdateRemoteConfig()
+{
+    MainManager::GameConfig()->OnUpdateRemoteConfig();
+    const bool small = RemoteConfigManager::GetInt(RemoteKey::image_preview_type) == 0;
+    _previewSize = small ? Config().SmallPreviewSize : Config().BigPreviewSize;
+}
+
+void DataManager::Dispose()
+{
+    _cancelTokenSource.reset();
+}
+
+Routine DataManager::UpdateDataFromServer(Callback onStarted)
+{
+    if (!_cancelTokenSource)
+        _cancelTokenSource.emplace();
+    const CancellationToken token = _cancelTokenSource->Token();
+
+    UpdateServers(token);
+    co_await NextFrame();
+    co_await NextFrame();
+    GetLibraryInfo(Guard(&*MainManager::LibraryManager(), &LibraryManager::SetLibrary), token);
+    co_await NextFrame();
+    GetUserData();
+    co_await NextFrame();
+    UpdateEvents(token);
+    co_await NextFrame();
+    co_await NextFrame();
+    GetBooksInfo(Guard(&*MainManager::LibraryManager(), &LibraryManager::SetBooks), token);
+    co_await NextFrame();
+    UpdateCategories(token);
+    co_await NextFrame();
+    co_await NextFrame();
+    Call(onStarted);
+}
+
+Task<> DataManager::UpdateServers(CancellationToken token)
+{
+    const auto reading = _storageManager->GetLocalVersion<ServersInfo>(Config().ServersFileName, token);
+    const auto local = co_await reading;
+    if (local.Success)
+        _serverDataManager->SetServers(local.Data->Servers);
+    if (!CanFetch(token))
+        co_return;
+
+    const auto fetching = _serverDataManager->GetServerVersion<ServersInfo>(Config().ServerServersSuburl, 0, token);
+    const auto fetched = co_await fetching;
+    if (!fetched.Success)
+        co_return;
+    _serverDataManager->SetServers(fetched.Data->Servers);
+    StorageManager::SaveVersion(Config().ServersFileName, *fetched.Data);
+}
+
+Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken token)
+{
+    const auto reading = _storageManager->GetDownloadedVersion<LibraryInfo>(Config().LibraryFileName);
+    auto local = co_await reading;
+    if (!local.Success)
+    {
+        // The stored index vouches for the stored library. Left alone, it would keep a lost one from being rebuilt.
+        if (StorageManager::HasFile(Config().PagesFileName))
+            StorageManager::DeleteFile(Config().PagesFileName);
+        const auto readingPackaged = _storageManager->GetEmbeddedVersion<LibraryInfo>(Config().LibraryFileName);
+        local = co_await readingPackaged;
+    }
+    if (local.Success)
+        Call(callback, local.Data);
+
+    if (CanFetch(token))
+    {
+        const auto updating = UpdateLibrary(token);
+        const std::shared_ptr<LibraryInfo> updated = co_await updating;
+        if (updated)
+        {
+            Call(callback, updated);
+            if (_isNeedUpdateLibrary)
+                ProgressManager::UpdateProgressForOldUsers();
+        }
+    }
+    _isLibraryUpdated = true;
+    OnLibraryUpdated.Raise();
+}
+
+Task<std::shared_ptr<LibraryInfo>> DataManager::UpdateLibrary(CancellationToken token)
+{
+    LibraryPagesUpdate update(Config(), *_storageManager, *_serverDataManager, token);
+    const auto running = update.Run();
+    std::shared_ptr<LibraryInfo> library = co_await running;
+    _isNeedUpdateLibrary = update.WasFormatOutdated();
+    co_return library;
+}
+
+Task<> DataManager::GetUserData()
+{
+    // Reading it again would replace the live document by an older one.
+    if (!_userDataLoad)
+        _userDataLoad = LoadUserData();
+    return _userDataLoad;
+}
+
+Task<> DataManager::LoadUserData()
+{
+    const std::string& fileName = Config().UserDataFileName;
+    const auto reading = _storageManager->GetLocalVersion<UserDataModel>(fileName);
+    const auto stored = co_await reading;
+    if (!stored.Success && StorageManager::HasFile(fileName))
+        StorageManager::SetAside(fileName);
+    _userData = stored.Success ? stored.Data : std::make_shared<UserDataModel>();
+}
+
+void DataManager::SaveUserData()
+{
+    if (_userData)
+        StorageManager::SaveVersion(Config().UserDataFileName, *_userData);
+}
+
+/// Null unless the server has a newer document than `local`, which may be null itself.
+template <class T>
+Task<std::shared_ptr<T>> DataManager::FetchIfNewer(std::string subUrl, std::shared_ptr<T> local,
+                                                   CancellationToken token)
+{
+    if (!CanFetch(token))
+        co_return nullptr;
+    const auto asking =
+        _serverDataManager->GetServerVersion<MetaInfo>(Join(subUrl, Config().ServerMetaSuburl), 0, token);
+    const auto meta = co_await asking;
+    if (!meta.Success || (local && local->Version >= meta.Data->Timestamp))
+        co_return nullptr;
+
+    const auto fetching = _serverDataManager->GetServerVersion<T>(Join(subUrl, subUrl), meta.Data->Timestamp, token);
+    const auto fetched = co_await fetching;
+    co_return fetched.Data;
+}
+
+Task<> DataManager::UpdateEvents(CancellationToken token)
+{
+    const auto reading = _storageManager->GetLocalVersion<EventsModel>(Config().EventsFileName, token);
+    const auto local = co_await reading;
+    if (local.Success)
+        SetEvents(local.Data);
+
+    const auto fetching = FetchIfNewer(Config().ServerEventsSuburl, local.Data, token);
+    const std::shared_ptr<EventsModel> events = co_await fetching;
+    if (events)
+        PublishAndStore(*this, events, Config().EventsFileName, [this, events] { SetEvents(events); });
+}
+
+void DataManager::SetEvents(std::shared_ptr<EventsModel> events)
+{
+    _eventsData = std::move(events);
+    _eventsData->SortByStartDate();
+    OnEventsUpdated.Raise();
+}
+
+Task<> DataManager::GetBooksInfo(BooksCallback callback, CancellationToken token)
+{
+    const auto publish = [this, callback](const std::shared_ptr<BooksInfo>& books) {
+        Call(callback, books);
+        OnBooksUpdated.Raise();
+    };
+    const auto reading = _storageManager->GetLocalVersion<BooksInfo>(Config().BooksFileName, token);
+    const auto local = co_await reading;
+    if (local.Success)
+        publish(local.Data);
+
+    const auto fetching = FetchIfNewer(Config().ServerBooksSuburl, local.Data, token);
+    const std::shared_ptr<BooksInfo> books = co_await fetching;
+    if (!books)
+        co_return;
+    for (const auto& [key, book] : books->Books)
+        book->NewBook = !local.Success || !local.Data->Books.contains(key);
+    const Task<> storing = PublishAndStore(*this, books, Config().BooksFileName, [publish, books] { publish(books); });
+    co_await storing;
+}
+
+Task<bool> DataManager::SaveBooksAsync(std::shared_ptr<BooksInfo> books)
+{
+    return StorageManager::SaveVersion(Config().BooksFileName, *books);
+}
+
+Task<> DataManager::UpdateCategories(CancellationToken token)
+{
+    const auto reading = _storageManager->GetLocalVersion<CategoriesModel>(Config().CategoriesFileName, token);
+    const auto local = co_await reading;
+    if (local.Success)
+        SetCategories(local.Data);
+
+    const bool isCurrentFormat = CategoriesPanel::CategoriesVersion.Value() == CategoriesFormat;
+    const auto fetching = FetchIfNewer(Config().ServerCategoriesSuburl, isCurrentFormat ? local.Data : nullptr, token);
+    const std::shared_ptr<CategoriesModel> categories = co_await fetching;
+    if (!categories)
+        co_return;
+    PublishAndStore(*this, categories, Config().CategoriesFileName, [this, categories] {
+        SetCategories(categories);
+        CategoriesPanel::CategoriesVersion.Set(CategoriesFormat);
+    });
+}
+
+void DataManager::SetCategories(std::shared_ptr<CategoriesModel> categories)
+{
+    _categoriesData = std::move(categories);
+    _categoriesData->SortByPriority();
+    OnCategoriesUpdated.Raise();
+}
+
+} // namespace pelmora

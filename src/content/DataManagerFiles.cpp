@@ -1,0 +1,230 @@
+// The half of DataManager that loads level files and previews.
+
+#include "app/MainManager.h"
+#include "content/DataManager.h"
+#include "content/StorageManager.h"
+#include "content/documents/LevelInfo.h"
+#include "content/network/NetworkConnection.h"
+#include "content/network/ServerDataManager.h"
+#include "content/textures/TexturesManager.h"
+#include "engine/io/SafeKey.h"
+#include "play/level/Level.h"
+
+namespace pelmora
+{
+
+/// Where one item's file is, on the device and on the servers.
+struct DataManager::FilePlace
+{
+    /// None for a key that must not become part of a path.
+    static std::optional<FilePlace> Of(const std::string& key, const std::string& fileFormat,
+                                       const std::string& urlFormat)
+    {
+        const std::optional<std::string> fileName = SafeKey::FileName(fileFormat, key);
+        const std::optional<std::string> subUrl = SafeKey::Address(urlFormat, key);
+        return fileName && subUrl ? std::optional(FilePlace{*fileName, *subUrl}) : std::nullopt;
+    }
+
+    static std::optional<FilePlace> OfLevel(const std::string& key)
+    {
+        const GameConfig& config = *MainManager::GameConfig();
+        return Of(key, config.ImageFileNameFormat, config.ServerImageSuburlFormat);
+    }
+
+    std::string fileName;
+    std::string subUrl;
+};
+
+struct DataManager::PreviewKind
+{
+    std::string fileFormat;
+    std::string urlFormat;
+    /// Everything but the bytes.
+    TexturesManager::Source source;
+};
+
+namespace
+{
+
+using Preview = std::shared_ptr<TexturesManager::Source>;
+
+std::shared_ptr<Level> DecodeLevel(ByteView bytes)
+{
+    std::shared_ptr<Level> level = Serializer::Deserialize<std::shared_ptr<Level>>(bytes);
+    return level && level->HasPictures() ? level : nullptr;
+}
+
+/// Null when the file is damaged. `pixelsWanted` is false when the texture exists already.
+Preview DecodePreview(ByteView file, TexturesManager::Source source, bool pixelsWanted)
+{
+    source.Bytes = source.IsRawTexture ? Serializer::Deserialize<Bytes>(file) : Bytes(file.begin(), file.end());
+    if (pixelsWanted && !(source.Decoded = source.Decode()))
+        return nullptr;
+    return std::make_shared<TexturesManager::Source>(std::move(source));
+}
+
+} // namespace
+
+/// The local copy, else the servers' copy, which is then stored. `decode` runs on a worker and gives null for a
+/// damaged file, which counts as missing and is never stored.
+template <class T>
+Task<T> DataManager::LoadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
+                              ProgressCallback progress)
+{
+    const Task<T> reading = RunOnWorker([fileName = place.fileName, decode, token] {
+        return token.IsCancelled() ? nullptr : StorageManager::Read(fileName, decode);
+    });
+    const T local = co_await reading;
+    if (token.IsCancelled())
+        co_return nullptr;
+    if (local)
+    {
+        Call(progress, 1.0f);
+        co_return local;
+    }
+    if (!NetworkConnection::IsConnected())
+        co_return nullptr;
+
+    const Task<T> downloading = DownloadFile(place, decode, token, progress);
+    const T downloaded = co_await downloading;
+    co_return token.IsCancelled() ? nullptr : downloaded;
+}
+
+template <class T>
+Task<T> DataManager::DownloadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
+                                  ProgressCallback progress)
+{
+    const auto fetching = _serverDataManager->GetServerBinaryFile(place.subUrl, token, progress);
+    AsyncResult<Bytes> fetched = co_await fetching;
+    if (!fetched.Success)
+        co_return nullptr;
+
+    const auto bytes = std::make_shared<Bytes>(std::move(fetched.Data));
+    const Task<T> decoding = RunOnWorker([bytes, decode] { return decode(*bytes); });
+    const T decoded = co_await decoding;
+    if (decoded)
+        StorageManager::SaveBinaryFile(place.fileName, std::move(*bytes));
+    co_return decoded;
+}
+
+void DataManager::LoadLevel(std::string key, LevelCallback callback, CancellationToken token, ProgressCallback progress)
+{
+    const std::optional<FilePlace> place = FilePlace::OfLevel(key);
+    if (!place || token.IsCancelled())
+        return Call(callback, nullptr);
+    LoadFile<std::shared_ptr<Level>>(*place, DecodeLevel, token, std::move(progress)).Then(this, std::move(callback));
+}
+
+void DataManager::CacheLevels(const std::vector<std::shared_ptr<LevelInfo>>& pictures, CancellationToken token)
+{
+    std::vector<std::string> keys;
+    for (const LevelInfoPtr& picture : pictures)
+    {
+        if (picture)
+            keys.push_back(picture->key);
+    }
+    CacheLevelFiles(std::move(keys), token);
+}
+
+Task<> DataManager::CacheLevelFiles(std::vector<std::string> keys, CancellationToken token)
+{
+    for (const std::string& key : keys)
+    {
+        const std::optional<FilePlace> place = FilePlace::OfLevel(key);
+        if (!place || StorageManager::HasFile(place->fileName) || !NetworkConnection::IsConnected())
+            continue;
+        const auto downloading = DownloadFile<std::shared_ptr<Level>>(*place, DecodeLevel, token, nullptr);
+        co_await downloading;
+    }
+}
+
+Task<bool> DataManager::SaveImageAsync(std::string key, Bytes bytes)
+{
+    const std::optional<FilePlace> place = FilePlace::OfLevel(key);
+    if (!place)
+        co_return false;
+    const Task<bool> writing = StorageManager::SaveBinaryFile(place->fileName, std::move(bytes));
+    co_return co_await writing;
+}
+
+Task<bool> DataManager::RemoveImageAsync(std::string key)
+{
+    const std::optional<FilePlace> place = FilePlace::OfLevel(key);
+    if (!place)
+        co_return false;
+    const Task<bool> deleting = StorageManager::DeleteFile(place->fileName);
+    co_return co_await deleting;
+}
+
+Task<> DataManager::GetImagePreview(std::string key, TextureCallback callback, CancellationToken token)
+{
+    const GameConfig& config = *MainManager::GameConfig();
+    const PreviewKind kind{config.ImagePreviewFileNameFormat, config.ServerPrevieSuburlFormat, {.Size = _previewSize}};
+    return GetPreviewTexture(std::move(key), kind, std::move(callback), token);
+}
+
+Task<> DataManager::GetBookPreview(std::string key, TextureCallback callback, CancellationToken token)
+{
+    const GameConfig& config = *MainManager::GameConfig();
+    const PreviewKind kind{
+        config.BooksPreviewFileName, config.ServerBooksPreviewSuburl, {.Size = config.BooksPreviewSize}};
+    return GetPreviewImage(std::move(key), kind, std::move(callback), token);
+}
+
+Task<> DataManager::GetEventPreview(std::string key, TextureCallback callback, CancellationToken token)
+{
+    const GameConfig& config = *MainManager::GameConfig();
+    const PreviewKind kind{
+        config.EventPreviewFileName, config.ServerEventPreviewSuburl, {.Size = config.EventPreviewSize}};
+    return GetPreviewImage(std::move(key), kind, std::move(callback), token);
+}
+
+Task<> DataManager::GetEventItemPreview(std::string key, bool completed, TextureCallback callback,
+                                        CancellationToken token)
+{
+    const GameConfig& config = *MainManager::GameConfig();
+    const PreviewKind kind{completed ? config.EventItemCompletedPreviewFileName : config.EventItemHiddenPreviewFileName,
+                           completed ? config.ServerEventItemCompletedPreviewSuburl
+                                     : config.ServerEventItemHiddenPreviewSuburl,
+                           {.Size = config.EventItemPreviewSize, .Variant = completed ? 1 : 0}};
+    return GetPreviewImage(std::move(key), kind, std::move(callback), token);
+}
+
+Task<> DataManager::GetCategoryPreview(std::string key, TextureCallback callback, CancellationToken token)
+{
+    const GameConfig& config = *MainManager::GameConfig();
+    const PreviewKind kind{config.CategoriesPreviewFileName,
+                           config.ServerCategoriesPreviewSuburl,
+                           {.Size = config.CategoryPreviewSize, .Filter = TexturesManager::FilterMode::Point}};
+    return GetPreviewImage(std::move(key), kind, std::move(callback), token);
+}
+
+Task<> DataManager::GetPreviewTexture(std::string key, PreviewKind kind, TextureCallback callback,
+                                      CancellationToken token)
+{
+    kind.source.IsRawTexture = true;
+    return GetPreviewImage(std::move(key), std::move(kind), std::move(callback), token);
+}
+
+Task<> DataManager::GetPreviewImage(std::string key, PreviewKind kind, TextureCallback callback,
+                                    CancellationToken token)
+{
+    Preview preview;
+    const std::optional<FilePlace> place = FilePlace::Of(key, kind.fileFormat, kind.urlFormat);
+    if (place && !token.IsCancelled())
+    {
+        const bool pixelsWanted = !_texturesManager->ContainsTexture(key, kind.source.Variant);
+        const auto decode = [source = kind.source, pixelsWanted](ByteView file) {
+            return DecodePreview(file, source, pixelsWanted);
+        };
+        const Task<Preview> loading = LoadFile<Preview>(*place, decode, token, nullptr);
+        preview = co_await loading;
+    }
+
+    if (preview && _texturesManager)
+        _texturesManager->LoadTextureFromBytes(key, std::move(*preview), std::move(callback));
+    else
+        callback({});
+}
+
+} // namespace pelmora

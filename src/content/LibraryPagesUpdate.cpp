@@ -1,0 +1,232 @@
+#include "content/LibraryPagesUpdate.h"
+
+#include "app/MainManager.h"
+#include "content/GameConfig.h"
+#include "content/LibraryManager.h"
+#include "content/StorageManager.h"
+#include "content/network/NetworkConnection.h"
+#include "content/network/ServerDataManager.h"
+#include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Text.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/SafeKey.h"
+#include "foundation/utilities/DateTimeExtensions.h"
+#include "progress/ApplicationData.h"
+#include "progress/ProgressManager.h"
+
+#include <ranges>
+#include <unordered_map>
+
+namespace pelmora
+{
+
+namespace
+{
+
+constexpr std::string_view LastUnblockedDayKey = "last_unblocked_day";
+/// Late in its day, so that a planned picture sorts above the others of that day.
+constexpr TimeSpan PlannedTimeOfDay = TimeSpan::FromHours(23) + TimeSpan::FromMinutes(55);
+
+/// Null when it is missing or damaged. For workers.
+std::shared_ptr<LibraryPageImageList> ReadPage(const std::string& fileFormat, const std::string& key)
+{
+    const std::optional<std::string> fileName = SafeKey::FileName(fileFormat, key);
+    return fileName ? StorageManager::ReadVersion<LibraryPageImageList>(*fileName) : nullptr;
+}
+
+bool IsStale(const LibraryPagesInfo* localIndex, const std::string& key, const LibraryPageInfo& serverPage)
+{
+    const LibraryPageInfo* localPage = localIndex ? localIndex->Pages.TryGet(key) : nullptr;
+    return !localPage || localPage->Timestamp < serverPage.Timestamp;
+}
+
+} // namespace
+
+LibraryPagesUpdate::LibraryPagesUpdate(const GameConfig& config, const StorageManager& storage,
+                                       IServerDataManager& servers, CancellationToken token)
+    : _config(config), _storage(storage), _servers(servers), _token(std::move(token))
+{}
+
+Task<std::shared_ptr<LibraryInfo>> LibraryPagesUpdate::Run()
+{
+    const bool hasServerIndex = co_await ReadIndexes();
+    if (!hasServerIndex)
+        co_return nullptr;
+    _formatOutdated = MainManager::LibraryManager()->libraryVersion.Value() != LibraryManager::LIBRARY_VERSION;
+
+    _plan = co_await MakePlan();
+    if (_plan->pagesToFetch.empty())
+    {
+        ApplicationData::PreorderedPackTimestampActive().Set(true);
+        co_return nullptr;
+    }
+    co_await FetchPages();
+
+    const std::shared_ptr<LibraryInfo> library = co_await AssembleLibrary();
+    if (_token.IsCancelled() || (library->Images.empty() && !_failedPages.empty()))
+        co_return nullptr;
+    ApplyDayPlan(*library);
+    ApplicationData::PreorderedPackTimestampActive().Set(true);
+    const std::string anchor = LibraryInfo::StoredAnchor();
+    LibraryInfo::Reorder(library->Images, anchor);
+    // On a first install there is nothing that a picture could be newer than.
+    if (_localIndex && !anchor.empty())
+        MarkNewPictures(*library);
+
+    const Task<> storing = Store(library);
+    co_await storing;
+    co_return library;
+}
+
+Task<bool> LibraryPagesUpdate::ReadIndexes()
+{
+    const auto reading = _storage.GetLocalVersion<LibraryPagesInfo>(_config.PagesFileName, _token);
+    const auto local = co_await reading;
+    _localIndex = local.Data;
+    if (!NetworkConnection::IsConnected())
+        co_return false;
+
+    const auto fetching = _servers.GetServerVersion<LibraryPagesInfo>(_config.ServerPagesSuburl, 0, _token);
+    const auto fetched = co_await fetching;
+    _serverIndex = fetched.Data;
+    co_return fetched.Success;
+}
+
+Task<std::shared_ptr<LibraryPagesUpdate::Plan>> LibraryPagesUpdate::MakePlan()
+{
+    return RunOnWorker([local = _formatOutdated ? nullptr : _localIndex, server = _serverIndex,
+                        fileFormat = _config.PageFileNameFormat] {
+        auto plan = std::make_shared<Plan>();
+        const auto isStale = [&](const auto& entry) { return IsStale(local.get(), entry.first, entry.second); };
+        if (std::ranges::none_of(server->Pages, isStale))
+            return plan;
+
+        for (const auto& entry : server->Pages)
+        {
+            const std::shared_ptr<LibraryPageImageList> page = ReadPage(fileFormat, entry.first);
+            // The library is about to be rebuilt, and would lose the pictures of a page whose file is gone.
+            if (!page || isStale(entry))
+                plan->pagesToFetch.push_back(entry.first);
+            if (!page)
+                continue;
+            for (const LevelInfoPtr& picture : page->Items)
+                plan->knownPictures.insert(std::move(picture->key));
+        }
+        return plan;
+    });
+}
+
+Task<> LibraryPagesUpdate::FetchPages()
+{
+    for (const std::string& key : _plan->pagesToFetch)
+    {
+        const Task<bool> fetching = FetchPage(_serverIndex->Pages.at(key));
+        const bool stored = co_await fetching;
+        if (!stored)
+            _failedPages.push_back(key);
+    }
+}
+
+Task<bool> LibraryPagesUpdate::FetchPage(LibraryPageInfo page)
+{
+    const std::string number = std::to_string(page.PageIndex);
+    const auto fetching = _servers.GetServerVersion<LibraryPageImageList>(
+        Text::Fill(_config.ServerPageSuburlFormat, {number}), page.Timestamp, _token);
+    const auto fetched = co_await fetching;
+    if (!fetched.Success)
+        co_return false;
+    const Task<bool> writing =
+        StorageManager::SaveVersionOnWorker(Text::Fill(_config.PageFileNameFormat, {number}), fetched.Data);
+    co_return co_await writing;
+}
+
+Task<std::shared_ptr<LibraryInfo>> LibraryPagesUpdate::AssembleLibrary()
+{
+    return RunOnWorker([keys = _serverIndex->Pages.Keys(), fileFormat = _config.PageFileNameFormat, token = _token] {
+        auto library = std::make_shared<LibraryInfo>();
+        for (const std::string& key : keys)
+        {
+            if (const auto page = token.IsCancelled() ? nullptr : ReadPage(fileFormat, key))
+                std::ranges::move(page->Items, std::back_inserter(library->Images));
+        }
+        return library;
+    });
+}
+
+/// Dates each planned picture to its day after the first start, and lets it count as new.
+void LibraryPagesUpdate::ApplyDayPlan(LibraryInfo& library)
+{
+    const auto plan = RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels);
+    if (!plan)
+        return;
+
+    std::unordered_map<std::string_view, LevelInfo*> planned;
+    for (const auto& [day, keys] : *plan)
+    {
+        for (const std::string& key : keys)
+            planned[key] = nullptr;
+    }
+    for (const LevelInfoPtr& picture : library.Images | std::views::reverse)
+    {
+        if (const auto entry = planned.find(picture->key); entry != planned.end())
+            entry->second = picture.get();
+    }
+
+    const DateTime firstOpen = ApplicationData::FirstOpenTime();
+    for (const auto& [day, keys] : *plan)
+    {
+        if (day == 0)
+            continue;
+        std::int64_t stamp = DateTimeExtensions::Timestamp(firstOpen.AddDays(day).Date() + PlannedTimeOfDay);
+        for (const std::string& key : keys | std::views::reverse)
+        {
+            if (LevelInfo* picture = planned[key])
+            {
+                picture->ChangeDate(stamp);
+                picture->ChangeLastUpdate(stamp++);
+                _plan->knownPictures.erase(key);
+            }
+        }
+    }
+    Preferences::SetInt(LastUnblockedDayKey, (DateTime::Now() - firstOpen).Days());
+}
+
+void LibraryPagesUpdate::MarkNewPictures(LibraryInfo& library) const
+{
+    const HashList<std::string> preordered = MainManager::ProgressManager()->GetPreOrderList();
+    const std::int64_t minDateToNew = DateTimeExtensions::Timestamp(DateTime::Today());
+    const std::int64_t firstOpenTime = DateTimeExtensions::Timestamp(ApplicationData::FirstOpenTime());
+    for (const LevelInfoPtr& picture : library.Images)
+    {
+        if (picture->date >= minDateToNew && picture->lastupdate >= firstOpenTime &&
+            !_plan->knownPictures.contains(picture->key) && !preordered.Contains(picture->key))
+            picture->SetNew(true);
+    }
+}
+
+Task<> LibraryPagesUpdate::Store(std::shared_ptr<LibraryInfo> library)
+{
+    const Task<bool> writingLibrary = StorageManager::SaveVersionOnWorker(_config.LibraryFileName, library);
+    const bool hasLibrary = co_await writingLibrary;
+    if (!hasLibrary)
+        co_return;
+
+    // A page that did not arrive must not be recorded as current.
+    LibraryPagesInfo index = *_serverIndex;
+    for (const std::string& key : _failedPages)
+    {
+        if (_localIndex && _localIndex->Pages.contains(key) && IsStale(_localIndex.get(), key, index.Pages.at(key)))
+            index.Pages.at(key) = _localIndex->Pages.at(key);
+        else
+            index.Pages.erase(key);
+    }
+    for (const auto& [key, page] : index.Pages)
+        index.Version = std::max(index.Version, page.Timestamp);
+
+    const Task<bool> writingIndex = StorageManager::SaveVersion(_config.PagesFileName, index);
+    const bool hasIndex = co_await writingIndex;
+    if (hasIndex && _failedPages.empty())
+        MainManager::LibraryManager()->libraryVersion.Set(LibraryManager::LIBRARY_VERSION);
+}
+
+} // namespace pelmora

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "foundation/AsyncResult.h"
+#include "foundation/files/Serializer.h"
+
+namespace pelmora
+{
+
+/// Finds documents and files on the device: the downloaded copy if it is there and sound, else the one packaged with
+/// the game. File names are relative to both folders; build them with `SafeKey`. Reads fail rather than throw.
+class StorageManager
+{
+public:
+    template <class T>
+    using Document = AsyncResult<std::shared_ptr<T>>;
+
+    enum class Copy
+    {
+        Downloaded,
+        Embedded,
+        Either
+    };
+
+    /// Creates the folders.
+    StorageManager();
+
+    static Files::Path DownloadsPath();
+    static Files::Path PagesPath() { return DownloadsPath() / "Pages"; }
+    static Files::Path ImagesPath() { return DownloadsPath() / "Levels"; }
+
+    /// Stores the document as it is now, so the caller may go on changing it. Saves of one file land in order.
+    template <class T>
+    static Task<bool> SaveVersion(const std::string& fileName, const T& document)
+    {
+        return SaveBinaryFile(fileName, nrbf::Write(document));
+    }
+
+    /// For large documents: encodes on a worker, so nobody may change the document until the task has ended.
+    template <class T>
+    static Task<bool> SaveVersionOnWorker(const std::string& fileName, std::shared_ptr<T> document)
+    {
+        return RunOnWorker([file = DownloadsPath() / fileName, document = std::move(document)] {
+            return Files::WriteNow(file, nrbf::Write(*document));
+        });
+    }
+
+    static Task<bool> SaveBinaryFile(const std::string& fileName, Bytes bytes);
+
+    /// Whether there is a downloaded copy.
+    static bool HasFile(const std::string& fileName);
+    static Task<bool> DeleteFile(const std::string& fileName);
+    /// Renames a downloaded copy to "<name>.damaged", so that saving the file again does not destroy it.
+    static void SetAside(const std::string& fileName);
+
+    template <class T>
+    Task<Document<T>> GetLocalVersion(const std::string& fileName, CancellationToken token = {}) const
+    {
+        return GetVersion<T>(fileName, Copy::Either, token);
+    }
+
+    template <class T>
+    Task<Document<T>> GetDownloadedVersion(const std::string& fileName) const
+    {
+        return GetVersion<T>(fileName, Copy::Downloaded, {});
+    }
+
+    template <class T>
+    Task<Document<T>> GetEmbeddedVersion(const std::string& fileName) const
+    {
+        return GetVersion<T>(fileName, Copy::Embedded, {});
+    }
+
+    Task<AsyncResult<Bytes>> GetLocalBinaryFile(const std::string& fileName, CancellationToken token = {}) const;
+    Task<AsyncResult<Bytes>> GetDownloadedBinaryFile(const std::string& fileName, CancellationToken token = {}) const;
+    Task<AsyncResult<Bytes>> GetEmbeddedBinaryFile(const std::string& fileName, CancellationToken token = {}) const;
+
+    /// What `decode` makes of the first copy that it accepts; it refuses one by giving an empty result.
+    /// Blocks on the disk, so it belongs on a worker.
+    template <class Decode>
+    static auto Read(const std::string& fileName, Decode decode, Copy copy = Copy::Either)
+    {
+        std::invoke_result_t<Decode&, ByteView> result{};
+        for (const Files::Path& file : PathsOf(fileName, copy))
+        {
+            const std::optional<Bytes> bytes = TryRead(file);
+            if (bytes && (result = decode(*bytes)))
+                break;
+        }
+        return result;
+    }
+
+    /// The same for a document; null when there is none.
+    template <class T>
+    static std::shared_ptr<T> ReadVersion(const std::string& fileName, Copy copy = Copy::Either)
+    {
+        return Read(
+            fileName, [](ByteView bytes) { return Serializer::Deserialize<std::shared_ptr<T>>(bytes); }, copy);
+    }
+
+private:
+    template <class T>
+    static Task<Document<T>> GetVersion(const std::string& fileName, Copy copy, CancellationToken token)
+    {
+        return RunOnWorker([fileName, copy, token] {
+            std::shared_ptr<T> document = token.IsCancelled() ? nullptr : ReadVersion<T>(fileName, copy);
+            return Document<T>{document != nullptr, document};
+        });
+    }
+
+    static Task<AsyncResult<Bytes>> GetBinaryFile(const std::string& fileName, Copy copy, CancellationToken token);
+    static std::vector<Files::Path> PathsOf(const std::string& fileName, Copy copy);
+    static std::optional<Bytes> TryRead(const Files::Path& file);
+};
+
+} // namespace pelmora

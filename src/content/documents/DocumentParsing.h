@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/io/Json.h"
+
+#include <algorithm>
+
+/// What the documents' sources share.
+namespace pelmora::documents
+{
+
+/// Reads a text whose top level is the list or table itself. After false `target` is as it was.
+template <class T>
+bool ParseInto(std::string_view text, T& target)
+{
+    const std::optional<Json> value = json::Parse(text);
+    return value && json::Read(*value, target);
+}
+
+/// A stored document may hold null where a record belongs, and no reader should have to test for that.
+template <class Record>
+void DropNulls(std::vector<std::shared_ptr<Record>>& records)
+{
+    if (std::ranges::find(records, nullptr) != records.end())
+        std::erase(records, nullptr);
+}
+
+template <class Record>
+void DropNulls(OrderedMap<std::string, std::shared_ptr<Record>>& records)
+{
+    for (auto entry = records.begin(); entry != records.end();)
+        entry = entry->second ? std::next(entry) : records.erase(entry);
+}
+
+/// Records of equal rank keep their order.
+template <class Record, class Rank>
+void SortBy(OrderedMap<std::string, std::shared_ptr<Record>>& records, Rank rank)
+{
+    std::vector<std::pair<std::string, std::shared_ptr<Record>>> entries(records.begin(), records.end());
+    std::ranges::stable_sort(entries, {}, [&](const auto& entry) { return std::invoke(rank, *entry.second); });
+    records.clear();
+    for (auto& [key, record] : entries)
+        records.emplace(key, std::move(record));
+}
+
+} // namespace pelmora::documents

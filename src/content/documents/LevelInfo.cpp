@@ -1,0 +1,111 @@
+#include "content/documents/LevelInfo.h"
+
+#include "app/GameConstants.h"
+#include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Json.h"
+#include "engine/io/nrbf/Nrbf.h"
+
+#include <fmt/format.h>
+
+namespace pelmora
+{
+
+namespace
+{
+
+using Kind = IGameplay::GameType;
+
+std::optional<bool> isDisableCoinsLevels;
+const StaticReset reset([] { isDisableCoinsLevels.reset(); });
+
+std::string_view NameOf(Kind kind)
+{
+    constexpr std::array names{"REGULAR", "BONUS", "DAILY", "TUTORIAL", "PREMIUM", "TIME", "NONE"};
+    return names.at(static_cast<std::size_t>(kind));
+}
+
+} // namespace
+
+Kind LevelInfo::GameType() const
+{
+    if (!_gameType)
+        _gameType = TypeFromCode();
+    return *_gameType == Kind::PREMIUM && IsDisableCoinsLevels() ? Kind::REGULAR : *_gameType;
+}
+
+Kind LevelInfo::TypeFromCode() const
+{
+    constexpr std::array kinds{Kind::REGULAR, Kind::BONUS, Kind::DAILY, Kind::PREMIUM, Kind::TIME};
+    if (type >= 0 && type < std::ssize(kinds))
+        return kinds[type];
+    return hard_mode && FromBook() ? Kind::BONUS : Kind::REGULAR;
+}
+
+bool LevelInfo::IsDisableCoinsLevels()
+{
+    if (!isDisableCoinsLevels)
+        isDisableCoinsLevels = RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels);
+    return *isDisableCoinsLevels;
+}
+
+DateTime LevelInfo::DailyDate() const
+{
+    if (_dailyDate == DateTime::MinValue() && GameType() == Kind::DAILY)
+        _dailyDate = DateTime::Parse(dailydate).value_or(DateTime::MinValue());
+    return _dailyDate;
+}
+
+std::string LevelInfo::Category() const
+{
+    if (!categories.empty())
+        return categories.front();
+    if (GameType() == Kind::BONUS || (FromBook() && IsHardMode()))
+        return GameConstants::BonusCategoryName;
+    return FromBook() ? "" : GameConstants::AllCategoryName;
+}
+
+std::size_t LevelInfo::GetHashCode() const
+{
+    return (std::hash<std::string>()(key) * 397) ^ static_cast<std::size_t>(GameType());
+}
+
+std::string LevelInfo::ToString() const
+{
+    return fmt::format("Key = {}, GameType = {}, IsHardMode = {}, Date = {}, Category = {}", key, NameOf(GameType()),
+                       IsHardMode() ? "True" : "False", date, Category());
+}
+
+void LevelInfo::Describe(nrbf::Members& member)
+{
+    member("key", key);
+    member("date", date);
+    member("lastupdate", lastupdate);
+    member("hard_mode", hard_mode);
+    member("type", type);
+    member("dailydate", dailydate);
+    member("daily_index", daily_index);
+    member("levelTime", levelTime);
+    member("categories", categories);
+}
+
+bool Read(const Json& value, LevelInfo& picture)
+{
+    json::ReadMember(value, "key", picture.key);
+    json::ReadMember(value, "date", picture.date);
+    json::ReadMember(value, "lastupdate", picture.lastupdate);
+    json::ReadMember(value, "hard_mode", picture.hard_mode);
+    json::ReadMember(value, "type", picture.type);
+    json::ReadMember(value, "dailydate", picture.dailydate);
+    json::ReadMember(value, "daily_index", picture.daily_index);
+    json::ReadMember(value, "time", picture.levelTime);
+    json::ReadMember(value, "categories", picture.categories);
+    return value.is_object();
+}
+
+DateTime DateTimeUtils::UnixTimeStampMilisecondsToDateTime(double milliseconds)
+{
+    return DateTime::UnixEpoch().AddMilliseconds(milliseconds).ToLocalTime();
+}
+
+} // namespace pelmora

@@ -1,0 +1,99 @@
+#include "content/network/NetworkManager.h"
+
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/io/Http.h"
+#include "engine/render/Codecs.h"
+
+namespace pelmora
+{
+
+namespace
+{
+
+using DownloadResult = NetworkManager::DownloadResult;
+
+constexpr double DisposeDelaySeconds = 0.02;
+
+DownloadResult ToResult(HttpResponse response, DownloadResult::Type type)
+{
+    using enum DownloadResult::Type;
+    DownloadResult result{.Success = response.Succeeded(), .Error = response.error};
+    if (!result.Success)
+        return result;
+
+    result.Headers = std::move(response.headers);
+    if (type == Text || type == Both)
+        result.Text = pelmora::Text::Decode(response.body);
+    if (type == Texture)
+    {
+        if (std::optional<Bitmap> image = Codecs::Decode(response.body))
+            result.Texture = pelmora::Texture(std::move(*image));
+    }
+    if (type == Bytes || type == Both)
+        result.Data = std::move(response.body);
+    return result;
+}
+
+} // namespace
+
+Task<DownloadResult> NetworkManager::GetRequestTask(std::string url, DownloadResult::Type type, CancellationToken token,
+                                                    float timeout, bool waitFrameBeforeDispose,
+                                                    ProgressCallback progress)
+{
+    // Ends the transfer however this task ends.
+    const CancellationSource transfer;
+    const auto received = std::make_shared<float>(0);
+    const Task<HttpResponse> request =
+        Http::Get(std::move(url),
+                  {.cancellation = transfer.Token(), .onProgress = [received](float share) { *received = share; }});
+
+    float reported = 0;
+    double lastProgressAt = Time::Now();
+    Call(progress, reported);
+    while (!request.IsDone())
+    {
+        co_await NextFrame();
+        if (token.IsCancelled())
+            co_return {};
+        if (*received > reported)
+        {
+            reported = *received;
+            lastProgressAt = Time::Now();
+            Call(progress, reported);
+        }
+        else if (!request.IsDone() && timeout > 0 && Time::Now() - lastProgressAt >= timeout)
+            co_return {};
+    }
+
+    DownloadResult result = ToResult(request.Result(), type);
+    if (result.Success && waitFrameBeforeDispose)
+        co_await Seconds(DisposeDelaySeconds);
+    co_return result;
+}
+
+Task<std::optional<Bytes>> NetworkManager::GetFileRequestTask(std::string url, CancellationToken token, float timeout,
+                                                              ProgressCallback progress)
+{
+    const auto request =
+        GetRequestTask(std::move(url), DownloadResult::Type::Bytes, token, timeout, true, std::move(progress));
+    DownloadResult result = co_await request;
+    if (!result.Success || Text::Contains(Text::ToLower(result.Headers["content-type"]), "charset"))
+        co_return std::nullopt;
+    co_return std::move(result.Data);
+}
+
+Task<bool> NetworkManager::GetRequestTask(std::string url, std::shared_ptr<IVersionedData> document,
+                                          CancellationToken token, float timeout)
+{
+    // Taken as bytes, so that even the decoding of the text stays off the main thread.
+    const auto request = GetRequestTask(std::move(url), DownloadResult::Type::Bytes, token, timeout);
+    DownloadResult result = co_await request;
+    if (!result.Success)
+        co_return false;
+    const auto parsing =
+        RunOnWorker([document, body = std::move(result.Data)] { return document->Parse(Text::Decode(body)); });
+    co_return co_await parsing;
+}
+
+} // namespace pelmora
