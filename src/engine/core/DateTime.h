@@ -120,6 +120,7 @@ public:
     static DateTime UtcNow();
     static DateTime Today() { return Now().Date(); }
 
+    static bool Exists(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Types.h"
+#include "engine/io/nrbf/Forms.h"
 
-#include <optional>
-#include <stdexcept>
+#include <typeinfo>
 
 /// Object streams in the published MS-NRBF format. Safe on any thread.
 ///
@@ -33,18 +32,133 @@
 namespace pelmora::nrbf
 {
 
-/// A stream that cannot be read, or a value that cannot be written.
-struct Error : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
-
 /// What a record's `Describe` calls for each of its stored members.
 class Members
 {
 public:
+    Members(Reader& reader, const GraphObject& instance) : _reader(&reader), _instance(&instance) {}
+    Members(Writer& writer, std::vector<Writer::Field>& fields) : _writer(&writer), _fields(&fields) {}
+
+    bool IsReading() const { return _reader != nullptr; }
+
+    /// `name` must outlive the call of `Describe`, as a literal does.
     template <class T>
-    void operator()(std::string_view name, T& value);
+    void operator()(std::string_view name, T& value)
+    {
+        if (IsReading())
+            ReadField(*_reader, *_instance, name, value);
+        else
+            _fields->push_back(MakeField(*_writer, name, value));
+    }
+
+private:
+    Reader* _reader = nullptr;
+    const GraphObject* _instance = nullptr;
+    Writer* _writer = nullptr;
+    std::vector<Writer::Field>* _fields = nullptr;
+};
+
+template <Record T>
+struct Form<T>
+{
+    static Type Declare() { return {BinaryType::Class, std::string(T::ClassName)}; }
+
+    static Value Write(Writer& writer, const T& record)
+    {
+        const Nesting nesting = writer.Nest();
+        std::vector<Writer::Field> fields;
+        Members members(writer, fields);
+        // `Describe` serves both directions, so it cannot be const; writing changes nothing.
+        const_cast<T&>(record).Describe(members);
+        return writer.Instance(TypeOf<T>(), fields);
+    }
+
+    static void Read(Reader& reader, Value value, T& target)
+    {
+        const Nesting nesting = reader.Nest();
+        Members members(reader, reader.Instance(value, TypeOf<T>()));
+        target.Describe(members);
+    }
+};
+
+template <class T>
+struct Form<std::shared_ptr<T>>
+{
+    using Pointer = std::shared_ptr<T>;
+
+    struct Alternative
+    {
+        const std::type_info* cppType;
+        const Type* type;
+        Value (*write)(Writer&, const Pointer&);
+        Pointer (*read)(Reader&, Value);
+    };
+
+    /// The subclasses that the pointer may hold. Filled before `main`.
+    static std::vector<Alternative>& Alternatives()
+    {
+        static std::vector<Alternative> alternatives;
+        return alternatives;
+    }
+
+    static Type Declare() { return Form<std::optional<T>>::Declare(); }
+
+    static Value Write(Writer& writer, const Pointer& pointer)
+    {
+        if (!pointer)
+            return {};
+        const T& object = *pointer;
+        for (const Alternative& alternative : Alternatives())
+        {
+            if (*alternative.cppType == typeid(object))
+                return alternative.write(writer, pointer);
+        }
+        if (typeid(object) != typeid(T))
+            throw Error("a subclass of " + TypeOf<T>().name + " has no nrbf::Subclass");
+        return WriteAs<T>(writer, pointer);
+    }
+
+    static void Read(Reader& reader, Value value, Pointer& target)
+    {
+        for (const Alternative& alternative : Alternatives())
+        {
+            if (reader.IsInstance(value, *alternative.type))
+            {
+                target = alternative.read(reader, value);
+                return;
+            }
+        }
+        target = value.IsNull() ? nullptr : ReadAs<T>(reader, value);
+    }
+
+    template <class Concrete>
+    static Value WriteAs(Writer& writer, const Pointer& pointer)
+    {
+        const auto object = std::static_pointer_cast<Concrete>(pointer);
+        Value& written = writer.Shared(object, TypeOf<Concrete>());
+        if (written.IsNull())
+            written = Form<Concrete>::Write(writer, *object);
+        return written;
+    }
+
+    template <class Concrete>
+    static Pointer ReadAs(Reader& reader, Value value)
+    {
+        if constexpr (std::is_abstract_v<Concrete>)
+            throw Error("expected a subclass of " + TypeOf<T>().name);
+        else
+        {
+            // Shared only once it is complete, so that a circle runs into the depth limit instead of leaking.
+            std::shared_ptr<void>& shared = reader.Shared(value, TypeOf<Concrete>());
+            if (!shared || value.kind != Value::Kind::Object)
+            {
+                const auto object = std::make_shared<Concrete>();
+                Form<Concrete>::Read(reader, value, *object);
+                shared = object;
+            }
+            return std::static_pointer_cast<Concrete>(shared);
+        }
+    }
 };
 
 /// Lets a `std::shared_ptr<Base>` hold a `Derived`, which has its own `ClassName` and `Describe`. `Base` needs a
@@ -54,17 +168,44 @@ public:
 template <class Base, class Derived>
 struct Subclass
 {
-    Subclass();
+    Subclass()
+    {
+        using BaseForm = Form<std::shared_ptr<Base>>;
+        BaseForm::Alternatives().push_back({&typeid(Derived), &TypeOf<Derived>(), BaseForm::template WriteAs<Derived>,
+                                            BaseForm::template ReadAs<Derived>});
+    }
 };
 
+/// Throws `Error` for a null root, and for records that form a circle.
 template <class T>
-Bytes Write(const T& value);
+Bytes Write(const T& value)
+{
+    Writer writer;
+    return writer.Finish(Form<T>::Write(writer, value));
+}
 
 /// Reads the stream at the start of `bytes` and tells its length through `length`. Throws `Error`.
 template <class T>
-T Read(ByteView bytes, std::size_t* length = nullptr);
+T Read(ByteView bytes, std::size_t* length = nullptr)
+{
+    Reader reader(bytes, length);
+    reader.Allow(TypeOf<T>());
+    T value = ReadNew<T>(reader, reader.Root());
+    reader.CheckClasses();
+    return value;
+}
 
 template <class T>
-std::optional<T> TryRead(ByteView bytes);
+std::optional<T> TryRead(ByteView bytes)
+{
+    try
+    {
+        return Read<T>(bytes);
+    }
+    catch (const Error&)
+    {
+        return std::nullopt;
+    }
+}
 
 } // namespace pelmora::nrbf

@@ -1,0 +1,158 @@
+#include "engine/io/Json.h"
+
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+
+namespace pelmora
+{
+namespace
+{
+
+constexpr int MaxDepth = 64;
+
+/// The place of the last character of the string or comment that begins at `start`; `start` when none does.
+std::size_t EndOfOpaque(std::string_view text, std::size_t start)
+{
+    if (text[start] == '"')
+    {
+        std::size_t at = start + 1;
+        while (at < text.size() && text[at] != '"')
+            at += text[at] == '\\' ? 2 : 1;
+        return at;
+    }
+    if (text.substr(start, 2) == "//")
+        return std::min(text.find_first_of("\r\n", start), text.size());
+    if (text.substr(start, 2) == "/*")
+        return std::min(text.find("*/", start + 2), text.size()) + 1;
+    return start;
+}
+
+/// Copying and writing a value recurse, so depth is bounded before there is one.
+bool IsTooDeep(std::string_view text)
+{
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size() && depth <= MaxDepth; ++at)
+    {
+        const char letter = text[at];
+        if (letter == '[' || letter == '{')
+            ++depth;
+        else if (letter == ']' || letter == '}')
+            --depth;
+        else if (letter == '"' || letter == '/')
+            at = EndOfOpaque(text, at);
+    }
+    return depth > MaxDepth;
+}
+
+template <class T>
+bool Assign(const std::optional<T>& value, T& target)
+{
+    if (value)
+        target = *value;
+    return value.has_value();
+}
+
+const std::string& TextOf(const Json& value)
+{
+    return value.get_ref<const std::string&>();
+}
+
+} // namespace
+
+std::optional<Json> json::Parse(std::string_view text)
+{
+    if (IsTooDeep(text))
+        return std::nullopt;
+    Json value = Json::parse(text, nullptr, /* allow_exceptions */ false, /* ignore_comments */ true);
+    if (value.is_discarded())
+        return std::nullopt;
+    return std::optional<Json>(std::in_place, std::move(value));
+}
+
+std::optional<Json> json::Load(const std::filesystem::path& file)
+{
+    try
+    {
+        return Parse(Files::ReadText(file).value_or(""));
+    }
+    catch (const std::system_error&)
+    {
+        return std::nullopt;
+    }
+}
+
+std::string json::Write(const Json& value, int indent)
+{
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json& json::Member(const Json& object, std::string_view name)
+{
+    static const Json null;
+    if (!object.is_object())
+        return null;
+
+    const auto& members = object.get_ref<const Json::object_t&>();
+    auto found = std::ranges::find_if(members, [&](const auto& member) { return member.first == name; });
+    if (found == members.end())
+    {
+        found = std::ranges::find_if(members, [&](const auto& member) {
+            return member.first.size() == name.size() && Text::EqualsIgnoreCase(member.first, name);
+        });
+    }
+    return found == members.end() ? null : found->second;
+}
+
+bool json::Read(const Json& value, bool& target)
+{
+    if (value.is_string())
+        return Assign(Text::ParseBool(TextOf(value)), target);
+    if (!value.is_boolean() && !value.is_number())
+        return false;
+    target = value.is_boolean() ? value.get<bool>() : value.get<double>() != 0;
+    return true;
+}
+
+bool json::Read(const Json& value, int& target)
+{
+    const auto wide = As<std::int64_t>(value);
+    return wide && std::in_range<int>(*wide) && Assign<int>(static_cast<int>(*wide), target);
+}
+
+bool json::Read(const Json& value, std::int64_t& target)
+{
+    if (value.is_string())
+        return Assign(Text::ParseInt64(TextOf(value)), target);
+    if (value.is_number_float())
+    {
+        const double number = std::nearbyint(value.get<double>());
+        return std::abs(number) < 0x1p63 && Assign<std::int64_t>(static_cast<std::int64_t>(number), target);
+    }
+    if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>()))
+        return false;
+    return value.is_number() && Assign<std::int64_t>(value.get<std::int64_t>(), target);
+}
+
+bool json::Read(const Json& value, float& target)
+{
+    const auto wide = As<double>(value);
+    return wide && std::abs(*wide) <= std::numeric_limits<float>::max() &&
+           Assign<float>(static_cast<float>(*wide), target);
+}
+
+bool json::Read(const Json& value, double& target)
+{
+    if (value.is_string())
+        return Assign(Text::ParseDouble(TextOf(value)), target);
+    return value.is_number() && Assign<double>(value.get<double>(), target);
+}
+
+bool json::Read(const Json& value, std::string& target)
+{
+    if (value.is_null() || value.is_structured())
+        return false;
+    target = value.is_string() ? TextOf(value) : Write(value);
+    return true;
+}
+
+} // namespace pelmora

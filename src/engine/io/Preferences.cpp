@@ -1,0 +1,158 @@
+#include "engine/io/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+#include <variant>
+
+namespace pelmora
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, float, std::string>;
+
+struct Store
+{
+    fs::path file;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+};
+
+Store store;
+
+const StaticReset reset(Preferences::Close);
+
+template <class T>
+T Get(std::string_view key, T fallback)
+{
+    const auto found = store.values.find(key);
+    const T* value = found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void MarkChanged()
+{
+    if (!std::exchange(store.changed, true))
+        MainThread::Post(Preferences::Save);
+}
+
+void Set(std::string_view key, Value value)
+{
+    const auto [entry, added] = store.values.try_emplace(std::string(key), value);
+    if (!added && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    MarkChanged();
+}
+
+void TakeValues(const Json& document)
+{
+    for (const auto& [key, value] : document.items())
+    {
+        if (value.is_number_integer())
+            store.values[key] = value.get<int>();
+        else if (value.is_number_float())
+            store.values[key] = value.get<float>();
+        else if (value.is_string())
+            store.values[key] = value.get<std::string>();
+    }
+}
+
+void SetAside(const fs::path& file)
+{
+    std::error_code error;
+    fs::path aside = fs::path(file) += ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fs::path(file) += fmt::format(".damaged{}", number);
+    fs::rename(file, aside, error);
+    Log::Warning("The preferences could not be read; the file is kept as {}", aside.string());
+}
+
+} // namespace
+
+void Preferences::Open(const fs::path& file)
+{
+    Close();
+    store.file = file;
+    if (!Files::Exists(file))
+        return;
+
+    const std::optional<Json> document = json::Load(file);
+    if (document && document->is_object())
+        TakeValues(*document);
+    else
+        SetAside(file);
+}
+
+void Preferences::Close()
+{
+    Save();
+    Files::Flush();
+    store = {};
+}
+
+int Preferences::GetInt(std::string_view key, int fallback)
+{
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback)
+{
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback)
+{
+    return Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
+
+bool Preferences::HasKey(std::string_view key)
+{
+    return store.values.contains(key);
+}
+
+void Preferences::DeleteKey(std::string_view key)
+{
+    if (store.values.erase(std::string(key)))
+        MarkChanged();
+}
+
+void Preferences::DeleteAll()
+{
+    store.values.clear();
+    // A delete rather than a write, so that erasing works while writes are blocked.
+    if (!store.file.empty())
+        Files::Delete(store.file);
+}
+
+void Preferences::Save()
+{
+    if (!std::exchange(store.changed, false) || store.file.empty())
+        return;
+
+    Json document = Json::object();
+    for (const auto& [key, value] : store.values)
+        document[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    Files::Write(store.file, ToBytes(json::Write(document, 1)));
+}
+
+} // namespace pelmora
