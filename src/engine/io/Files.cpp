@@ -165,6 +165,12 @@ public:
         _writesBlocked = blocked;
     }
 
+    bool AreWritesBlocked()
+    {
+        std::scoped_lock lock(_mutex);
+        return _writesBlocked;
+    }
+
 private:
     void Drain()
     {
@@ -333,6 +339,11 @@ bool Files::DeleteFolder(const Path& folder)
 void Files::Flush()
 {
     ChangeQueue::Instance().Flush();
+}
+
+bool Files::AreWritesBlocked()
+{
+    return ChangeQueue::Instance().AreWritesBlocked();
 }
 
 void Files::BlockWrites()
