@@ -7,6 +7,7 @@
 #include "ui/localization/PlatformLanguage.h"
 
 #include <array>
+#include <filesystem>
 
 namespace pelmora
 {
@@ -32,7 +33,8 @@ public:
     static constexpr std::array<std::string_view, 12> AppLanguages{"en", "ru", "fr", "tr", "de", "it",
                                                                    "ja", "ko", "pt", "es", "zh", "hi"};
 
-    LocalizationManager();
+    /// The tables are read from the assets unless another folder is given.
+    explicit LocalizationManager(std::filesystem::path tablesFolder = {});
     ~LocalizationManager() override;
 
     /// Chooses the language and loads its table over the next frames. `AndroidLocale` is initialised first.
@@ -62,6 +64,7 @@ public:
 private:
     Routine LoadTables();
 
+    std::filesystem::path _tablesFolder;
     std::unique_ptr<LocalizationContainer> _mainLockit;
     std::string _currentLanguage{DefaultLanguage};
     bool _isInited = false;

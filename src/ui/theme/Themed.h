@@ -13,7 +13,7 @@ struct Themed
     T light{};
     T dark{};
 
-    constexpr bool operator==(const Themed&) const = default;
+    bool operator==(const Themed&) const = default;
     const T& Current() const { return DeviceThemeWrapper::IsDarkTheme() ? dark : light; }
 };
 

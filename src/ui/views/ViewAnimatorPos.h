@@ -32,12 +32,14 @@ protected:
     virtual void OnHidden() {}
 
 private:
+    Sequence NewSlide();
     void SetVisible(bool visible);
     Vec2 OffScreen(Side side) const;
 
     Side _showSide;
     Side _hideSide;
     float _multiplierPos;
+    Sequence _slide;
 };
 
 } // namespace pelmora

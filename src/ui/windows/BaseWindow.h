@@ -70,12 +70,12 @@ protected:
     CanvasGroup& Group() const { return *_canvasGroup; }
     /// Switches the canvas and the node together.
     void SetVisible(bool visible);
+    /// The same as the first step of a new sequence.
+    Sequence SwitchTo(bool visible);
 
     Ref<WindowsManager> _windowsManager;
 
 private:
-    Sequence SwitchTo(bool visible);
-
     Ref<Canvas> _canvas;
     Ref<CanvasGroup> _canvasGroup;
     Ref<Node> _content;

@@ -4,13 +4,14 @@
 #include "ui/windows/BaseWindow.h"
 
 #include <map>
+#include <set>
 #include <typeinfo>
 
 namespace pelmora
 {
 
-class Graphic;
 class Screen;
+class WindowShadow;
 
 /// The window stack of a scene. It makes each window on first use and keeps it, dims what lies beneath with one shared
 /// shadow, and decides whether the ad banner may show. The stack changes during a call; the picture follows as the
@@ -76,15 +77,62 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroy() override;
 
 private:
+    /// A running show or close, and the windows that it moves.
+    struct Transition
+    {
+        Sequence sequence;
+        std::vector<const BaseWindow*> windows;
+    };
+
     static std::string ClassName(const std::type_info& type);
-    BaseWindow* FindCached(const std::string& name) const;
+    BaseWindow* FindCached(const std::string& name);
     Node& AddWindowNode(const std::string& name);
     void Adopt(BaseWindow& window);
 
+    bool IsOpen(const BaseWindow* window) const;
+    /// Null with fewer than two windows.
+    BaseWindow* BeneathTop() const;
+    void Push(BaseWindow& window);
+    void Remove(BaseWindow& window);
+    void Restack();
+
+    // The steps that transitions are made of. Each takes the turn of the call that it belongs to.
+    void AddShow(Sequence sequence, BaseWindow& window, bool fastShowShadow, int turn);
+    void AddCover(Sequence sequence, BaseWindow& covered);
+    Sequence PopAndClose(Side to, int turn);
+    void AddReveal(Sequence sequence, BaseWindow& top, const BaseWindow& closed, int turn);
+    void ShowAtOnce(BaseWindow& window);
+    void CloseAtOnce(BaseWindow& window);
+    void RevealAtOnce(BaseWindow& top);
+
+    /// Locks input until the returned callback is called or the sequence ends, however it does.
+    Callback LockInput(const Sequence& sequence);
+    Sequence Track(Sequence sequence, std::vector<const BaseWindow*> windows);
+    /// Finishes one transition that moves any of the windows, and says whether there was one. Its callbacks may open
+    /// and close windows, so callers look at the stack again afterwards.
+    bool FinishOneMoving(const std::vector<const BaseWindow*>& windows);
+    void FinishAll();
+    /// Finishes whatever stands in the way of closing the top window; false if it is not on top, or no longer.
+    bool PrepareToClose(const BaseWindow* window);
+
+    void SetCanvasesEnabled(bool enabled);
+    void SwitchOffIfEmpty();
+    void UpdateBanner();
+
+    Inject<Screen> _screen;
+    Ref<Canvas> _mainCanvas;
+    Ref<WindowShadow> _shadow;
+
     std::vector<Ref<BaseWindow>> _windows;
     std::map<std::string, Ref<BaseWindow>> _cacheWindows;
+    /// Those that the stack has put out of sight, or is about to.
+    std::set<const BaseWindow*> _away;
+    std::vector<Transition> _transitions;
+    /// Counts the calls that change the top window, so that a late step can tell that it has been overtaken.
+    int _turn = 0;
 };
 
 } // namespace pelmora

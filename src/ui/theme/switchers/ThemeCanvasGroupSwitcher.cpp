@@ -1,0 +1,14 @@
+#include "ui/theme/switchers/ThemeCanvasGroupSwitcher.h"
+
+#include "engine/canvas/CanvasGroup.h"
+
+namespace pelmora
+{
+
+void ThemeCanvasGroupSwitcher::OnSwitched()
+{
+    if (auto* group = GetNode().Get<CanvasGroup>())
+        group->SetAlpha(_alphas.Current());
+}
+
+} // namespace pelmora
