@@ -24,7 +24,7 @@ public:
     enum class Fault
     {
         None,
-        /// Drops the connection without a word.
+        /// Hangs up before any of the body. For a connection that is not accepted at all, use `DeadUrl`.
         Refuse,
         /// Status 500.
         Error,

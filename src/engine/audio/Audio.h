@@ -12,4 +12,7 @@ bool HasDevice();
 /// Holds all sound where it is, as while the app is in the background.
 void SetSuspended(bool suspended);
 
+/// Seconds on `Clock` that passed while sound was not suspended.
+double Seconds();
+
 } // namespace pelmora::Audio

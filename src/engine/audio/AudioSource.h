@@ -59,6 +59,7 @@ private:
     double Played() const;
     /// Notes the position reached, before something changes how it moves.
     void Settle();
+    void Rewind();
     void UpdateVoices();
 
     std::shared_ptr<AudioClip> _clip;
