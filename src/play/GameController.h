@@ -10,6 +10,9 @@ class GameController : public Component
 {
 public:
     void Dispose() {}
+    /// Must be false once the level has ended: the hint button refunds a paid hint by it.
+    bool CanHint() const { return false; }
+    void Hint() {}
 };
 
 } // namespace pelmora

@@ -172,21 +172,26 @@ private:
     /// Returns whether the document has to be saved.
     using UserDataChange = std::function<bool(UserDataModel&)>;
 
-    ProgressIndex& IndexOf(const LevelInfoPtr& picture) const;
+    ProgressIndex& IndexFor(const LevelInfoPtr& picture) const;
     Task<> Save(ProgressIndex& index, std::string key);
     void Reset(ProgressIndex& index, const LevelInfoPtr& picture);
     void MigrateOldProgress();
+    Pictures GetEarnedBonusImages() const;
     Task<BookImageInfoPtr> FirstNeverPlayed(std::vector<BookImageInfoPtr> pictures);
     Task<BookDates> FindBooks(std::shared_ptr<BooksInfo> books, bool (*matches)(const BookProgressData&));
 
     /// Null until the catalogue service has loaded it.
-    static UserDataModel* UserData();
+    static UserDataModel* LoadedUserData();
+    /// For reading: an empty document until then.
+    static const UserDataModel& UserData();
     void ChangeUserData(UserDataChange change);
     Routine ApplyChangesOnceLoaded();
     void ApplyWaitingChanges();
 
     std::unique_ptr<LibraryProgressData> _progressData;
     std::unique_ptr<BooksProgressData> _booksProgressData;
+    /// How many saves of each picture are on their way to the disk.
+    std::map<std::pair<const ProgressIndex*, std::string>, int> _saving;
     std::vector<UserDataChange> _waitingChanges;
     RoutineRunner _routines;
 };

@@ -5,13 +5,14 @@
 #include "engine/core/Text.h"
 #include "engine/io/FileDescriptor.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
-#include <set>
+#include <map>
 #include <thread>
 
 namespace pelmora
@@ -41,6 +42,8 @@ struct Change
     Bytes bytes;
     MissingFolders folders = MissingFolders::Create;
     std::function<void(bool)> onDone;
+    /// Changes that share this are one step: after one of them has failed, the rest are skipped.
+    std::shared_ptr<std::atomic<bool>> stepFailed = std::make_shared<std::atomic<bool>>();
 };
 
 /// One spelling for each file, so that the queue can compare paths.
@@ -135,7 +138,10 @@ public:
         change.path = Normal(change.path);
         std::scoped_lock lock(_mutex);
         if (_writesBlocked && change.kind == Change::Kind::Write)
+        {
+            *change.stepFailed = true;
             return change.onDone(false);
+        }
 
         _changes.push_back(std::make_shared<Change>(std::move(change)));
         if (_changes.size() == 1)
@@ -179,7 +185,8 @@ private:
         {
             Change& change = *_changes.front();
             lock.unlock();
-            const bool applied = Apply(change);
+            const bool applied = !*change.stepFailed && Apply(change);
+            *change.stepFailed = !applied;
             lock.lock();
             CallOnce(change.onDone, applied);
             _changes.pop_front();
@@ -249,6 +256,23 @@ std::optional<Bytes> ReadFromDisk(const Path& path)
     return bytes;
 }
 
+/// Without `std::filesystem`, whose paths cost more than the listing itself in a folder of thousands.
+std::vector<std::string> NamesOnDisk(const Path& folder)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr)
+    {
+        const std::string_view name = entry->d_name;
+        const bool typeIsOpen = entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK;
+        std::error_code ignored;
+        const bool isFile = typeIsOpen ? fs::is_regular_file(folder / name, ignored) : entry->d_type == DT_REG;
+        if (isFile && !name.ends_with(TemporarySuffix))
+            names.emplace_back(name);
+    }
+    return names;
+}
+
 } // namespace
 
 std::optional<Bytes> Files::Read(const Path& file)
@@ -288,32 +312,51 @@ bool Files::FolderExists(const Path& folder)
     return fs::is_directory(folder, ignored);
 }
 
-std::vector<Path> Files::List(const Path& folder)
+std::vector<std::string> Files::ListNames(const Path& folder)
 {
     // Taken before the disk is read, so that a change that lands meanwhile is not missed.
     const auto queued = ChangeQueue::Instance().FileChanges();
     const Path parent = Normal(folder);
-
-    std::set<Path> files;
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(parent, ignored))
-    {
-        if (entry.is_regular_file(ignored) && entry.path().extension() != TemporarySuffix)
-            files.insert(entry.path());
-    }
+    std::map<std::string, bool> willExist;
     for (const auto& change : queued)
     {
-        if (change->kind == Change::Kind::Delete)
-            files.erase(change->path);
-        else if (change->path.parent_path() == parent)
-            files.insert(change->path);
+        if (change->path.parent_path() == parent)
+            willExist[change->path.filename()] = change->kind == Change::Kind::Write;
     }
-    return {files.begin(), files.end()};
+
+    std::vector<std::string> names = NamesOnDisk(parent);
+    std::erase_if(names, [&](const std::string& name) { return willExist.contains(name); });
+    for (const auto& [name, exists] : willExist)
+    {
+        if (exists)
+            names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<Path> Files::List(const Path& folder)
+{
+    const Path parent = Normal(folder);
+    std::vector<Path> files;
+    for (const std::string& name : ListNames(parent))
+        files.push_back(parent / name);
+    return files;
 }
 
 Task<bool> Files::Write(const Path& file, Bytes bytes, MissingFolders folders)
 {
     return Enqueue({Change::Kind::Write, file, std::move(bytes), folders});
+}
+
+Task<bool> Files::WriteInPlaceOf(const Path& oldFile, const Path& file, Bytes bytes)
+{
+    Change write{Change::Kind::Write, file, std::move(bytes)};
+    Change removal{Change::Kind::Delete, oldFile};
+    removal.stepFailed = write.stepFailed;
+    const Task<bool> written = Enqueue(std::move(write));
+    Enqueue(std::move(removal));
+    return written;
 }
 
 Task<bool> Files::Delete(const Path& file)

@@ -26,6 +26,8 @@ bool Exists(const Path& file);
 bool FolderExists(const Path& folder);
 /// The full paths of the plain files directly in the folder, sorted; none when it is missing.
 std::vector<Path> List(const Path& folder);
+/// The same files by their names alone, which is several times faster.
+std::vector<std::string> ListNames(const Path& folder);
 
 enum class MissingFolders
 {
@@ -35,6 +37,8 @@ enum class MissingFolders
 
 // These queue the change and say whether it was made; a failure is logged, so nobody has to wait.
 Task<bool> Write(const Path& file, Bytes bytes, MissingFolders folders = MissingFolders::Create);
+/// Writes `file` and, only once that has succeeded, deletes `oldFile`: at no moment is there neither.
+Task<bool> WriteInPlaceOf(const Path& oldFile, const Path& file, Bytes bytes);
 /// A missing file counts as deleted.
 Task<bool> Delete(const Path& file);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace pelmora
 {
@@ -10,6 +11,7 @@ class PinchableScrollRect : public Component
 {
 public:
     void Initialize() {}
+    Tween ZoomOut() { return {}; }
 };
 
 } // namespace pelmora

@@ -46,6 +46,8 @@ public:
 
     bool IsUnlimited() const;
     TimeSpan UnlimitedTimer() const;
+    bool IsRestoring() const { return _isActiveTimer; }
+    /// The time to the next unit, while it is restoring.
     TimeSpan RestoreTimer() const;
 
     /// Free while unlimited. The caller checks `IsEnabled`.
@@ -86,7 +88,8 @@ private:
     DateTime LastRestoreTime() const;
     void SetLastRestoreTime(DateTime time);
     DateTime EndUnlimitedTime() const;
-    bool IsFull() const { return Count() >= _defaultCount; }
+    std::int64_t Missing() const { return std::int64_t{_defaultCount} - Count(); }
+    bool IsFull() const { return Missing() <= 0; }
 
     void OnFocus(const ApplicationFocus& focus);
     void TryRestore();

@@ -64,7 +64,7 @@ public:
 
 private:
     bool IsAnyFound() const;
-    void EnsureFlags();
+    void FillFlags(bool found);
 
     Callback _listener;
 };

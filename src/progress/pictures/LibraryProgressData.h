@@ -1,0 +1,57 @@
+#pragma once
+
+#include "progress/daily/DailyLibrary.h"
+#include "progress/pictures/ProgressIndex.h"
+
+namespace pelmora
+{
+
+/// The index of every picture that is not in a collection. It sorts them into the main list, the bonus list and the
+/// daily calendar, and chooses which to offer next.
+class LibraryProgressData : public ProgressIndex
+{
+public:
+    /// Rebuilds everything but the cached records.
+    void UpdateLibrary(const LevelInfoList& pictures);
+
+    /// In the library's order, without bonus and daily pictures and those whose day has not come.
+    const PictureSet& LevelInfosList() const { return _mainList; }
+    const PictureSet& LevelInfosBonusList() const { return _bonusList; }
+    /// Null before the first update.
+    pelmora::DailyLibrary* DailyLibrary() const { return _dailyLibrary.get(); }
+
+    /// The keys of the new pictures that the player has never played.
+    std::vector<std::string> GetNewImagesList() const;
+    /// The keys of the pictures that lead the library.
+    static HashList<std::string> GetPreOrderList();
+
+    /// A picture is in every category whose key is part of the name of its own.
+    static bool IsInCategory(const LevelInfo& picture, const std::string& categoryKey);
+    static bool IsWholeLibrary(const std::string& categoryKey);
+
+    /// Unfinished pictures: first the untouched ones after `current`, then any up to it, then the started ones after
+    /// it.
+    LevelInfoList GetNextImages(const LevelInfoPtr& current, int count, bool needRegularLevels) const;
+    LevelInfoList GetNextCategoryImages(const std::string& categoryKey, const LevelInfoPtr& current, int count,
+                                        bool needRegularLevels) const;
+    /// An older rule, not in use: untouched pictures after `current`, then from the start, then the started ones.
+    LevelInfoList GetNextImages2(const LevelInfoPtr& current, int count, bool needRegularLevels) const;
+    LevelInfoList GetNextCategoryImages2(const std::string& categoryKey, const LevelInfoPtr& current, int count,
+                                         bool needRegularLevels) const;
+
+    /// For testing builds.
+    void CompleteAllLevels();
+
+protected:
+    DateTime MarkerDate() const override { return DateTime::MinValue(); }
+
+private:
+    void AddPlaceholders();
+    bool IsCandidate(const LevelInfoPtr& picture, const std::string& categoryKey) const;
+
+    PictureSet _mainList;
+    PictureSet _bonusList;
+    std::unique_ptr<pelmora::DailyLibrary> _dailyLibrary;
+};
+
+} // namespace pelmora
