@@ -1,0 +1,286 @@
+#include "pictures/Puzzle.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace pelmora::sample
+{
+namespace
+{
+
+// The smaller sizes that the game draws markers in.
+constexpr double MarkerRadii[] = {60, 67.5, 75, 82.5, 85, 90, 95, 105};
+// A phone shows this much until the player pans.
+constexpr Area PhoneView = {150, 0, 1275, PictureHeight};
+constexpr int VisibleContrast = 10;
+constexpr int ClearContrast = 56;
+constexpr double MostHidden = 0.12;
+constexpr double SmallestProp = 46;
+
+/// What is asked of the differences at one difficulty.
+struct Rules
+{
+    std::vector<Change> changes;
+    /// How many pixels a change must clearly alter.
+    int leastPixels;
+    /// The distance wanted between markers; it is given up when a picture has no room.
+    double spacing;
+    double margin = 4;
+};
+
+Rules RulesFor(Difficulty difficulty, Random& dice)
+{
+    using enum Change;
+    const auto either = [&](Change first, Change second) { return dice.Chance(0.5) ? first : second; };
+    switch (difficulty)
+    {
+    case Difficulty::Tutorial:
+        return {{Missing, Swapped, Missing, Recoloured, Swapped}, 2400, 110, 50};
+    case Difficulty::Easy:
+        return {{Backdrop, Missing, Swapped, Recoloured, either(Missing, Swapped)}, 1500, 110};
+    case Difficulty::Normal:
+        return {{Backdrop, Missing, Swapped, either(Recoloured, Backdrop), either(Mirrored, Resized)}, 800, 100};
+    case Difficulty::Hard:
+        break;
+    }
+    return {{Backdrop, Backdrop, either(Backdrop, Mirrored), Missing, Missing, Swapped, Swapped, Recoloured, Mirrored,
+             Resized},
+            650,
+            30};
+}
+
+Area Joined(const Area& first, const Area& second)
+{
+    return {std::min(first.left, second.left), std::min(first.top, second.top), std::max(first.right, second.right),
+            std::max(first.bottom, second.bottom)};
+}
+
+Area OnWholePixels(const Area& area)
+{
+    return {std::max(0.0, std::floor(area.left)), std::max(0.0, std::floor(area.top)),
+            std::min(PictureWidth, std::ceil(area.right)), std::min(PictureHeight, std::ceil(area.bottom))};
+}
+
+/// Makes the second picture out of the first, one change after another.
+class PuzzleMaker
+{
+public:
+    explicit PuzzleMaker(const Recipe& recipe)
+        : _recipe(recipe), _picture(recipe, PictureWidth, PictureHeight), _dice(recipe.seed + "/changes"),
+          _rules(RulesFor(recipe.difficulty, _dice))
+    {
+        _puzzle.first = _picture.Finished();
+        _puzzle.second = _puzzle.first;
+    }
+
+    Puzzle Make() &&
+    {
+        ChangeDetails(std::ranges::count(_rules.changes, Change::Backdrop));
+        for (Change change : _rules.changes)
+            if (change != Change::Backdrop)
+                ChangeAnyProp(change);
+
+        while (_puzzle.differences.size() < _rules.changes.size())
+        {
+            const Change change = _puzzle.differences.size() % 2 ? Change::Swapped : Change::Missing;
+            if (ChangeAnyProp(change) || ChangeAnyProp(Change::Missing))
+                continue;
+            if (_rules.spacing <= 0)
+                throw std::runtime_error("no room for the differences of " + _recipe.seed);
+            _rules.spacing = std::max(0.0, _rules.spacing - 30);
+        }
+        // Hints go by this order, and should not always begin with the same kind.
+        if (_recipe.difficulty != Difficulty::Tutorial)
+            _dice.Shuffle(_puzzle.differences);
+        return std::move(_puzzle);
+    }
+
+private:
+    std::vector<size_t> InRandomOrder(size_t count)
+    {
+        std::vector<size_t> order(count);
+        for (size_t i = 0; i < count; ++i)
+            order[i] = i;
+        _dice.Shuffle(order);
+        return order;
+    }
+
+    // Setting the place up again is costly, so it is done once, with more details changed than are needed.
+    void ChangeDetails(size_t wanted)
+    {
+        if (wanted == 0)
+            return;
+        std::set<size_t> chosen;
+        std::vector<Area> windows;
+        for (size_t index : InRandomOrder(_picture.details.size()))
+        {
+            const Area detail = _picture.details[index], window = detail.Grown(12);
+            const auto touches = [&](const Area& other) { return window.CoveredBy(other) > 0; };
+            if (chosen.size() < wanted + 4 && detail.Width() >= 36 && detail.Width() <= 200 &&
+                HasRoomFor(detail.Centre(), MarkerRadii[0]) && std::ranges::none_of(windows, touches) &&
+                !IsHidden(detail, 0))
+            {
+                chosen.insert(index);
+                windows.push_back(OnWholePixels(window));
+            }
+        }
+        if (chosen.empty())
+            return;
+
+        const Picture changed(_recipe, PictureWidth, PictureHeight, {}, chosen, windows);
+        for (const Area& window : windows)
+            if (_puzzle.differences.size() < wanted)
+                Try(Change::Backdrop, window, Paint(window, changed.backdrop, _picture.props));
+    }
+
+    bool ChangeAnyProp(Change change)
+    {
+        for (size_t index : InRandomOrder(_picture.props.size()))
+        {
+            const Prop& prop = _picture.props[index];
+            if (prop.size < SmallestProp || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
+                IsHidden(prop.Body(), index + 1))
+                continue;
+
+            std::vector<Prop> props = _picture.props;
+            if (change == Change::Missing)
+                props.erase(props.begin() + index);
+            else if (!Alter(props[index], change) || IsCrowded(props[index], index))
+                continue;
+
+            const Area reach = change == Change::Missing ? prop.Reach() : Joined(prop.Reach(), props[index].Reach());
+            // A mirrored thing that is nearly symmetric only looks a little redrawn.
+            const double share = change == Change::Mirrored ? 0.36 : 0.2;
+            const Area window = OnWholePixels(reach);
+            if (Try(change, window, Paint(window, _picture.backdrop, props),
+                    share * prop.Body().Width() * prop.Body().Height()))
+                return true;
+        }
+        return false;
+    }
+
+    bool Alter(Prop& prop, Change change)
+    {
+        switch (change)
+        {
+        case Change::Swapped:
+            for (size_t index : InRandomOrder(prop.peers->size()))
+            {
+                const Role& peer = (*prop.peers)[index];
+                if (peer.glyph != prop.role.glyph && std::abs(peer.size / prop.role.size - 1) < 0.25)
+                {
+                    prop.role = peer;
+                    return true;
+                }
+            }
+            return false;
+        case Change::Recoloured:
+            prop.hueShift = _dice.OneOf({140.0, 180.0, 220.0});
+            return prop.role.comesInColours;
+        case Change::Mirrored:
+            prop.mirrored = !prop.mirrored;
+            return true;
+        default:
+            prop.size *= prop.size > 85 ? 0.62 : 1.5;
+            return true;
+        }
+    }
+
+    /// Whether the props from `firstInFront` on cover much of an area.
+    bool IsHidden(const Area& area, size_t firstInFront) const
+    {
+        double hidden = 0;
+        for (size_t i = firstInFront; i < _picture.props.size(); ++i)
+            hidden += area.CoveredBy(_picture.props[i].Body());
+        return hidden > MostHidden;
+    }
+
+    /// Whether an altered prop would sink behind its neighbours or bury one of them.
+    bool IsCrowded(const Prop& altered, size_t index) const
+    {
+        const Area body = altered.Body();
+        return IsHidden(body, index + 1) ||
+               std::any_of(_picture.props.begin(), _picture.props.begin() + index,
+                           [&](const Prop& behind) { return behind.Body().CoveredBy(body) > 2 * MostHidden; });
+    }
+
+    bool HasRoomFor(Point centre, double radius) const
+    {
+        return Area::Around(centre, radius + _rules.margin).CoveredBy(PhoneView) > 0.9999 &&
+               std::ranges::all_of(_puzzle.differences, [&](const Difference& other) {
+                   return (other.centre - centre).Length() > radius + other.radius + _rules.spacing + 2;
+               });
+    }
+
+    Raster Paint(const Area& window, const Raster& backdrop, const std::vector<Prop>& props) const
+    {
+        Raster patch = backdrop.Cut(window.left, window.top, window.Width(), window.Height());
+        Brush brush(patch, {{window.left, window.top}});
+        brush.SetLight(_picture.light);
+        for (const Prop& prop : props)
+            if (prop.Reach().CoveredBy(window) > 0)
+                prop.Paint(brush);
+        return patch;
+    }
+
+    /// Keeps `patch` as the second picture's look in `window` if that makes a fair difference.
+    bool Try(Change change, const Area& window, const Raster& patch, double leastPixels = 0)
+    {
+        const Point corner = {window.left, window.top};
+        Points altered;
+        int clearlyAltered = 0;
+        for (int y = 0; y < patch.height; ++y)
+            for (int x = 0; x < patch.width; ++x)
+            {
+                const int contrast = Contrast(patch.At(x, y), _puzzle.first.At(corner.x + x, corner.y + y));
+                clearlyAltered += contrast >= ClearContrast;
+                if (contrast > VisibleContrast)
+                    altered.push_back(corner + Point{x + 0.5, y + 0.5});
+            }
+        if (clearlyAltered < std::max<double>(_rules.leastPixels, leastPixels))
+            return false;
+
+        const std::optional<Difference> difference = Encircle(altered, change);
+        if (!difference || !HasRoomFor(difference->centre, difference->radius))
+            return false;
+
+        for (int y = 0; y < patch.height; ++y)
+            for (int x = 0; x < patch.width; ++x)
+                if ((corner + Point{x + 0.5, y + 0.5} - difference->centre).Length() < difference->radius - 1)
+                    _puzzle.second.At(corner.x + x, corner.y + y) = patch.At(x, y);
+        _puzzle.differences.push_back(*difference);
+        return true;
+    }
+
+    /// The smallest marker around the pixels, if any is large enough.
+    static std::optional<Difference> Encircle(const Points& pixels, Change change)
+    {
+        Area bounds = Area::Around(pixels.front(), 0);
+        for (Point pixel : pixels)
+            bounds = Joined(bounds, Area::Around(pixel, 0));
+        const Point centre = {std::round(bounds.Centre().x), std::round(bounds.Centre().y)};
+
+        double farthest = 0;
+        for (Point pixel : pixels)
+            farthest = std::max(farthest, (pixel - centre).Length());
+        for (double radius : MarkerRadii)
+            if (radius >= farthest + 3)
+                return Difference{centre, radius, change};
+        return std::nullopt;
+    }
+
+    const Recipe& _recipe;
+    const Picture _picture;
+    Random _dice;
+    Rules _rules;
+    Puzzle _puzzle;
+};
+
+} // namespace
+
+Puzzle DrawPuzzle(const Recipe& recipe)
+{
+    return PuzzleMaker(recipe).Make();
+}
+
+} // namespace pelmora::sample

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "drawing/Random.h"
+#include "pictures/Prop.h"
+
+#include <set>
+
+namespace pelmora::sample
+{
+
+constexpr double PictureWidth = 1425;
+constexpr double PictureHeight = 951;
+constexpr Area WholePicture = {0, 0, PictureWidth, PictureHeight};
+
+/// A random place for a piece of scenery, with a scale near 1 and a number to choose its look by.
+struct Spot
+{
+    Point at;
+    double scale;
+    int pick;
+};
+
+/// Where a place is set up: a brush for the backdrop, dice for its layout, and a list of props to go in front.
+///
+/// Scenery offers details that could be a difference through the `May...` calls. To paint one changed, the place is
+/// set up again with that detail named, so their answers must never affect how many dice are thrown.
+class Stage : public Brush
+{
+public:
+    Stage(Raster& target, Viewport viewport, std::string_view seed, std::set<size_t> changedDetails = {});
+
+    double Between(double low, double high) { return _dice.Between(low, high); }
+    int Below(int count) { return _dice.Below(count); }
+    bool Chance(double probability) { return _dice.Chance(probability); }
+    Ink OneOf(std::initializer_list<Ink> inks) { return _dice.OneOf(inks); }
+    Ink AnyBright() { return Bright(Below(8)); }
+    /// Spots all over an area, the farthest first.
+    std::vector<Spot> Spots(Area area, int count);
+    /// The given places in a random order, for handing out to landmarks.
+    std::vector<double> Shuffled(std::vector<double> places);
+
+    bool IsDark() const { return Light().green < 0.75; }
+
+    bool MayDiffer(Point centre, double reach);
+    Ink MayRecolour(Point centre, double reach, Ink ink);
+    Scope MayVanish(Point centre, double reach) { return Muted(MayDiffer(centre, reach)); }
+
+    /// Keeps props from standing or flying on something of the backdrop.
+    void Reserve(Area area) { _reserved.push_back(InPicture(area)); }
+    /// Makes props shrink with distance, down to `scale` for those whose foot is at the height `horizon`.
+    void Perspective(double horizon, double scale);
+
+    /// Scatters props over the area in which their feet, or for flying ones their middles, may be.
+    void Stand(Area ground, int count, std::string_view cast) { Scatter(Pose::Standing, ground, count, cast); }
+    void Fly(Area air, int count, std::string_view cast) { Scatter(Pose::Flying, air, count, cast); }
+    void Swim(Area water, int count, std::string_view cast) { Scatter(Pose::Swimming, water, count, cast); }
+    /// Fills a shelf from `left` to `right` with things in loose groups.
+    void Arrange(double left, double right, double y, std::string_view cast);
+    /// Puts one of the cast exactly there, whatever is reserved.
+    void Put(Point foot, std::string_view cast, Pose pose = Pose::Standing);
+
+    /// The props in painting order.
+    std::vector<Prop> Props() const;
+    const std::vector<Area>& Details() const { return _details; }
+
+private:
+    void Scatter(Pose pose, Area area, int count, std::string_view cast);
+    Prop Audition(const std::shared_ptr<const Cast>& cast, const Role& role, Pose pose);
+    bool TryPlace(Prop prop, Point at);
+    Point OpenSpot(Area area);
+    bool HasRoomFor(const Prop& prop) const;
+
+    Random _dice;
+    Random _propDice;
+    std::set<size_t> _changedDetails;
+    std::vector<Area> _details;
+    std::vector<Area> _reserved;
+    std::vector<Prop> _props;
+    double _horizon = 0;
+    double _scaleAtHorizon = 1;
+};
+
+} // namespace pelmora::sample

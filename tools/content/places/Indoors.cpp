@@ -1,0 +1,150 @@
+#include "places/Place.h"
+
+#include "scenery/Interior.h"
+#include "scenery/Ornaments.h"
+
+namespace pelmora::sample
+{
+
+void SetUpBakery(Stage& stage)
+{
+    constexpr auto Breads = "🍞76 🥖92 🥐70 🥨72 🥯66 🧇68 🍯66 🥞76";
+    constexpr auto Cakes = "🎂96* 🍰76* 🧁68* 🍩66* 🥧84 🍮70 🍪58 🥮64 🍡72*";
+    const double floor = 790, counter = stage.Between(570, 600), window = stage.Between(230, 280);
+    const Ink paint = stage.OneOf({0xF7B8C4, 0xA9E0D2, 0xFBD596, 0xC9BCF0});
+    Wallpaper(stage, floor, paint.Lighter(0.3));
+    Tiles(stage, {0, counter - 110, PictureWidth, floor}, 70, 36, 0xF7F2EE, 0xDDD0CB);
+    CheckedFloor(stage, floor, Cream, paint.Darker(0.25));
+
+    RoomWindow(stage, {window - 115, 190, window + 115, 420}, "🪴72 🐈84 🌷62*");
+    const double left = window + 200;
+    Shelf(stage, left, left + 470, 250, Breads);
+    Shelf(stage, left + 30, left + 440, 400, Breads);
+    Clock(stage, {left + 570, 205}, 52);
+    Shelf(stage, left + 660, 1410, 270, "🫖70* ☕56 🍯64 🥛62 🍫62*");
+    Jars(stage, {left + 520, 408}, 3);
+    stage.Box({left + 500, 406, left + 700, 423}, Shaded(Wood.Lighter(0.15)), 5);
+    Shelf(stage, left + 699, 1410, 408, "🍬56* 🍭70* 🎁64* 🧁62*");
+    Awning(stage, {0, 0, PictureWidth, 72}, stage.OneOf({0xF0627F, 0x35B5A5, 0x8A6BD9}));
+
+    const Area display = {stage.Between(130, 200), counter, stage.Between(1200, 1290), floor + 66};
+    stage.Reserve(display);
+    stage.Box(display.Moved({6, 16}), Shadow, 16);
+    stage.Box(display, Shaded(paint.Darker(0.14)), 12);
+    const double bay = (display.Width() - 24) / 2;
+    for (double x : {display.left + 12, display.left + 12 + bay})
+    {
+        stage.Box({x + 8, counter + 30, x + bay - 8, counter + 234}, {0xFFF8E8, 0xF7E3CB}, 10);
+        for (double glint : {70.0, 330.0})
+            stage.Polygon({{x + glint + 70, counter + 30}, {x + glint + 120, counter + 30}, {x + glint + 50, counter + 234}, {x + glint, counter + 234}}, White.Alpha(0.55));
+        for (double y : {counter + 122, counter + 222})
+        {
+            stage.Box({x + 8, y, x + bay - 8, y + 10}, Shaded(0xD9B88F), 3);
+            stage.Arrange(x + 14, x + bay - 14, y + 2, "🍰72* 🧁64* 🍩62* 🥧76 🍮66 🍪54 🍓48 🥐64 🍨68* 🥮60");
+        }
+    }
+    stage.Box({display.left - 16, counter - 6, display.right + 16, counter + 18}, {White, 0xDDD2D2}, 8);
+    stage.Arrange(display.left, display.right, counter, Cakes);
+    PottedPlant(stage, {55, 880}, 1.2);
+    stage.Stand({180, 925, 1390, 942}, 4, "🐈92 🐕98 🧺78 🐁52 🛍️74*");
+}
+
+void SetUpKitchen(Stage& stage)
+{
+    const double floor = 720, worktop = 490, stove = stage.Between(300, 420), window = stage.Between(790, 880);
+    const Ink paint = stage.OneOf({0x6FC2B5, 0x7FA8E0, 0xF2B85C, 0xE88F85});
+    Wallpaper(stage, floor, stage.OneOf({0xFBE8C4, 0xE3F0DC, 0xFBE0D6}));
+    Tiles(stage, {0, 330, PictureWidth, worktop}, 54, 40, paint.Lighter(0.62), White);
+    if (stage.Chance(0.5))
+        CheckedFloor(stage, floor, 0xF7EBDA, 0xD98F6E);
+    else
+        Floorboards(stage, floor, 0xD9A56E);
+
+    RoomWindow(stage, {window - 135, 100, window + 135, 340}, "🪴72 🌵62 🌱54 🐈80 🌷60*");
+    Cupboards(stage, {0, worktop, stove - 110, floor + 14}, paint);
+    Cupboards(stage, {stove + 110, worktop, PictureWidth, floor + 14}, paint);
+    Stove(stage, {stove - 108, worktop, stove + 108, floor + 14});
+    Clock(stage, {(stove + window) / 2 - 40, 130}, 48);
+    Jars(stage, {window + 230, 148}, 3);
+    stage.Box({window + 210, 146, PictureWidth, 163}, Shaded(Wood.Lighter(0.15)), 5);
+    stage.Arrange(window + 400, PictureWidth, 148, "🍯62 🥫60* 🧂54");
+    Shelf(stage, window + 210, PictureWidth, 290, "🫖72* ☕56 🥣62* 🍶66 🥛60 🏺72* ⏲️58");
+    Shelf(stage, 0, stove - 130, 170, "🥫60* 🍯62 🧂54 🫙62 📕62*");
+    Shelf(stage, 0, stove - 130, 310, "🧄50 🧅52 🌶️56* 🫒50 🍋50");
+
+    constexpr auto Groceries = "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64* 🫑56* 🍾88 🧈60 🍌66 🥬70 📻76*";
+    stage.Arrange(10, stove - 120, worktop, Groceries);
+    stage.Arrange(stove - 104, stove + 104, worktop - 4, "🍲88* 🥘88 🫖80* 🫕84*");
+    stage.Arrange(stove + 120, PictureWidth, worktop, Groceries);
+
+    const double table = stage.Between(640, 860);
+    Rug(stage, {table, 900}, 430, 62);
+    Table(stage, {table - 250, 700, table + 250, 760}, 915);
+    stage.Put({table, 712}, "💐104* 🎂100* 🍉84");
+    stage.Arrange(table - 280, table - 30, 758, "🥞78 🍳76 ☕56 🥗72 🥐62");
+    stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50*");
+    stage.Reserve({table - 310, 660, table + 310, 925});
+    stage.Stand({40, 810, 1385, 940}, 9, "🐈104 🐕115 🧺86 🪣74* 🧹120 🐁54 🪑140* 🧶56* 🎃76");
+}
+
+void SetUpPlayroom(Stage& stage)
+{
+    constexpr auto Toys = "🧸80* 🚂80* 🪆72* 🎲50 🥁70* 🚀78* 🦕80* 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62* 🧩56* 🪅76*";
+    const double floor = stage.Between(590, 620), window = stage.Between(680, 760);
+    Wallpaper(stage, floor, stage.OneOf({0xB5DCF7, 0xFBE3A0, 0xF7C9DC, 0xC4EBC9}));
+    Floorboards(stage, floor, 0xE3B47C);
+    RoomWindow(stage, {window - 120, 160, window + 120, 400}, "🌵62 🐈84 🪴70 🔭80*");
+    Bunting(stage, {-10, 14}, {window, 8}, 56);
+    Bunting(stage, {window, 8}, {PictureWidth + 10, 20}, 56);
+    Bookcase(stage, {window - 560, 170, window - 200, floor + 30}, 4, stage.OneOf({0xF2E3CB, 0xE8A56E, 0x8FC9D9}), Toys);
+    Painting(stage, {window + 220, 140, window + 370, 255});
+    Clock(stage, {window + 460, 190}, 46);
+    Shelf(stage, window + 210, window + 620, 380, Toys);
+    Rug(stage, {window + stage.Between(-120, 40), 810}, 430, 112);
+    Bed(stage, {window + 420, floor + 85});
+    ToyBlocks(stage, {stage.Between(300, 800), stage.Between(760, 880)});
+    Balloons(stage, {70, floor + 60}, 1.15);
+
+    stage.Perspective(floor, 0.78);
+    stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140* 🧸125* 🛴125* 🎸130* 🦒150 🐕110 🚂120*");
+    stage.Stand({30, floor + 50, 1395, 942}, 22, "⚽62 🏀62* 🚗76* 🚒86 🦖88* 🧩56*+ 🖍️54* 🥁76* 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* 🎳72");
+}
+
+void SetUpLivingRoom(Stage& stage)
+{
+    constexpr auto Keepsakes = "🏺74* 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66* 🦉62";
+    const double floor = stage.Between(620, 650), hearth = stage.Between(300, 360);
+    const Ink paint = stage.OneOf({0x7FB5A8, 0xE3A88A, 0x93A5D6, 0xD9BE7A});
+    Wallpaper(stage, floor, paint);
+    stage.Box({0, floor - 170, PictureWidth, floor}, paint.Lighter(0.6));
+    stage.Box({0, floor - 176, PictureWidth, floor - 162}, White);
+    for (double x = 14; x < PictureWidth; x += 120)
+        stage.Box({x, floor - 144, x + 96, floor - 42}, Shadow.Alpha(0.07), 4);
+    Floorboards(stage, floor, 0xB98052);
+
+    const double sofa = hearth + 450;
+    RoomWindow(stage, {sofa - 130, 110, sofa + 130, 370}, "🪴72 🌷62* 🌵62 🕯️58");
+    Painting(stage, {hearth - 95, 95, hearth + 95, 230});
+    PendantLamp(stage, sofa - 260, 130);
+    Bookcase(stage, {sofa + 250, 100, sofa + 590, floor + 24}, 5, DarkWood.Lighter(0.22), Keepsakes);
+    Fireplace(stage, {hearth, floor + 14});
+    stage.Arrange(hearth - 176, hearth + 176, floor - 264, Keepsakes);
+    Shelf(stage, -10, hearth - 140, 210, Keepsakes);
+    Rug(stage, {sofa - 70, 830}, 470, 100);
+    Sofa(stage, {sofa, floor + 70}, 1);
+    PottedPlant(stage, {70, floor + 90}, 1.3);
+
+    const Point table = {sofa + stage.Between(-140, 60), 805};
+    stage.Oval(table + Point{0, 78}, 170, 18, Shadow);
+    for (double side : {-1.0, 1.0})
+        stage.Line({table + Point{side * 110, 10}, table + Point{side * 130, 76}}, 14, DarkWood);
+    stage.Oval(table + Point{0, 11}, 180, 36, DarkWood);
+    stage.Oval(table, 180, 36, Shaded(0xE3B47C));
+    stage.Arrange(table.x - 160, table.x + 160, table.y + 10, "🫖76* ☕54 🍰62* 🍪50 💐84* 🍇58*");
+    stage.Reserve(Area{-190, -60, 190, 90}.Moved(table));
+
+    stage.Perspective(floor, 0.8);
+    stage.Stand({30, floor + 70, 1395, 942}, 18, "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60* 🎁72* 🧸84* 🎸125* 📰64 🐁50 ♟️56 ☎️68*");
+}
+
+} // namespace pelmora::sample

@@ -1,0 +1,110 @@
+#include "places/Place.h"
+
+#include "scenery/Buildings.h"
+#include "scenery/Land.h"
+#include "scenery/Ornaments.h"
+#include "scenery/Outings.h"
+#include "scenery/Plants.h"
+#include "scenery/Sky.h"
+
+namespace pelmora::sample
+{
+
+void SetUpStreet(Stage& stage)
+{
+    const double doorstep = stage.Between(520, 550), kerb = doorstep + 105, nearKerb = kerb + 195;
+    const Ink haze = Sky(stage, doorstep - 100, {Hour::Noon, Hour::Morning, Hour::Sunset, Hour::Night});
+    CitySkyline(stage, doorstep, 440, Ink(0x9CB0E3).Mix(haze, 0.45));
+    const double gap = stage.Between(380, 800);
+    Paving(stage, doorstep - 4, kerb, 0xDDD0C8);
+    Tree(stage, {gap + 140, doorstep}, 1.15, stage.OneOf({0x4CB050, 0xF7A1C0, 0xF0A02E}));
+    {
+        const auto leftwards = stage.At({gap + 50, 0}, -1);
+        Terrace(stage, 0, gap + 50, doorstep, 1);
+    }
+    Terrace(stage, gap + 230, PictureWidth, doorstep, 1);
+
+    stage.Box({0, kerb, PictureWidth, nearKerb}, {0x757A9C, 0x8A8FAE});
+    stage.Box({0, kerb - 4, PictureWidth, kerb + 12}, {Cream, 0xB5AEB8});
+    for (double x = 20; x < PictureWidth; x += 130)
+        if (std::abs(x + 35 - gap - 140) > 140)
+            stage.Box({x, kerb + 98, x + 70, kerb + 106}, Cream, 4);
+    for (double y = kerb + 26; y < nearKerb - 20; y += 34)
+        stage.Box({gap + 60, y, gap + 220, y + 19}, Cream, 3);
+    Paving(stage, nearKerb, PictureHeight + 10, 0xDDD0C8);
+    stage.Box({0, nearKerb - 6, PictureWidth, nearKerb + 8}, Cream);
+    LampPost(stage, {gap - 130, kerb - 14}, 1.1);
+    LampPost(stage, {gap + 420, kerb - 14}, 1.1);
+    Bush(stage, {30, 960}, 1.6, 0x3A9E50);
+    Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
+
+    constexpr auto Traffic = "🚗140* 🚕140* 🚌160* 🚚155* 🚙140* 🛵115* 🚐150 🚒160 🚴125* 🛻150*";
+    stage.Stand({60, kerb + 80, 1365, kerb + 88}, 4, Traffic);
+    stage.Stand({60, kerb + 172, 1365, kerb + 180}, 4, Traffic);
+    stage.Stand({30, doorstep + 40, 1395, kerb - 14}, 15, "🚶‍♀️115* 🚶115* 🏃‍♀️112* 🐕74 🐈64 📮72* 🪴70 🛴84* 🚲100* 🐩74 💐58*");
+    stage.Stand({100, nearKerb + 60, 1325, 944}, 12, "🐦56*+ 🌷60* 🛹76* 🐈80 🧳76* 🚧76 🛒90 🪴78 ⚽52 🐕92");
+    stage.Fly({60, 40, 1365, 190}, 7, "🕊️70 🎈68* 🚁92* 🛩️92* 🐦54*");
+}
+
+void SetUpMarket(Stage& stage)
+{
+    const double square = stage.Between(440, 470);
+    Sky(stage, square - 100);
+    Terrace(stage, -stage.Between(0, 90), PictureWidth, square, 0.88);
+    stage.Box({0, 0, PictureWidth, square}, {White.Alpha(0), Cream.Alpha(0.5)});
+    Paving(stage, square - 2, PictureHeight + 20, stage.OneOf({0xE0C9AE, 0xD5CBCB}));
+    const double knot = stage.Between(500, 900);
+    Bunting(stage, {-20, 30}, {knot, 14}, 70);
+    Bunting(stage, {knot, 14}, {PictureWidth + 20, 44}, 70);
+
+    constexpr const char* Goods[] = {
+        "🍎56* 🍐60 🍊54 🍇66* 🍍84 🍉72 🍌66 🍓50 🍋52 🍑54",
+        "🥕66 🥦66 🍆66 🌽70 🍅54 🫑56* 🥬70 🧅54 🎃70 🥔52",
+        "💐80* 🌷68* 🌻80 🪴76 🌹70* 🪻74* 🌵72 🌼56*",
+        "🧀66 🥖80 🍞66 🍯62 🥚46 🥨62 🫒54 🥧72",
+        "👒72* 👜66* 🧣66* 🏺74* 🧸72 🕰️68 🎻82 🫖64* 🧶56*",
+    };
+    int trade = stage.Below(5);
+    for (double x : {300.0, 712.0, 1124.0})
+    {
+        const double foot = stage.Between(690, 760);
+        Stall(stage, {x, foot}, 340, Goods[trade++ % 5]);
+    }
+    Balloons(stage, {55, 720}, 1.1);
+    Tree(stage, {1410, 700}, 1.3, 0x4CB050);
+
+    stage.Perspective(700, 0.85);
+    stage.Stand({40, 850, 1385, 935}, 4, "🚶‍♀️160* 🚲140* 🛵130* 🛒115 🚶‍♂️160*");
+    stage.Stand({30, 770, 1395, 942}, 15, "🧺82 🐕100 🐈86 🐦56*+ 📦76 🍉66 🎃72 🐓86* 🪴84 🛍️74* 🪣64*");
+    stage.Fly({60, 120, 1365, 260}, 4, "🕊️72 🎈70* 🦋54* 🐦56*");
+}
+
+void SetUpFunfair(Stage& stage)
+{
+    const double horizon = stage.Between(470, 500), ground = horizon + 90;
+    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Sunset, Hour::Night, Hour::Noon});
+    CitySkyline(stage, horizon + 10, 170, Ink(0x9C9CDC).Mix(haze, 0.4));
+    TreeLine(stage, Hills(stage, horizon + 5, 8, 0x4FA86A), 0x3F9E76, 36);
+    if (stage.IsDark())
+        stage.SetLight(0xD2CCF2);
+    Meadow(stage, horizon + 35, 0x6CBE57);
+
+    const double wheel = stage.Between(340, 420), top = stage.Between(930, 1030);
+    stage.Blob({{wheel - 260, ground + 90}, {700, ground + 20}, {top + 300, ground + 70}, {1330, 860}, {900, 990}, {160, 930}}, {0xF7E3B8, 0xEBC58F});
+    Flecks(stage, {150, ground + 70, 1300, PictureHeight}, 130, 6, {Bright(0), Bright(1), Bright(2), Bright(3), White});
+    FerrisWheel(stage, {wheel, ground}, 1.1);
+    BigTop(stage, {top, ground + 20}, 1.15);
+    Balloons(stage, {(wheel + top) / 2, ground + 90}, 1);
+    LampPost(stage, {70, ground + 150}, 1.25);
+    LampPost(stage, {1350, ground + 170}, 1.25);
+    StringLights(stage, {wheel + 200, -10}, {PictureWidth + 20, 50}, 80);
+    Bush(stage, {30, 960}, 1.6, 0x3A9E50);
+    Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
+
+    stage.Perspective(ground, 0.72);
+    stage.Stand({60, ground + 100, 1365, 925}, 11, "🎠160* 🐘160 🤹140* 🤸‍♀️140* 💃150* 🕺150* 🦭115 🐎150 🏎️140* 🐩105");
+    stage.Stand({40, ground + 80, 1385, 942}, 21, "🍿72 🧸80* 🎁66* 🥁76* 🎯72* 🍭68* 🎩68 🐇72 🐒84 🍦66 🎳74 🪅82* 🎺72 🥤64* 🎲52");
+    stage.Fly({60, 60, 1365, horizon - 110}, 9, "🎈76*+ 🕊️72 ✨62 🪁92* 🌟56 🎉70*");
+}
+
+} // namespace pelmora::sample

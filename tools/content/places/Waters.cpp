@@ -1,0 +1,147 @@
+#include "places/Place.h"
+
+#include "scenery/Buildings.h"
+#include "scenery/Land.h"
+#include "scenery/Ornaments.h"
+#include "scenery/Outings.h"
+#include "scenery/Plants.h"
+#include "scenery/Sky.h"
+
+namespace pelmora::sample
+{
+
+namespace
+{
+
+void Dock(Stage& stage, double top)
+{
+    stage.Box({0, top - 10, PictureWidth, top + 4}, Shadow);
+    stage.Box({0, top, PictureWidth, PictureHeight}, DarkWood);
+    for (double x = -200; x < PictureWidth + 200; x += 64)
+    {
+        const auto spread = [](double at) { return at + (at - PictureWidth / 2) * 0.3; };
+        stage.Polygon({{x, top}, {x + 61, top}, {spread(x + 61), PictureHeight}, {spread(x), PictureHeight}}, Ink(0xD29A62).Lighter(stage.Between(0, 0.22)));
+    }
+    stage.Box({0, top - 4, PictureWidth, top + 12}, Shaded(Wood));
+    for (double x = stage.Between(20, 120); x < PictureWidth; x += 250)
+    {
+        stage.Curve({{x, top - 40}, {x + 125, top - 12}, {x + 250, top - 40}}, 6, 0xF2DDB0);
+        stage.Box({x - 14, top - 60, x + 14, top + 18}, Shaded(DarkWood.Lighter(0.1)), 7);
+        stage.Box({x - 16, top - 46, x + 16, top - 34}, 0xF2DDB0, 5);
+    }
+}
+
+} // namespace
+
+void SetUpReef(Stage& stage)
+{
+    const double bed = stage.Between(700, 750);
+    const Ink deep = stage.OneOf({0x1668B8, 0x1485B0, 0x2F55B8});
+    stage.Box({0, 0, PictureWidth, bed + 60}, {0x55DCEB, deep});
+    for (double y : {46.0, 22.0})
+        stage.Mound(Skyline(stage, y, 12, 14), 0, White.Alpha(0.2));
+    SunRays(stage, 720, 0.24);
+    for (double rise : {190.0, 90.0})
+    {
+        const Points ridge = Skyline(stage, bed - rise, 70, 7);
+        const Ink far = deep.Lighter(rise / 1500).Darker(0.06);
+        for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 0}, 5))
+            Seaweed(stage, {spot.at.x, HeightAt(ridge, spot.at.x) + 20}, 130 * spot.scale, far);
+        stage.Mound(ridge, bed + 60, {far.Lighter(0.06), far.Darker(0.1)});
+    }
+    Ground(stage, bed, 0xCDDDB8, 0xF2D596);
+    Flecks(stage, {0, bed + 30, PictureWidth, PictureHeight}, 80, 7, {0xD9B878, Cream, 0xE8A79C});
+
+    const std::vector<double> plots = stage.Shuffled({370, 1040});
+    if (stage.Chance(0.6))
+        Shipwreck(stage, {plots[0], bed + 40}, 0.95);
+    else
+    {
+        Rock(stage, {plots[0], bed + 50}, 2.6, 0x7F86C4);
+        BranchCoral(stage, {plots[0] - 20, bed - 62}, 1.2, 0xFF9A52);
+    }
+    Seaweed(stage, {plots[1] - 130, bed + 30}, 300, 0x35B878);
+    Rock(stage, {plots[1], bed + 55}, 1.7, 0x8F7FC4);
+    TubeCoral(stage, {plots[1] + 130, bed + 70}, 1.15, 0xB07BF0);
+    BranchCoral(stage, {720, bed + 60}, 1.15, 0xFF6F91);
+    TreasureChest(stage, {stage.Between(500, 900), 905}, 0.95);
+    TubeCoral(stage, {220, 925}, 1.1, 0xFFB03D);
+    BranchCoral(stage, {1200, 935}, 1.15, 0xF2607A);
+    Seaweed(stage, {45, 965}, 520, 0x1F9E6E);
+    Seaweed(stage, {1385, 965}, 440, 0x1F9E6E);
+    for (const Spot& spot : stage.Spots({100, 220, 1325, 620}, 6))
+        Bubbles(stage, spot.at);
+
+    stage.Perspective(bed, 0.8);
+    stage.Fly({100, 110, 1325, bed - 120}, 6, "🐬150 🦈160 🐢125 🐋160 🧜‍♀️150* 🐙120*");
+    stage.Fly({40, 80, 1385, bed - 40}, 27, "🐠82*+ 🐟76*+ 🐡82* 🪼88* 🦑90* 🦐62");
+    stage.Stand({30, bed + 60, 1395, 942}, 15, "🦀84* 🐚66 🪸100* ⭐58* 🦞90 ⚓96 🦪62 🏺80* 🤿70* 💎50* 👑62");
+}
+
+void SetUpBeach(Stage& stage)
+{
+    const double horizon = stage.Between(270, 320), shore = horizon + stage.Between(200, 240);
+    const Ink haze = Sky(stage, horizon);
+    const double cape = stage.Between(950, 1200);
+    stage.Mound({{cape - 300, horizon}, {cape - 120, horizon - 46}, {cape + 40, horizon - 58}, {cape + 330, horizon}}, horizon + 2, Shaded(Ink(0x4FAF7F).Mix(haze, 0.2)));
+    Lighthouse(stage, {cape, horizon - 48}, 0.5);
+    Water(stage, {0, horizon, PictureWidth, shore + 50}, 0x259BDC, 0x6FE8DC);
+    Sailboat(stage, {stage.Between(480, 760), horizon + 60}, 0.8);
+
+    Points tide = Skyline(stage, shore - 20, 20, 7);
+    for (Fill band : {Fill(White.Alpha(0.3)), Fill(White), Fill(0xE3C58C), Fill(0xFDEBB8, 0xF5CF8A)})
+    {
+        stage.Mound(tide, band.blends ? PictureHeight : shore + 90, band);
+        for (Point& point : tide)
+            point.y += stage.Between(9, 20);
+    }
+    Flecks(stage, {0, shore + 70, PictureWidth, PictureHeight}, 150, 5, {0xE3BA76, Cream, 0xEBC585});
+
+    const std::vector<double> plots = stage.Shuffled({430, 770});
+    BeachHut(stage, {1130, shore + 140}, 1.05);
+    BeachHut(stage, {1290, shore + 165}, 1.15);
+    Blanket(stage, {plots[0] + 20, shore + 215}, 250, 84);
+    Parasol(stage, {plots[0] - 60, shore + 190}, 1.1);
+    Sandcastle(stage, {plots[1] + 40, stage.Between(800, 880)}, 1.05);
+    Palm(stage, {80, shore + 230}, stage.Between(1.5, 1.75));
+    Fern(stage, {1410, 965}, 1.3, 0x35A05A);
+
+    stage.Perspective(horizon, 0.58);
+    stage.Swim({200, horizon + 60, 1385, shore - 45}, 9, "🏄‍♀️150* 🐬135 🚤145* 🛟84* 🐳145 🏊130* 🚣135*");
+    stage.Stand({40, shore + 100, 1385, 920}, 5, "🤸‍♀️140* 🐕110 🧘130* 🚶‍♂️155* 🤾135*");
+    stage.Stand({30, shore + 75, 1395, 942}, 24, "🦀74* 🐚58+ ⭐52* 🪣68* 🩴60* 🏐62 🍉66 🥥56 🍹68* 👒76* 🕶️58 🐢84 🤿68* 📻68* 🍦62 🧴54* 🍍72");
+    stage.Fly({300, 45, 1365, horizon - 50}, 7, "🕊️74+ 🪁96* 🛩️98* 🪂100* 🎈68*");
+}
+
+void SetUpHarbour(Stage& stage)
+{
+    const double horizon = stage.Between(360, 400), dock = stage.Between(740, 770);
+    const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Sunset, Hour::Night, Hour::Morning});
+    TreeLine(stage, Hills(stage, horizon - 40, 30, Ink(0x6FB88A).Mix(haze, 0.4), 4), Ink(0x4FA377).Mix(haze, 0.3), 14);
+    Water(stage, {0, horizon, PictureWidth, dock}, Ink(0x5FC8EB).Mix(haze, 0.25), 0x1F82C9);
+
+    const double quay = stage.Between(640, 780);
+    Terrace(stage, -20, quay - 130, horizon + 20, 0.7);
+    stage.Box({-10, horizon + 18, quay + 20, horizon + 50}, Shaded(0xB8B2C2), 8);
+    for (double x = 10; x < quay; x += 52)
+        stage.Box({x, horizon + 52, x + 40, horizon + 120}, {Bright(int(x)).Lighter(0.5).Alpha(0.35), White.Alpha(0)});
+    stage.Reserve({0, horizon, quay + 20, horizon + 60});
+    const double light = stage.Between(1080, 1200);
+    stage.Blob({{light - 170, horizon + 90}, {light - 80, horizon + 30}, {light + 90, horizon + 26}, {light + 190, horizon + 92}, {light, horizon + 104}}, {0x7CC663, 0x7F86A8});
+    Lighthouse(stage, {light, horizon + 52}, 1.05);
+    Rock(stage, {light - 120, horizon + 104}, 1);
+    Rock(stage, {light + 110, horizon + 110}, -1.2);
+    stage.Reserve({light - 170, horizon, light + 190, horizon + 115});
+    const std::vector<double> berths = stage.Shuffled({330, 820});
+    Sailboat(stage, {berths[0], horizon + 215}, 0.85);
+    Sailboat(stage, {berths[1], dock - 95}, -1.15);
+    Dock(stage, dock);
+    LampPost(stage, {stage.Between(1180, 1260), dock + 60}, 1.2);
+
+    stage.Perspective(horizon, 0.62);
+    stage.Swim({40, horizon + 100, 1385, dock - 65}, 13, "🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70* 🚣125* 🦭96 🦢92");
+    stage.Stand({30, dock + 70, 1395, 942}, 22, "⚓92 🛢️92* 🐈92 🦞78 🦀70* 🎣104* 📦78+ 🪣66* 🐟62* 🧳84* 🛟76* 🧺76 🚲135* 🐦58* 🪢58");
+    stage.Fly({60, 45, 1365, horizon - 90}, 8, "🕊️74+ 🛩️96* 🚁94* 🪁88* 🐦56*");
+}
+
+} // namespace pelmora::sample

@@ -1,0 +1,177 @@
+#include "places/Place.h"
+
+#include "scenery/Buildings.h"
+#include "scenery/Land.h"
+#include "scenery/Ornaments.h"
+#include "scenery/Outings.h"
+#include "scenery/Plants.h"
+#include "scenery/Sky.h"
+
+namespace pelmora::sample
+{
+
+void SetUpJungle(Stage& stage)
+{
+    const double floor = stage.Between(530, 570), falls = stage.Between(560, 860);
+    stage.Box({0, 0, PictureWidth, floor + 60}, {0x7FD9C0, 0xDDF7C4});
+    for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 0}, 12))
+        stage.Line({spot.at, {spot.at.x + spot.pick % 60 - 30, floor}}, 22 * spot.scale, 0x7CCBA5);
+    for (const Spot& spot : stage.Spots({0, floor - 150, PictureWidth, floor - 40}, 10))
+        Foliage(stage, spot.at, 130 * spot.scale, 105, Ink(0x3FA878).Lighter((floor - spot.at.y) / 400));
+    Meadow(stage, floor - 10, 0x4FB04F);
+    const Point pool = {falls, floor + 85};
+    const Area water = Pond(stage, pool, 330, 105, 0xB5A56A, {0x2FB8CE, 0x7FE8DC});
+    Waterfall(stage, falls, stage.Between(200, 250), floor + 25, 0x8E94A8);
+    LilyPad(stage, pool + Point{-230, 20}, 1);
+
+    Palm(stage, {falls > 710 ? 300.0 : 1080.0, floor + 40}, 1.05);
+    Trunk(stage, {70, floor + 150}, 100, 0x7A5A3E);
+    Trunk(stage, {1350, floor + 120}, 88, 0x7A5A3E);
+    for (const Spot& spot : stage.Spots({130, 230, 1300, 400}, 6))
+        Vine(stage, spot.at.x, std::abs(spot.at.x - falls) < 200 ? spot.at.y * 0.55 : spot.at.y);
+    Canopy(stage, 120, {0x23905A, 0x35A84F, 0x1E7F5C});
+    SunRays(stage, 750, 0.16);
+    Fern(stage, {falls - 350, floor + 70}, 0.95, 0x2F9E52);
+    Bush(stage, {falls + 370, floor + 70}, 1.1, 0x2F9E52);
+    Flowers(stage, {stage.Between(400, 1000), 930}, 1.2);
+    CornerLeaves(stage, 0x1B7A4E);
+
+    stage.Perspective(floor, 0.72);
+    stage.Swim({water.left, pool.y + 15, water.right, water.bottom}, 3, "🐊140 🦩120 🦛125");
+    stage.Reserve(Area{-320, -100, 320, 108}.Moved(pool));
+    stage.Put({falls - 130, floor - 270}, "🐒84 🦜84*");
+    stage.Stand({60, floor + 100, 1365, 925}, 8, "🐅160 🦍140 🐆155 🦧125 🐘165 🦚135");
+    stage.Stand({30, floor + 80, 1395, 942}, 22, "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84* 🪲50* 🐛54* 🥭52 🍄56*");
+    stage.Fly({130, 150, 1300, floor - 40}, 11, "🦜88* 🦋62*+ 🐦60* 🐝48 🍃54");
+}
+
+void SetUpSavanna(Stage& stage)
+{
+    const double horizon = stage.Between(370, 420);
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Sunset, Hour::Noon, Hour::Morning});
+    Mountains(stage, horizon + 5, 150, 0xA58CC4, haze, stage.Chance(0.5));
+    TreeLine(stage, Hills(stage, horizon + 8, 8, 0xD9C070), 0x9CA85A, 12);
+    Meadow(stage, horizon + 34, 0xE0B84C);
+    HotAirBalloon(stage, {stage.Between(560, 800), stage.Between(110, 190)}, 0.95);
+
+    const std::vector<double> sides = stage.Shuffled({340, 1060});
+    Footpath(stage, {720, horizon + 50}, sides[0], 260, 0xE3A565);
+    Acacia(stage, {sides[1], horizon + 70}, 0.65);
+    Acacia(stage, {700, horizon + 48}, -0.4);
+    Acacia(stage, {sides[0] - 50, horizon + 150}, stage.Between(1.3, 1.55));
+    const Point hole = {sides[1] - 80, stage.Between(660, 740)};
+    const Area water = Pond(stage, hole, 270, 84, 0xC9955A);
+    Reeds(stage, hole + Point{250, 10}, 1);
+    Rock(stage, {sides[1] + 150, horizon + 140}, 1.2, 0xC29A84);
+    Bush(stage, {stage.Between(500, 900), 935}, 1.05, 0x8CA83F);
+    CornerLeaves(stage, 0x8C9A35);
+
+    stage.Perspective(horizon + 40, 0.52);
+    stage.Swim(water, 4, "🦛140 🐊135 🦩135+");
+    stage.Reserve(water.Grown(62));
+    stage.Stand({40, horizon + 100, 1385, 920}, 17, "🦒185+ 🐘175+ 🦓150+ 🦏150 🐆140 🐃145 🚙150*");
+    stage.Stand({30, horizon + 170, 1395, 942}, 16, "🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 📷56 🪺60 🐗96 🪘78* 🌼52*");
+    stage.Fly({60, 50, 1365, horizon - 60}, 7, "🦅92 🐦58*+ 🛩️96* 🦋54* 🕊️70");
+}
+
+void SetUpOasis(Stage& stage)
+{
+    const double horizon = stage.Between(380, 420);
+    const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Sunset, Hour::Night, Hour::Morning});
+    Hills(stage, horizon - 10, 24, Ink(0xEDB878).Mix(haze, 0.35), 4);
+    const double tombs = stage.Between(330, 520);
+    Pyramid(stage, {tombs + 250, horizon + 36}, 0.75);
+    Pyramid(stage, {tombs, horizon + 56}, 1.25);
+    Hills(stage, horizon + 85, 26, 0xF0BC6E, 3);
+    Ground(stage, horizon + 140, 0xFBDC9A, 0xEDB468);
+    for (const Spot& spot : stage.Spots({0, horizon + 180, PictureWidth, 940}, 30))
+        stage.Curve({spot.at, spot.at + Point{30, -6}, spot.at + Point{64, 2}, spot.at + Point{96, -4}}, 3, Ink(0xD9984F).Alpha(0.5));
+
+    const Point spring = {stage.Between(900, 1000), stage.Between(660, 710)};
+    stage.Oval(spring + Point{0, -8}, 335, 118, Shaded(0x8CC657));
+    Palm(stage, spring + Point{230, -70}, -0.95);
+    Palm(stage, spring + Point{-130, -92}, 1.15);
+    const Area water = Pond(stage, spring, 250, 76, 0xE9D59C, {0x25B2D6, 0x7FE8E0});
+    Reeds(stage, spring + Point{-250, 20}, 1);
+    Bush(stage, spring + Point{60, -84}, 0.85, 0x3FA55A);
+    Tent(stage, {stage.Between(230, 330), horizon + 270}, 0.95);
+    Cactus(stage, {stage.Between(480, 640), 900}, 0.95);
+    Cactus(stage, {50, 960}, -1.4);
+    Rock(stage, {1340, 930}, 1.5, 0xC9906E);
+
+    stage.Perspective(horizon + 80, 0.58);
+    stage.Swim(water, 3, "🦩125 🦆78* 🪷64*");
+    stage.Reserve(water.Grown(56));
+    stage.Stand({40, horizon + 130, 1385, 910}, 10, "🐪165+ 🐫165 🚙145* 🐐120 🐎150");
+    stage.Stand({30, horizon + 170, 1395, 942}, 22, "🏺82* 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 🍉62");
+    stage.Fly({60, 50, 1365, horizon - 90}, 7, "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120*");
+}
+
+void SetUpArctic(Stage& stage)
+{
+    const double horizon = stage.Between(330, 370), shore = stage.Between(630, 670);
+    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Night, Hour::Noon, Hour::Morning});
+    if (stage.IsDark())
+        Aurora(stage);
+    Mountains(stage, horizon, 170, 0xB5CDF2, haze, true);
+    Water(stage, {0, horizon, PictureWidth, shore + 40}, 0x6CC8EB, 0x2479C4);
+    const std::vector<double> plots = stage.Shuffled({290, 710, 1130});
+    Iceberg(stage, {plots[0], horizon + 70}, 1.3);
+    Iceberg(stage, {plots[1] + 60, horizon + 28}, -0.65);
+    const Point floes[] = {{plots[1], horizon + 185}, {plots[2], horizon + 120}};
+    for (Point floe : floes)
+        Floe(stage, floe, 150, 32);
+
+    stage.Mound(Skyline(stage, shore - 14, 16, 7), shore + 40, 0xA9DAF5);
+    Ground(stage, shore + 6, White, 0xCFE3FA);
+    Igloo(stage, {plots[0], shore + 110}, 1.15);
+    const Area hole = Pond(stage, {plots[2], shore + 170}, 110, 38, White, {0x1F66B0, 0x45A5DC});
+    Crystals(stage, {plots[1], 915}, 0.95);
+    Snowfall(stage, WholePicture, 90);
+
+    stage.Perspective(horizon, 0.62);
+    stage.Put({hole.Centre().x, hole.bottom}, "🦭96 🐟76*", Pose::Swimming);
+    stage.Reserve(hole.Grown(34));
+    for (Point floe : floes)
+    {
+        stage.Stand(Area{-95, -8, 95, 14}.Moved(floe), 3, "🐧96+ 🦭120");
+        stage.Reserve(Area{-150, -40, 150, 60}.Moved(floe));
+    }
+    stage.Swim({40, horizon + 70, 1385, shore - 45}, 7, "🐳160 🐋160 🚢180* 🛶130* 🧊70+ 🐬120");
+    stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115* ⛄125 🦌145 ⛷️135*");
+    stage.Stand({30, shore + 50, 1395, 942}, 13, "🎣88* 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
+    stage.Fly({60, 50, 1365, horizon - 90}, 7, "🕊️74 ❄️52 🚁98* 🛩️94* ⭐48");
+}
+
+void SetUpDinosaurValley(Stage& stage)
+{
+    const double horizon = stage.Between(400, 440), crater = stage.Between(420, 1000);
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Morning, Hour::Noon});
+    Mountains(stage, horizon, 150, 0xA58CC0, haze, false);
+    Volcano(stage, {crater, horizon + 10}, stage.Between(0.95, 1.1));
+    TreeLine(stage, Hills(stage, horizon + 20, 16, 0x5FAF7A), 0x359670, 34);
+    Meadow(stage, horizon + 60, 0x9CC44A);
+
+    const Points river = Trail(stage, {1425 - crater, horizon + 66}, stage.Between(550, 900), 330, {0x8FE3F0, 0x35A9DC}, 0xD9C48C);
+    for (Point bend : river)
+    {
+        const double half = 20 + (bend.y - horizon - 66) * 0.28;
+        Ripples(stage, {bend.x - half * 0.6, bend.y, bend.x + half * 0.6, bend.y + 14}, 2);
+        stage.Reserve({bend.x - half, bend.y - 22, bend.x + half, bend.y + 22});
+    }
+    Palm(stage, {110, horizon + 170}, 1.25);
+    Palm(stage, {1330, horizon + 150}, -1.1);
+    Rock(stage, {crater, horizon + 130}, 1.2, 0xA88F9C);
+    Fern(stage, {crater + 130, horizon + 120}, 0.7, 0x2F9E62);
+    Crystals(stage, {260, 880}, 1);
+    Flowers(stage, {1170, 900}, 1.2);
+    CornerLeaves(stage, 0x1F8558);
+
+    stage.Perspective(horizon + 60, 0.68);
+    stage.Put(river[12], "🐊130 🐢90", Pose::Swimming);
+    stage.Stand({40, horizon + 120, 1385, 920}, 14, "🦕180*+ 🦖170* 🦣165 🐊130 🦤110*");
+    stage.Stand({30, horizon + 120, 1395, 942}, 21, "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54* 🌺56* 🐍74* 🪵74");
+    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88* 🦇80 🦅88 🦋58* 🦜76*");
+}
+
+} // namespace pelmora::sample

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pictures/Stage.h"
+
+namespace pelmora::sample
+{
+
+enum class Hour
+{
+    Morning,
+    Noon,
+    Sunset,
+    Night,
+};
+
+/// Paints the sky at one of the given hours and sets the light by it. Answers the haze that far things fade into.
+Ink Sky(Stage& stage, double horizon, std::initializer_list<Hour> hours = {Hour::Morning, Hour::Noon, Hour::Noon, Hour::Sunset});
+
+void Cloud(Stage& stage, Point at, double scale, Fill fill = {White, 0xD9ECFB});
+void Starfield(Stage& stage, Area area, int count);
+void Rainbow(Stage& stage, Point centre, double radius);
+void Aurora(Stage& stage);
+void Snowfall(Stage& stage, Area area, int count);
+/// Shows only after dark.
+void Fireflies(Stage& stage, Area area, int count);
+void SunRays(Stage& stage, double bottom, double strength);
+void Planet(Stage& stage, Point centre, double radius, Ink ink, bool ringed);
+void HotAirBalloon(Stage& stage, Point centre, double scale);
+
+} // namespace pelmora::sample
