@@ -1,28 +1,10 @@
 #pragma once
 
-#include "places/Place.h"
+#include "pictures/Recipe.h"
 #include "pictures/Stage.h"
 
 namespace pelmora::sample
 {
-
-enum class Difficulty
-{
-    /// Five plain differences, well clear of the edges, for a hand to point at.
-    Tutorial,
-    Easy,
-    Normal,
-    /// Ten differences.
-    Hard,
-};
-
-/// All that a picture depends on.
-struct Recipe
-{
-    std::string seed;
-    Place place = Place::Farm;
-    Difficulty difficulty = Difficulty::Normal;
-};
 
 /// The backdrop of a recipe as painted through a viewport, and the props that go in front of it.
 struct Picture

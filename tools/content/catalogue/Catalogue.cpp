@@ -1,0 +1,139 @@
+#include "catalogue/Catalogue.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace pelmora::sample
+{
+namespace
+{
+
+constexpr int PicturesOnAPage = 100;
+constexpr int EasyPictures = 6;
+constexpr int SecondsForTimed = 120;
+constexpr int DailiesADay = 5;
+constexpr int PicturesInACollection = 6;
+constexpr int PastEvents = 2;
+
+/// Goes through all places again and again, starting each round somewhere else.
+Place PlaceInTurn(int turn)
+{
+    return Place((turn + turn / PlaceCount * 7) % PlaceCount);
+}
+
+std::string CategoryOf(Place place)
+{
+    const auto holdsIt = [&](const Theme& theme) { return std::ranges::count(theme.places, place) > 0; };
+    return std::string(std::ranges::find_if(CategoryThemes(), holdsIt)->name);
+}
+
+Entry LibraryPicture(int number)
+{
+    // The library shows the newest first.
+    Entry picture = {.key = fmt::format("p{}", number),
+                     .place = PlaceInTurn(number - 1),
+                     .published = Catalogue::FirstDay().AddHours(-number)};
+    if (number <= EasyPictures)
+        picture.difficulty = number == 1 ? Difficulty::Tutorial : Difficulty::Easy;
+    else if (number % 13 == 0)
+        picture.kind = Kind::Bonus;
+    else if (number % 10 == 7)
+        picture.difficulty = Difficulty::Hard;
+    else if (number % 11 == 9)
+    {
+        picture.kind = Kind::Timed;
+        picture.seconds = SecondsForTimed;
+    }
+    else if (number % 14 == 12)
+        picture.kind = Kind::Premium;
+    picture.category = picture.kind == Kind::Bonus ? "Bonus" : CategoryOf(picture.place);
+    return picture;
+}
+
+void AddLibrary(std::vector<Page>& pages, int size)
+{
+    for (int number = 1; number <= size; ++number)
+    {
+        if (number % PicturesOnAPage == 1)
+            pages.push_back({.number = int(pages.size()) + 1, .stamp = StampOf(Catalogue::FirstDay())});
+        pages.back().pictures.push_back(LibraryPicture(number));
+        ++pages.back().stamp;
+    }
+}
+
+void AddDailies(std::vector<Page>& pages, DateTime end)
+{
+    int turn = 0;
+    for (DateTime day = Catalogue::FirstDay(); day < end; day = day.AddDays(1))
+    {
+        if (turn == 0 || day.DayOfYear() == 1)
+            pages.push_back({.number = day.Year()});
+        pages.back().stamp = StampOf(day);
+        for (int index = 1; index <= DailiesADay; ++index)
+            pages.back().pictures.push_back({.key = fmt::format("d{}_{}", day.ToString("yyyyMMdd"), index),
+                                             .place = PlaceInTurn(turn++),
+                                             .difficulty = index == 1 ? Difficulty::Easy : Difficulty::Normal,
+                                             .kind = Kind::Daily,
+                                             .published = day,
+                                             .dailyIndex = index});
+    }
+}
+
+Collection CollectionOn(const Theme& theme, int priority)
+{
+    Collection collection = {.key = fmt::format("book_{}", theme.name), .theme = &theme, .priority = priority};
+    for (int i = 0; i < PicturesInACollection; ++i)
+        collection.pictures.push_back({.key = fmt::format("{}{}", theme.name, i + 1),
+                                       .place = theme.places[(i + 1) % theme.places.size()],
+                                       .difficulty = i == 0 ? Difficulty::Easy : Difficulty::Normal,
+                                       .published = Catalogue::FirstDay()});
+    collection.reward = {.key = fmt::format("{}_reward", theme.name),
+                         .place = theme.places[0],
+                         .difficulty = Difficulty::Hard,
+                         .kind = Kind::Bonus,
+                         .published = Catalogue::FirstDay()};
+    return collection;
+}
+
+MonthlyEvent EventOf(DateTime month, int librarySize)
+{
+    const Theme& theme = EventThemes()[month.Month() - 1];
+    const std::string key = fmt::format("{}{}", theme.name, month.Year());
+    MonthlyEvent event = {.key = key,
+                          .theme = &theme,
+                          .start = month,
+                          .end = month.AddMonths(1).AddSeconds(-1),
+                          .reward = {.key = key + "_reward", .place = theme.places[0], .kind = Kind::Bonus, .published = month}};
+
+    // The game credits a picture's item to the first event that lists it, so each month has pictures of its own.
+    for (int number = 2 + month.Month() % 12; number <= librarySize && event.items.size() < theme.glyphs.size(); number += 12)
+        if (const Entry picture = LibraryPicture(number); picture.kind == Kind::Regular)
+            event.items.push_back({"event_" + picture.key, number % 5, theme.glyphs[event.items.size()]});
+    return event;
+}
+
+} // namespace
+
+Catalogue::Catalogue(DateTime today, int librarySize)
+{
+    const DateTime month(today.Year(), today.Month(), 1);
+    AddLibrary(pages, librarySize);
+    AddDailies(pages, month.AddMonths(1));
+
+    int priority = int(CollectionThemes().size());
+    for (const Theme& theme : CollectionThemes())
+        collections.push_back(CollectionOn(theme, priority--));
+
+    eventsStamp = StampOf(month) + librarySize;
+    for (int offset = -PastEvents; offset <= 1; ++offset)
+        if (MonthlyEvent event = EventOf(month.AddMonths(offset), librarySize); !event.items.empty())
+            events.push_back(std::move(event));
+}
+
+std::int64_t StampOf(DateTime date)
+{
+    return (date - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerMillisecond;
+}
+
+} // namespace pelmora::sample

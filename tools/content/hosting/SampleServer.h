@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hosting/Site.h"
+
+#include <memory>
+
+namespace pelmora::sample
+{
+
+/// Serves the sample site on loopback from threads of its own, drawing each picture when it is first asked for.
+/// It answers from the moment it is made:
+///
+///     SampleServer server({.today = {2026, 12, 26}, .pictures = 40, .config = R"({"energy_enabled": 1})"});
+///     Launch(server.Url());
+class SampleServer
+{
+public:
+    /// Port 0 picks a free one. Throws when the port is taken.
+    explicit SampleServer(const SiteOptions& options = {}, int port = 0);
+    ~SampleServer();
+
+    /// The base address, without a trailing slash.
+    std::string Url() const;
+    int Port() const;
+
+    /// Finishes the requests in hand and refuses further connections.
+    void Stop();
+
+private:
+    struct Implementation;
+    std::unique_ptr<Implementation> _self;
+};
+
+} // namespace pelmora::sample

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Types.h"
+#include "pictures/Recipe.h"
+
+/// Draws and encodes each kind of picture that the game downloads. Safe on any thread.
+namespace pelmora::sample::PictureFiles
+{
+
+/// Both pictures and their zones. The recipe's seed is the level's key.
+Bytes Level(const Recipe& recipe);
+Bytes BigPreview(const Recipe& recipe);
+Bytes SmallPreview(const Recipe& recipe);
+/// A wide strip of the picture, for a collection or an event.
+Bytes Cover(const Recipe& recipe);
+Bytes CategoryIcon(std::string_view glyph, int colour);
+/// An event's item on a medal: in colour once it is found, and a silhouette before.
+Bytes ItemMedal(std::string_view glyph, int colour, bool found);
+
+} // namespace pelmora::sample::PictureFiles
