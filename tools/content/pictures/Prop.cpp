@@ -12,24 +12,67 @@ namespace
 // Props take only a part of the evening's tint, so that they stay easy to make out.
 constexpr double ShareOfLight = 0.3;
 
-/// The sprite with its hues turned about the grey axis, as it looks in the given light.
-Raster Recoloured(Raster sprite, double degrees, Ink light)
+/// A pixel's hue in degrees, and its weakest and strongest channel.
+struct Hue
 {
-    const double cosine = std::cos(degrees * Pi / 180), sine = std::sin(degrees * Pi / 180) / std::sqrt(3.0);
-    const double third = (1 - cosine) / 3, own = cosine + third, next = third - sine, previous = third + sine;
+    double degrees = 0, low = 0, high = 0;
+
+    explicit Hue(uint32_t pixel)
+    {
+        const double red = pixel >> 16 & 255, green = pixel >> 8 & 255, blue = pixel & 255;
+        low = std::min({red, green, blue});
+        high = std::max({red, green, blue});
+        if (high > low)
+            degrees = 60 * (high == red ? 6 + (green - blue) / (high - low) : high == green ? 2 + (blue - red) / (high - low) : 4 + (red - green) / (high - low));
+    }
+
+    uint32_t Rgb() const
+    {
+        const auto channel = [&](double offset) {
+            const double sector = std::fmod(offset + degrees / 60 + 12, 6);
+            return uint32_t(high - (high - low) * std::clamp(std::min(sector, 4 - sector), 0.0, 1.0) + 0.5);
+        };
+        return channel(5) << 16 | channel(3) << 8 | channel(1);
+    }
+};
+
+double MainHue(const Raster& sprite)
+{
+    constexpr int Sectors = 12;
+    double weights[Sectors] = {};
+    for (uint32_t pixel : sprite.pixels)
+    {
+        // Green counts for little, or a flower would change its leaves and not its petals.
+        const Hue hue(pixel);
+        weights[int(hue.degrees * Sectors / 360 + 0.5) % Sectors] += (hue.high - hue.low) * (hue.degrees > 70 && hue.degrees < 160 ? 0.15 : 1);
+    }
+    return 360.0 * double(std::ranges::max_element(weights) - weights) / Sectors;
+}
+
+/// Turns the sprite's main colour around the colour wheel and leaves its others alone.
+void Recolour(Raster& sprite, double degrees)
+{
+    const double main = MainHue(sprite);
     for (uint32_t& pixel : sprite.pixels)
     {
-        const uint32_t alpha = pixel >> 24;
-        if (alpha == 0)
+        Hue hue(pixel);
+        if (std::abs(std::remainder(hue.degrees - main, 360)) > 36)
             continue;
-        const double red = pixel >> 16 & 255, green = pixel >> 8 & 255, blue = pixel & 255;
-        const auto channel = [&](double first, double second, double last, double lit) {
-            return uint32_t(std::clamp(first * own + second * next + last * previous, 0.0, double(alpha)) * lit + 0.5);
-        };
-        pixel = alpha << 24 | channel(red, green, blue, light.red) << 16 | channel(green, blue, red, light.green) << 8 |
-                channel(blue, red, green, light.blue);
+        hue.degrees += degrees;
+        // At full strength greens and cyans glare.
+        if (std::abs(std::remainder(hue.degrees - 135, 360)) < 60)
+            hue.high = std::lerp(hue.high, hue.low, 0.22);
+        pixel = (pixel & 0xFF000000) | hue.Rgb();
     }
-    return sprite;
+}
+
+void Tint(Raster& sprite, Ink light)
+{
+    for (uint32_t& pixel : sprite.pixels)
+    {
+        const auto channel = [&](int shift, double share) { return uint32_t((pixel >> shift & 255) * share) << shift; };
+        pixel = (pixel & 0xFF000000) | channel(16, light.red) | channel(8, light.green) | channel(0, light.blue);
+    }
 }
 
 } // namespace
@@ -78,9 +121,13 @@ void Prop::Paint(Brush& brush) const
         brush.Ring({0, shown.bottom}, width * 0.58, width * 0.1, 2.5, White.Alpha(0.6));
     }
 
+    Raster sprite = Emoji(role.glyph);
+    if (hueShift != 0)
+        Recolour(sprite, hueShift);
+    Tint(sprite, White.Mix(brush.Light(), ShareOfLight));
     const auto aboveWater = brush.Inside(shown);
     const auto turned = brush.Turned(body.Centre(), tilt);
-    brush.Stamp(Recoloured(Emoji(role.glyph), hueShift, White.Mix(brush.Light(), ShareOfLight)), body);
+    brush.Stamp(sprite, body);
 }
 
 } // namespace pelmora::sample

@@ -175,7 +175,7 @@ private:
             }
             return false;
         case Change::Recoloured:
-            prop.hueShift = _dice.OneOf({140.0, 180.0, 220.0});
+            prop.hueShift += _dice.OneOf({140.0, 180.0, 220.0});
             return prop.role.comesInColours;
         case Change::Mirrored:
             prop.mirrored = !prop.mirrored;

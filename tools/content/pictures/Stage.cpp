@@ -8,7 +8,8 @@ namespace
 // Beyond this the font's bitmaps turn blurry.
 constexpr double LargestProp = 160;
 constexpr double MostOverlap = 0.14;
-constexpr int TriesForEachProp = 14;
+constexpr double DistanceOfTwins = 480;
+constexpr int TriesForEachProp = 20;
 
 /// Deals the roles of a cast like cards, so that none returns before all have had their turn.
 class Deck
@@ -84,15 +85,19 @@ void Stage::Perspective(double horizon, double scale)
 void Stage::Arrange(double left, double right, double y, std::string_view cast)
 {
     Deck deck(cast, _propDice);
-    for (double x = left + _propDice.Between(4, 24);;)
+    double x = left + _propDice.Between(2, 14);
+    for (int misfits = 0; misfits < 4;)
     {
         Prop prop = Audition(deck.cast, deck.Deal(), Pose::Standing);
-        const double room = prop.Body().Width();
-        if (x + room > right)
-            return;
-        prop.foot = InPicture(Point{x + room / 2, y});
+        const double width = prop.Body().Width();
+        if (x + width > right)
+        {
+            ++misfits;
+            continue;
+        }
+        prop.foot = InPicture(Point{x + width / 2, y});
         _props.push_back(prop);
-        x += room + (_propDice.Chance(0.3) ? _propDice.Between(28, 56) : _propDice.Between(2, 14));
+        x += width + (_propDice.Chance(0.25) ? _propDice.Between(26, 50) : _propDice.Between(2, 12));
     }
 }
 
@@ -119,7 +124,8 @@ void Stage::Scatter(Pose pose, Area area, int count, std::string_view cast)
         Prop prop = Audition(deck.cast, deck.Deal(), pose);
         bool placed = false;
         for (int tries = 0; tries < TriesForEachProp && !placed; ++tries)
-            placed = TryPlace(prop, OpenSpot(area));
+            if (const Point at = OpenSpot(area); !IsNearTwin(prop.role, at))
+ placed = TryPlace(prop, at);
         if (!placed || !prop.role.keepsCompany)
             continue;
 
@@ -129,7 +135,9 @@ void Stage::Scatter(Pose pose, Area area, int count, std::string_view cast)
         {
             const Point step = Polar(_propDice.Between(0, 360), leader.size);
             const Point at = home + Point{step.x, step.y * 0.55};
-            prop.size = prop.role.size * _propDice.Between(0.7, 0.95);
+            prop.size = std::min(prop.role.size, LargestProp) * _propDice.Between(0.7, 0.95);
+ if (pose == Pose::Standing)
+ prop.mirrored = _propDice.Chance(0.5);
             if (at.x > area.left && at.x < area.right && at.y >= area.top && at.y <= area.bottom && TryPlace(prop, at))
             {
                 --wanted;
@@ -146,7 +154,8 @@ Prop Stage::Audition(const std::shared_ptr<const Cast>& cast, const Role& role, 
             .pose = pose,
             .size = std::min(role.size * _propDice.Between(0.93, 1.07), LargestProp),
             .tilt = pose == Pose::Flying ? _propDice.Between(-12, 12) : 0,
-            .mirrored = _propDice.Chance(0.5)};
+            .hueShift = role.comesInColours ? _propDice.OneOf({0.0, 0.0, 0.0, 0.0, 45.0, -45.0, 190.0, -90.0}) : 0,
+ .mirrored = _propDice.Chance(0.5)};
 }
 
 bool Stage::TryPlace(Prop prop, Point at)
@@ -176,6 +185,11 @@ Point Stage::OpenSpot(Area area)
     };
     const Point first = any(), second = any();
     return clearance(first) > clearance(second) ? first : second;
+}
+
+bool Stage::IsNearTwin(const Role& role, Point at) const
+{
+    return std::ranges::any_of(_props, [&](const Prop& other) { return other.role.glyph == role.glyph && (other.foot - at).Length() < DistanceOfTwins; });
 }
 
 bool Stage::HasRoomFor(const Prop& prop) const

@@ -39,7 +39,9 @@ public:
     /// The given places in a random order, for handing out to landmarks.
     std::vector<double> Shuffled(std::vector<double> places);
 
-    bool IsDark() const { return Light().green < 0.75; }
+    /// After dark, windows and lamps are lit.
+    bool IsDark() const { return _dark; }
+    void SetDark(bool dark) { _dark = dark; }
 
     bool MayDiffer(Point centre, double reach);
     Ink MayRecolour(Point centre, double reach, Ink ink);
@@ -68,6 +70,7 @@ private:
     Prop Audition(const std::shared_ptr<const Cast>& cast, const Role& role, Pose pose);
     bool TryPlace(Prop prop, Point at);
     Point OpenSpot(Area area);
+    bool IsNearTwin(const Role& role, Point at) const;
     bool HasRoomFor(const Prop& prop) const;
 
     Random _dice;
@@ -78,6 +81,7 @@ private:
     std::vector<Prop> _props;
     double _horizon = 0;
     double _scaleAtHorizon = 1;
+    bool _dark = false;
 };
 
 } // namespace pelmora::sample

@@ -8,20 +8,26 @@ namespace pelmora::sample
 
 void SetUpBakery(Stage& stage)
 {
-    constexpr auto Breads = "🍞76 🥖92 🥐70 🥨72 🥯66 🧇68 🍯66 🥞76";
-    constexpr auto Cakes = "🎂96* 🍰76* 🧁68* 🍩66* 🥧84 🍮70 🍪58 🥮64 🍡72*";
+    constexpr auto Breads = "🍞76 🥖84 🥐70 🥨72 🥯66 🧇68 🍯66 🥞76";
+    constexpr auto Cakes = "🎂96 🍰76 🧁68* 🍩66* 🥧84 🍮70 🍪58 🥮64 🍡72";
     const double floor = 790, counter = stage.Between(570, 600), window = stage.Between(230, 280);
-    const Ink paint = stage.OneOf({0xF7B8C4, 0xA9E0D2, 0xFBD596, 0xC9BCF0});
-    Wallpaper(stage, floor, paint.Lighter(0.3));
+    const Ink paint = stage.OneOf({0xF78FA8, 0x5CC9B5, 0x6FB5EB, 0xAE97EB});
+ Wallpaper(stage, floor, paint.Lighter(0.45));
     Tiles(stage, {0, counter - 110, PictureWidth, floor}, 70, 36, 0xF7F2EE, 0xDDD0CB);
-    CheckedFloor(stage, floor, Cream, paint.Darker(0.25));
+    CheckedFloor(stage, floor, Cream, paint.Darker(0.12));
 
     RoomWindow(stage, {window - 115, 190, window + 115, 420}, "🪴72 🐈84 🌷62*");
     const double left = window + 200;
-    Shelf(stage, left, left + 470, 250, Breads);
-    Shelf(stage, left + 30, left + 440, 400, Breads);
+    const Area rack = {left, 140, left + 470, 480};
+    stage.Box(rack.Moved({7, 6}), Shadow, 12);
+    stage.Box(rack, Shaded(Wood), 12);
+    for (double y : {246.0, 356.0, 466.0})
+    {
+        stage.Box({rack.left + 14, y - 92, rack.right - 14, y}, {DarkWood.Darker(0.4), DarkWood}, 4);
+        stage.Arrange(rack.left + 18, rack.right - 18, y + 2, Breads);
+    }
     Clock(stage, {left + 570, 205}, 52);
-    Shelf(stage, left + 660, 1410, 270, "🫖70* ☕56 🍯64 🥛62 🍫62*");
+    Shelf(stage, left + 660, 1410, 270, "🫖70* ☕56 🍯64 🥛62 🍫62");
     Jars(stage, {left + 520, 408}, 3);
     stage.Box({left + 500, 406, left + 700, 423}, Shaded(Wood.Lighter(0.15)), 5);
     Shelf(stage, left + 699, 1410, 408, "🍬56* 🍭70* 🎁64* 🧁62*");
@@ -30,7 +36,7 @@ void SetUpBakery(Stage& stage)
     const Area display = {stage.Between(130, 200), counter, stage.Between(1200, 1290), floor + 66};
     stage.Reserve(display);
     stage.Box(display.Moved({6, 16}), Shadow, 16);
-    stage.Box(display, Shaded(paint.Darker(0.14)), 12);
+    stage.Box(display, Shaded(paint), 12);
     const double bay = (display.Width() - 24) / 2;
     for (double x : {display.left + 12, display.left + 12 + bay})
     {
@@ -40,20 +46,21 @@ void SetUpBakery(Stage& stage)
         for (double y : {counter + 122, counter + 222})
         {
             stage.Box({x + 8, y, x + bay - 8, y + 10}, Shaded(0xD9B88F), 3);
-            stage.Arrange(x + 14, x + bay - 14, y + 2, "🍰72* 🧁64* 🍩62* 🥧76 🍮66 🍪54 🍓48 🥐64 🍨68* 🥮60");
+            stage.Arrange(x + 14, x + bay - 14, y + 2, "🍰72 🧁64* 🍩62* 🥧76 🍮66 🍪54 🍓48 🥐64 🍨68 🥮60");
         }
     }
     stage.Box({display.left - 16, counter - 6, display.right + 16, counter + 18}, {White, 0xDDD2D2}, 8);
     stage.Arrange(display.left, display.right, counter, Cakes);
     PottedPlant(stage, {55, 880}, 1.2);
+ Balloons(stage, {1370, 850}, 1.25);
     stage.Stand({180, 925, 1390, 942}, 4, "🐈92 🐕98 🧺78 🐁52 🛍️74*");
 }
 
 void SetUpKitchen(Stage& stage)
 {
     const double floor = 720, worktop = 490, stove = stage.Between(300, 420), window = stage.Between(790, 880);
-    const Ink paint = stage.OneOf({0x6FC2B5, 0x7FA8E0, 0xF2B85C, 0xE88F85});
-    Wallpaper(stage, floor, stage.OneOf({0xFBE8C4, 0xE3F0DC, 0xFBE0D6}));
+    const Ink paint = stage.OneOf({0x4FB8AB, 0x6C9CE0, 0x7FBF6E, 0xE8796F});
+    Wallpaper(stage, floor, stage.OneOf({0xFBDC9C, 0xC4E6C0, 0xFBCDBF, 0xC4E0F5}));
     Tiles(stage, {0, 330, PictureWidth, worktop}, 54, 40, paint.Lighter(0.62), White);
     if (stage.Chance(0.5))
         CheckedFloor(stage, floor, 0xF7EBDA, 0xD98F6E);
@@ -62,34 +69,37 @@ void SetUpKitchen(Stage& stage)
 
     RoomWindow(stage, {window - 135, 100, window + 135, 340}, "🪴72 🌵62 🌱54 🐈80 🌷60*");
     Cupboards(stage, {0, worktop, stove - 110, floor + 14}, paint);
-    Cupboards(stage, {stove + 110, worktop, PictureWidth, floor + 14}, paint);
+    const double fridge = 1170;
+ Cupboards(stage, {stove + 110, worktop, fridge - 14, floor + 14}, paint);
+ Fridge(stage, {fridge, 250, fridge + 215, floor + 26});
     Stove(stage, {stove - 108, worktop, stove + 108, floor + 14});
-    Clock(stage, {(stove + window) / 2 - 40, 130}, 48);
-    Jars(stage, {window + 230, 148}, 3);
-    stage.Box({window + 210, 146, PictureWidth, 163}, Shaded(Wood.Lighter(0.15)), 5);
-    stage.Arrange(window + 400, PictureWidth, 148, "🍯62 🥫60* 🧂54");
-    Shelf(stage, window + 210, PictureWidth, 290, "🫖72* ☕56 🥣62* 🍶66 🥛60 🏺72* ⏲️58");
-    Shelf(stage, 0, stove - 130, 170, "🥫60* 🍯62 🧂54 🫙62 📕62*");
-    Shelf(stage, 0, stove - 130, 310, "🧄50 🧅52 🌶️56* 🫒50 🍋50");
+    Clock(stage, {stove + 175, 100}, 46);
+    PanRail(stage, stove - 110, stove + 110, 296);
+    Jars(stage, {window + 215, 118}, 2);
+    stage.Box({window + 200, 116, PictureWidth, 133}, Shaded(Wood.Lighter(0.15)), 5);
+    stage.Arrange(window + 330, PictureWidth, 118, "🍯62 🥫60 🫖72* 🥣62* 🥛60 🏺72 ⏲️58");
+    stage.Arrange(fridge + 10, fridge + 205, 252, "🐈84 🪴80 🧺74 📻72*");
+    Shelf(stage, 0, stove - 130, 170, "🥫60 🍯62 🧂54 🫙62 📕62*");
+    Shelf(stage, 0, stove - 130, 310, "🧄50 🧅52 🌶️56 🫒50 🍋50");
 
-    constexpr auto Groceries = "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64* 🫑56* 🍾88 🧈60 🍌66 🥬70 📻76*";
+    constexpr auto Groceries = "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
     stage.Arrange(10, stove - 120, worktop, Groceries);
-    stage.Arrange(stove - 104, stove + 104, worktop - 4, "🍲88* 🥘88 🫖80* 🫕84*");
-    stage.Arrange(stove + 120, PictureWidth, worktop, Groceries);
+    stage.Arrange(stove - 104, stove + 104, worktop - 4, "🍲84 🥘84 🫖76* 🫕76");
+    stage.Arrange(stove + 120, fridge - 14, worktop, Groceries);
 
     const double table = stage.Between(640, 860);
     Rug(stage, {table, 900}, 430, 62);
     Table(stage, {table - 250, 700, table + 250, 760}, 915);
-    stage.Put({table, 712}, "💐104* 🎂100* 🍉84");
+    stage.Put({table, 712}, "🎂96 🪴96 🫖84*");
     stage.Arrange(table - 280, table - 30, 758, "🥞78 🍳76 ☕56 🥗72 🥐62");
-    stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50*");
+    stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50");
     stage.Reserve({table - 310, 660, table + 310, 925});
-    stage.Stand({40, 810, 1385, 940}, 9, "🐈104 🐕115 🧺86 🪣74* 🧹120 🐁54 🪑140* 🧶56* 🎃76");
+    stage.Stand({40, 810, 1385, 940}, 9, "🐈104 🐕115 🧺86 🪣74* 🧹120 🐁54 🪑140* 🧶56*");
 }
 
 void SetUpPlayroom(Stage& stage)
 {
-    constexpr auto Toys = "🧸80* 🚂80* 🪆72* 🎲50 🥁70* 🚀78* 🦕80* 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62* 🧩56* 🪅76*";
+    constexpr auto Toys = "🧸80 🚂80* 🪆72 🎲50 🥁70 🚀78* 🦕80* 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62 🧩56* 🪅76";
     const double floor = stage.Between(590, 620), window = stage.Between(680, 760);
     Wallpaper(stage, floor, stage.OneOf({0xB5DCF7, 0xFBE3A0, 0xF7C9DC, 0xC4EBC9}));
     Floorboards(stage, floor, 0xE3B47C);
@@ -106,13 +116,13 @@ void SetUpPlayroom(Stage& stage)
     Balloons(stage, {70, floor + 60}, 1.15);
 
     stage.Perspective(floor, 0.78);
-    stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140* 🧸125* 🛴125* 🎸130* 🦒150 🐕110 🚂120*");
-    stage.Stand({30, floor + 50, 1395, 942}, 22, "⚽62 🏀62* 🚗76* 🚒86 🦖88* 🧩56*+ 🖍️54* 🥁76* 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* 🎳72");
+    stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140 🧸125 🛴125* 🎸130 🦒150 🐕110 🚂120*");
+    stage.Stand({30, floor + 50, 1395, 942}, 22, "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* 🎳72");
 }
 
 void SetUpLivingRoom(Stage& stage)
 {
-    constexpr auto Keepsakes = "🏺74* 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66* 🦉62";
+    constexpr auto Keepsakes = "🏺74 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66 🦉62";
     const double floor = stage.Between(620, 650), hearth = stage.Between(300, 360);
     const Ink paint = stage.OneOf({0x7FB5A8, 0xE3A88A, 0x93A5D6, 0xD9BE7A});
     Wallpaper(stage, floor, paint);
@@ -140,11 +150,11 @@ void SetUpLivingRoom(Stage& stage)
         stage.Line({table + Point{side * 110, 10}, table + Point{side * 130, 76}}, 14, DarkWood);
     stage.Oval(table + Point{0, 11}, 180, 36, DarkWood);
     stage.Oval(table, 180, 36, Shaded(0xE3B47C));
-    stage.Arrange(table.x - 160, table.x + 160, table.y + 10, "🫖76* ☕54 🍰62* 🍪50 💐84* 🍇58*");
+    stage.Arrange(table.x - 160, table.x + 160, table.y + 10, "🫖76* ☕54 🍰62 🍪50 💐84* 🍇58");
     stage.Reserve(Area{-190, -60, 190, 90}.Moved(table));
 
     stage.Perspective(floor, 0.8);
-    stage.Stand({30, floor + 70, 1395, 942}, 18, "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60* 🎁72* 🧸84* 🎸125* 📰64 🐁50 ♟️56 ☎️68*");
+    stage.Stand({30, floor + 70, 1395, 942}, 18, "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60* 🎁72* 🧸84 🎸125 📰64 🐁50 ♟️56 ☎️68*");
 }
 
 } // namespace pelmora::sample

@@ -41,7 +41,7 @@ void SetUpJungle(Stage& stage)
     stage.Reserve(Area{-320, -100, 320, 108}.Moved(pool));
     stage.Put({falls - 130, floor - 270}, "🐒84 🦜84*");
     stage.Stand({60, floor + 100, 1365, 925}, 8, "🐅160 🦍140 🐆155 🦧125 🐘165 🦚135");
-    stage.Stand({30, floor + 80, 1395, 942}, 22, "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84* 🪲50* 🐛54* 🥭52 🍄56*");
+    stage.Stand({30, floor + 80, 1395, 942}, 22, "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84* 🪲50* 🐛54 🥭52 🍄56*");
     stage.Fly({130, 150, 1300, floor - 40}, 11, "🦜88* 🦋62*+ 🐦60* 🐝48 🍃54");
 }
 
@@ -69,8 +69,8 @@ void SetUpSavanna(Stage& stage)
     stage.Perspective(horizon + 40, 0.52);
     stage.Swim(water, 4, "🦛140 🐊135 🦩135+");
     stage.Reserve(water.Grown(62));
-    stage.Stand({40, horizon + 100, 1385, 920}, 17, "🦒185+ 🐘175+ 🦓150+ 🦏150 🐆140 🐃145 🚙150*");
-    stage.Stand({30, horizon + 170, 1395, 942}, 16, "🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 📷56 🪺60 🐗96 🪘78* 🌼52*");
+    stage.Stand({40, horizon + 100, 1385, 920}, 17, "🦒185+ 🐘175+ 🦏150 🦍130 🐆140 🐃145 🚙150*");
+    stage.Stand({30, horizon + 170, 1395, 942}, 16, "🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 📷56 🪺60 🪘78 🌼52*");
     stage.Fly({60, 50, 1365, horizon - 60}, 7, "🦅92 🐦58*+ 🛩️96* 🦋54* 🕊️70");
 }
 
@@ -100,11 +100,11 @@ void SetUpOasis(Stage& stage)
     Rock(stage, {1340, 930}, 1.5, 0xC9906E);
 
     stage.Perspective(horizon + 80, 0.58);
-    stage.Swim(water, 3, "🦩125 🦆78* 🪷64*");
+    stage.Swim(water, 3, "🦩125 🦆78 🪷64");
     stage.Reserve(water.Grown(56));
     stage.Stand({40, horizon + 130, 1385, 910}, 10, "🐪165+ 🐫165 🚙145* 🐐120 🐎150");
-    stage.Stand({30, horizon + 170, 1395, 942}, 22, "🏺82* 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 🍉62");
-    stage.Fly({60, 50, 1365, horizon - 90}, 7, "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120*");
+    stage.Stand({30, horizon + 170, 1395, 942}, 22, "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 🍉62");
+    stage.Fly({60, 50, 1365, horizon - 90}, 7, stage.IsDark() ? NightFlyers : "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
 }
 
 void SetUpArctic(Stage& stage)
@@ -137,10 +137,10 @@ void SetUpArctic(Stage& stage)
         stage.Stand(Area{-95, -8, 95, 14}.Moved(floe), 3, "🐧96+ 🦭120");
         stage.Reserve(Area{-150, -40, 150, 60}.Moved(floe));
     }
-    stage.Swim({40, horizon + 70, 1385, shore - 45}, 7, "🐳160 🐋160 🚢180* 🛶130* 🧊70+ 🐬120");
-    stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115* ⛄125 🦌145 ⛷️135*");
-    stage.Stand({30, shore + 50, 1395, 942}, 13, "🎣88* 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
-    stage.Fly({60, 50, 1365, horizon - 90}, 7, "🕊️74 ❄️52 🚁98* 🛩️94* ⭐48");
+    stage.Swim({40, horizon + 70, 1385, shore - 45}, 7, "🐳160 🐋160 🚢180* 🛶130 🧊70+ 🐬120");
+    stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115 ⛄125 🦌145 ⛷️135");
+    stage.Stand({30, shore + 50, 1395, 942}, 13, "🎣88 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
+    stage.Fly({60, 50, 1365, horizon - 90}, 7, stage.IsDark() ? NightFlyers : "🕊️74 ❄️52 🚁98* 🛩️94* 🐦56*+");
 }
 
 void SetUpDinosaurValley(Stage& stage)
@@ -169,9 +169,9 @@ void SetUpDinosaurValley(Stage& stage)
 
     stage.Perspective(horizon + 60, 0.68);
     stage.Put(river[12], "🐊130 🐢90", Pose::Swimming);
-    stage.Stand({40, horizon + 120, 1385, 920}, 14, "🦕180*+ 🦖170* 🦣165 🐊130 🦤110*");
-    stage.Stand({30, horizon + 120, 1395, 942}, 21, "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54* 🌺56* 🐍74* 🪵74");
-    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88* 🦇80 🦅88 🦋58* 🦜76*");
+    stage.Stand({40, horizon + 120, 1385, 920}, 14, "🦕180*+ 🦖170 🦣165 🐊130 🦤110");
+    stage.Stand({30, horizon + 120, 1395, 942}, 21, "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74");
+    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88 🦇80 🦅88 🦋58* 🦜76*");
 }
 
 } // namespace pelmora::sample

@@ -35,9 +35,9 @@ void SetUpCastle(Stage& stage)
     Fireflies(stage, {0, horizon, PictureWidth, 900}, 20);
 
     stage.Perspective(horizon + 100, 0.68);
-    stage.Stand({60, horizon + 190, 1365, 920}, 9, "🐎160 🐉160* 🤺145 🦚130 🦌150 💃145* 🏇155* 🦢110");
-    stage.Stand({30, horizon + 160, 1395, 942}, 21, "👑64 🛡️76* 🗡️74 🌹68*+ 🐇74 🍄58* 🎃76 🔮66* 👠56* 🏹76 💎50* 📜62 🗝️58 🎺70 🐁56");
-    stage.Fly({60, 50, 1365, horizon - 30}, 9, "🧚‍♀️100* 🕊️74 🦋56* 🐉125* ✨56 🐦58*");
+    stage.Stand({60, horizon + 190, 1365, 920}, 9, "🐎160 🐉160 🤺145 🦚130 🦌150 💃145 🏇155 🦢110");
+    stage.Stand({30, horizon + 160, 1395, 942}, 25, "👑64 🛡️76* 🗡️74 🌹68*+ 🐇74 🍄58* 🔮66* 👠56* 🏹76 💎50* 📜62 🗝️58 🎺70 🐁56");
+    stage.Fly({60, 50, 1365, horizon - 30}, 9, "🧚‍♀️100 🕊️74 🦋56* 🐉125 ✨56 🐦58*");
 }
 
 void SetUpFairyGlade(Stage& stage)
@@ -50,7 +50,8 @@ void SetUpFairyGlade(Stage& stage)
         for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 0}, 8))
             stage.Line({spot.at, {spot.at.x + spot.pick % 50 - 25, floor + 30}}, 56 * nearness * spot.scale, gloom.Darker(0.1).Alpha(nearness));
     TreeLine(stage, Hills(stage, floor - 25, 16, mist.Darker(0.25)), mist.Darker(0.3), 28);
-    stage.SetLight(0xB8C4F5);
+    stage.SetLight(0xD9DEFF);
+    stage.SetDark(true);
     Meadow(stage, floor, 0x45B88A);
 
     const std::vector<double> plots = stage.Shuffled({400, 1010});
@@ -67,14 +68,14 @@ void SetUpFairyGlade(Stage& stage)
     Crystals(stage, {plots[0] - 130, stage.Between(800, 900)}, 1.1);
     Flowers(stage, {plots[1] - 170, 930}, 1.15);
     CornerLeaves(stage, 0x237F85);
-    stage.SetLight(0xB8BCF5);
+    
     Fireflies(stage, {0, 200, PictureWidth, 920}, 44);
 
     stage.Perspective(floor, 0.72);
-    stage.Swim(pond, 2, "🦢96 🪷68*");
+    stage.Swim(pond, 2, "🦢96 🪷68");
     stage.Reserve(pond.Grown(48));
-    stage.Stand({40, floor + 110, 1385, 942}, 29, "🍄72*+ 🦔84 🐇92 🐌70* 🐿️88 🦉86 🐞52* 🔮68* 🪻82* 🌷72* 🦌150 🫖68* 🐛62* 🕯️66 📖70 🐁64 🧪60*");
-    stage.Fly({150, 130, 1290, floor - 20}, 12, "🧚‍♀️108* 🧚104* 🦋62* ✨58 🌟54 🪄72 🐝50");
+    stage.Stand({40, floor + 110, 1385, 942}, 31, "🍄72*+ 🦔84 🐇92 🐌70 🐿️88 🦉86 🐞52 🔮68* 🪻82* 🌷72* 🦌150 🫖68* 🐛62 🕯️66 📖70 🐁64 🧪60*");
+    stage.Fly({150, 130, 1290, floor - 20}, 12, "🧚‍♀️108 🧚104 🦋62* ✨58 🌟54 🪄72 🐝50");
 }
 
 void SetUpSpace(Stage& stage)
@@ -97,17 +98,20 @@ void SetUpSpace(Stage& stage)
     Mountains(stage, surface, 110, dust.Darker(0.35), dust.Darker(0.2), false);
     Ground(stage, surface, dust.Lighter(0.25), dust.Darker(0.16));
     Flecks(stage, {0, surface + 30, PictureWidth, PictureHeight}, 70, 9, {dust.Darker(0.25), dust.Lighter(0.4)});
-    for (const Spot& spot : stage.Spots({40, surface + 170, 1385, 920}, 4))
+    for (const Spot& spot : stage.Spots({40, 905, 1385, 930}, 3))
         Crater(stage, spot.at, 56 * spot.scale, dust);
     SpaceDome(stage, {plots[2], surface + 70}, 1.05);
     Rocket(stage, {plots[0], surface + 95}, 1.05);
     Crystals(stage, {plots[1], surface + 90}, 0.95);
+    Astronaut(stage, {(plots[0] + 712) / 2 - 110, stage.Between(800, 860)}, 1.05);
+    for (const Spot& spot : stage.Spots({880, surface + 170, 1280, 880}, 2))
+        Alien(stage, spot.at, spot.scale);
     Crystals(stage, {40, 950}, 1.7);
     Rock(stage, {1370, 950}, 1.7, dust.Darker(0.25));
 
     stage.Perspective(surface, 0.75);
-    stage.Stand({30, surface + 70, 1395, 940}, 19, "👾84*+ 📡110 🔭104* 🚩84* 🪨72 💎54* 🔋58* 🧰72* 🛻135* 🌱58 🐕92 🔧56 🧪60* 🛸120*");
-    stage.Fly({50, 50, 1375, surface - 90}, 23, "🚀110* 🛸108* 🛰️100 ☄️92* ⭐48+ 🌟58 🌙70 🌍92 🪐92* 💫60 🪨54 👾66*");
+    stage.Stand({30, surface + 70, 1395, 940}, 19, "📡110 🔭104* 🚩84* 🪨72 💎54* 🔋58* 🧰72* 🛻135* 🌱58  🔩48 🪫56 🧲58*  🔧56 🧪60* 🛸120*");
+    stage.Fly({50, 50, 1375, surface - 90}, 23, "🚀110* 🛸108* 🛰️100 ☄️92 ⭐48+ 🌟58 🌙70 🪐92 💫60 🪨54");
 }
 
 } // namespace pelmora::sample

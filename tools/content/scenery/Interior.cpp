@@ -361,4 +361,37 @@ void ToyBlocks(Stage& stage, Point at)
     }
 }
 
+void Fridge(Stage& stage, Area area)
+{
+    stage.Reserve(area);
+    const Ink enamel = stage.OneOf({0xF28C82, 0x9CDCCB, 0xFBEFD5, 0x9CC8F2});
+    const double seam = area.top + area.Height() * 0.34;
+    stage.Box(area.Moved({8, 6}), Shadow, 26);
+    stage.Box(area, enamel.Darker(0.2), 26);
+    stage.Box({area.left, area.top, area.right, seam - 3}, Shaded(enamel), 22);
+    stage.Box({area.left, seam + 3, area.right, area.bottom - 14}, Shaded(enamel), 22);
+    for (double y : {seam - 78, seam + 28})
+        stage.Line({{area.left + 24, y}, {area.left + 24, y + 52}}, 10, White);
+    {
+        const Point magnet = {area.Centre().x + 14, area.top + 70};
+        const auto detail = stage.MayVanish(magnet, 28);
+        stage.Star(magnet, 27, 0x5B5FD6);
+    }
+    Painting(stage, Area{-38, 44, 62, 132}.Moved({area.Centre().x, seam}));
+}
+
+void PanRail(Stage& stage, double left, double right, double y)
+{
+    stage.Line({{left, y}, {right, y}}, 7, Iron);
+    for (double x = left + 34; x < right - 20; x += 68)
+    {
+        const double radius = stage.Between(17, 31), drop = stage.Between(58, 80);
+        const Ink metal = stage.OneOf({0xD9824A, 0xF0525A, 0x5B6690, 0x3FA7C8});
+        const auto detail = stage.MayVanish({x, y + 56}, 56);
+        stage.Line({{x, y}, {x, y + drop}}, 8, DarkWood);
+        stage.Disc({x, y + drop}, radius, metal.Darker(0.15));
+        stage.Disc({x, y + drop}, radius - 5, Shaded(metal.Lighter(0.15)));
+    }
+}
+
 } // namespace pelmora::sample

@@ -32,5 +32,8 @@ void Bed(Stage& stage, Point at);
 void Fireplace(Stage& stage, Point at);
 void PottedPlant(Stage& stage, Point at, double scale);
 void ToyBlocks(Stage& stage, Point at);
+void Fridge(Stage& stage, Area area);
+/// Pans and ladles on a rail.
+void PanRail(Stage& stage, double left, double right, double y);
 
 } // namespace pelmora::sample

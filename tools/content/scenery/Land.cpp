@@ -189,20 +189,20 @@ void Rock(Stage& stage, Point at, double scale, Ink ink)
 void Waterfall(Stage& stage, double x, double top, double bottom, Ink rock)
 {
     const auto placed = stage.At({x, 0});
-    stage.Reserve({-270, top - 20, 270, bottom});
-    for (double side : {-1.0, 1.0})
-        for (double y = top, reach = 170; y < bottom - 40; y += 72, reach += 36)
+    stage.Reserve({-260, top - 20, 260, bottom});
+    stage.Mound({{-300, bottom - 30}, {-190, top + 90}, {-90, top + 6}, {90, top + 6}, {190, top + 90}, {300, bottom - 30}}, bottom - 20, rock.Darker(0.45));
+    for (double y = top + 30, reach = 130; y < bottom - 20; y += 62, reach += 36)
+        for (const Spot& spot : stage.Spots({-reach, y - 14, reach, y + 14}, int(reach / 36)))
         {
-            const double outer = side * (reach + stage.Between(-20, 20)), base = std::min(y + 130, bottom + 8);
-            const Area ledge = {std::min(outer, side * 20), y, std::max(outer, side * 20), base};
-            stage.Box(ledge, {rock.Lighter(0.15), rock.Darker(0.3)}, 30);
-            stage.Line({{outer * 0.7, y + 34}, {outer * 0.66, y + 52}, {outer * 0.7, y + 70}}, 4, Shadow);
-            stage.Box({ledge.left - 5, y - 8, ledge.right + 5, y + 20}, Shaded(0x6CC04A), 14);
+            const Ink stone = rock.Lighter(spot.pick % 4 * 0.07);
+            stage.Blob(Puddle(stage, spot.at, 68 * spot.scale, 50), {stone.Lighter(0.2), stone.Darker(0.32)});
+            const auto bare = stage.Muted(spot.pick % 3 == 0);
+            stage.Blob(Puddle(stage, spot.at - Point{6, 34}, 50 * spot.scale, 17), Shaded(0x62BE48));
         }
-    stage.Box({-62, top - 10, 62, bottom}, {0x7FDDF5, 0xD5F7FF}, 20);
-    for (const Spot& spot : stage.Spots({-54, top, 54, bottom - 90}, 22))
-        stage.Line({spot.at, spot.at + Point{0, 70 * spot.scale}}, 4, spot.pick % 3 ? White.Alpha(0.7) : Ink(0x3FB5E0).Alpha(0.5));
-    for (const Spot& spot : stage.Spots({-95, bottom - 10, 95, bottom + 12}, 11))
+    stage.Polygon({{-44, top - 12}, {44, top - 12}, {58, top + 14}, {76, bottom}, {-76, bottom}, {-58, top + 14}}, {0x6FD5F2, 0xD5F7FF});
+    for (const Spot& spot : stage.Spots({-50, top, 50, bottom - 90}, 22))
+        stage.Line({spot.at, spot.at + Point{spot.at.x * 0.08, 70 * spot.scale}}, 4, spot.pick % 3 ? White.Alpha(0.7) : Ink(0x3FB5E0).Alpha(0.5));
+    for (const Spot& spot : stage.Spots({-105, bottom - 10, 105, bottom + 12}, 12))
         stage.Disc(spot.at, 21 * spot.scale, {White, 0xCDF0FB});
 }
 

@@ -300,4 +300,54 @@ void SteamTrain(Stage& stage, double left, double rail, std::initializer_list<st
     Wheel(stage, {212, -27}, 28, 0xF0525A);
 }
 
+void Astronaut(Stage& stage, Point at, double scale)
+{
+    const auto placed = stage.At(at, scale);
+    stage.Reserve({-60, -175, 70, 6});
+    const Ink suit = 0xF2F3FB, trim = stage.OneOf({0xFF8A3D, 0xF0525A});
+    stage.Oval({}, 56, 10, Shadow);
+    stage.Box({-44, -114, 20, -52}, Shaded(0x9CA3C9), 12);
+    for (double side : {-1.0, 1.0})
+    {
+        stage.Line({{side * 13, -56}, {side * 19, -14}}, 24, suit.Darker(0.08));
+        stage.Box({side * 19 - 15, -16, side * 19 + 18, 2}, trim, 8);
+    }
+    const Point hand = stage.MayDiffer({52, -98}, 52) ? Point{58, -62} : Point{62, -132};
+    for (Point glove : {Point{-48, -58}, hand})
+    {
+        stage.Line({{glove.x * 0.4, -96}, glove}, 19, suit.Darker(0.05));
+        stage.Disc(glove, 12, trim);
+    }
+    stage.Box({-30, -110, 30, -42}, {White, suit.Darker(0.12)}, 20);
+    stage.Box({-16, -88, 16, -64}, Iron, 5);
+    for (int i = 0; i < 3; ++i)
+        stage.Disc({-9 + i * 9.0, -76}, 3.2, Bright(i));
+    stage.Disc({0, -136}, 40, {White, suit.Darker(0.12)});
+    stage.Oval({4, -135}, 29, 24, Shaded(stage.MayRecolour({4, -135}, 30, 0x2F4A9E)));
+    stage.Curve({{-14, -138}, {-9, -148}, {2, -152}}, 4, White.Alpha(0.75));
+}
+
+void Alien(Stage& stage, Point at, double scale)
+{
+    const auto placed = stage.At(at, scale);
+    stage.Reserve({-44, -112, 44, 4});
+    const Ink skin = stage.MayRecolour({0, -54}, 60, stage.OneOf({0x7FDC5C, 0xFF86C4, 0x4FD6D6}));
+    stage.Oval({}, 46, 8, Shadow);
+    for (double side : {-1.0, 1.0})
+    {
+        stage.Curve({{side * 12, -70}, {side * 16, -92}, {side * 27, -103}}, 4, skin.Darker(0.15));
+        stage.Disc({side * 28, -104}, 8, Gold);
+        stage.Oval({side * 18, -5}, 16, 8, skin.Darker(0.2));
+        stage.Line({{side * 30, -34}, {side * 49, -34 - side * 17}}, 11, skin.Darker(0.1));
+    }
+    stage.Blob({{0, -80}, {30, -64}, {38, -24}, {20, -7}, {-20, -7}, {-38, -24}, {-30, -64}}, Shaded(skin));
+    const std::vector<double> eyes = stage.Chance(0.5) ? std::vector{0.0} : std::vector{-13.0, 13.0};
+    for (double x : eyes)
+    {
+        stage.Disc({x, -52}, x == 0 ? 16 : 12, White);
+        stage.Disc({x + 2, -51}, 6, Iron);
+    }
+    stage.Curve({{-12, -29}, {0, -22}, {12, -29}}, 3.5, Iron);
+}
+
 } // namespace pelmora::sample

@@ -20,5 +20,7 @@ void TreasureChest(Stage& stage, Point at, double scale);
 void Rocket(Stage& stage, Point at, double scale);
 void SpaceDome(Stage& stage, Point at, double scale);
 void SteamTrain(Stage& stage, double left, double rail, std::initializer_list<std::string_view> loads);
+void Astronaut(Stage& stage, Point at, double scale);
+void Alien(Stage& stage, Point at, double scale);
 
 } // namespace pelmora::sample

@@ -151,7 +151,10 @@ void TreeLine(Stage& stage, const Points& skyline, Ink ink, int count)
         if (spot.pick % 4 == 0)
             stage.Leaf({0, 6}, {0, -78}, 28, Shaded(leaves.Darker(0.08)));
         else
-            stage.Puffs({{{-19, -14}, 18}, {{0, -30}, 23}, {{20, -13}, 17}}, Shaded(leaves), {-19, -14, 20, 4});
+            {
+ stage.Line({{0, -10}, {0, 12}}, 5, leaves.Darker(0.25));
+ stage.Puffs({{{-18, -18}, 17}, {{0, -35}, 22}, {{19, -17}, 16}, {{0, -14}, 16}}, {leaves.Lighter(0.22), leaves.Darker(0.1)});
+}
     }
 }
 

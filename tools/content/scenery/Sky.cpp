@@ -8,15 +8,15 @@ namespace
 
 struct Daylight
 {
-    Ink zenith, middle, haze, light, cloudTop, cloudBottom;
+    Ink zenith, middle, low, haze, light, cloudTop, cloudBottom;
 };
 
 // In the order of Hour.
 constexpr Daylight Daylights[] = {
-    {0x7DBDF2, 0xC4E3F7, 0xFFE9CF, 0xFFFAF2, 0xFFFFFF, 0xFBDDDF},
-    {0x3C9DF0, 0x82CCF8, 0xD9F4FC, 0xFFFFFF, 0xFFFFFF, 0xD3E9FB},
-    {0x7468CE, 0xF79AA6, 0xFFDC93, 0xFFE6D6, 0xFFE3D0, 0xF3A0B4},
-    {0x151B52, 0x2E3A8C, 0x7470C4, 0xA2ACE6, 0x6C72BE, 0x474E9E},
+    {0x7DBDF2, 0xC4E3F7, 0xFFE9CF, 0xDDE6FA, 0xFFFDF8, 0xFFFFFF, 0xFBDDDF},
+    {0x3C9DF0, 0x82CCF8, 0xD9F4FC, 0xCDEEFC, 0xFFFFFF, 0xFFFFFF, 0xD3E9FB},
+    {0x7468CE, 0xF79AA6, 0xFFDC93, 0xF7B8D0, 0xFFF2EE, 0xFFE3D0, 0xF3A0B4},
+    {0x1A2166, 0x35449E, 0x8A80D6, 0x8A8AE0, 0xB5C2F7, 0x6C72BE, 0x474E9E},
 };
 
 void Sun(Stage& stage, Point centre, double radius, Ink ink)
@@ -41,9 +41,9 @@ Ink Sky(Stage& stage, double horizon, std::initializer_list<Hour> hours)
     const Hour hour = hours.begin()[stage.Below(hours.size())];
     const Daylight& day = Daylights[int(hour)];
     const double middle = std::round(horizon * 0.5);
-    stage.Box({0, middle - 4, PictureWidth, horizon}, {day.middle, day.haze});
+    stage.Box({0, middle - 4, PictureWidth, horizon}, {day.middle, day.low});
     stage.Box({0, 0, PictureWidth, middle}, {day.zenith, day.middle});
-    stage.Box({0, horizon - 4, PictureWidth, horizon + 160}, day.haze);
+    stage.Box({0, horizon - 4, PictureWidth, horizon + 160}, day.low);
 
     const double x = stage.Between(200, 1200);
     if (hour == Hour::Night)
@@ -62,9 +62,10 @@ Ink Sky(Stage& stage, double horizon, std::initializer_list<Hour> hours)
 
     for (const Spot& spot : stage.Spots({0, horizon * 0.55, PictureWidth, horizon * 0.75}, 4))
         Cloud(stage, spot.at, spot.scale * 1.5, {day.cloudTop.Alpha(0.45), day.cloudTop.Alpha(0)});
-    for (const Spot& spot : stage.Spots({0, 70, PictureWidth, horizon * 0.55}, hour == Hour::Night ? 3 : 5))
+    for (const Spot& spot : stage.Spots({0, 105, PictureWidth, horizon * 0.6}, hour == Hour::Night ? 2 : 4))
         Cloud(stage, spot.at, spot.scale * (spot.pick % 2 ? 0.75 : -1), {day.cloudTop, day.cloudBottom});
     stage.SetLight(day.light);
+    stage.SetDark(hour == Hour::Night);
     return day.haze;
 }
 

@@ -5,6 +5,9 @@
 namespace pelmora::sample
 {
 
+/// A cast for the sky after dark.
+constexpr const char* NightFlyers = "🦇74 🌟56 ⭐46 ☄️80 ✨56 🎈70* 🛩️88* 🛸84*";
+
 enum class Hour
 {
     Morning,
