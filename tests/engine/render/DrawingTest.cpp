@@ -1,0 +1,233 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/graphics/Cutout.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/graphics/Mask.h"
+#include "engine/canvas/graphics/Particles.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawingFixture.h"
+
+#include <numbers>
+
+namespace pelmora::test
+{
+namespace
+{
+
+using Drawing = DrawingFixture;
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr Rect Screen{0, 0, 200, 200};
+constexpr Rect Middle{50, 50, 100, 100};
+constexpr Rgba Black{0, 0, 0, 255}, White{255, 255, 255, 255}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+
+TEST_F(Drawing, ShapesAndFillsCoverTheirTrueArea)
+{
+    using enum Image::FillMethod;
+    const struct
+    {
+        Sprite sprite;
+        Image::FillMethod method;
+        float amount, area;
+        int litX, litY;
+    } cases[] = {{Sprite(), FromLeft, 1, 10000, 50, 50},
+                 {Sprite::Pill(), FromLeft, 1, Pi * 2500, 100, 100},
+                 {Sprite::Rounded(20), FromLeft, 1, 10000 - (4 - Pi) * 400, 50, 100},
+                 {Sprite::Ring(10), FromLeft, 1, Pi * (2500 - 1600), 55, 100},
+                 {Sprite::Shadow(20, 10), FromLeft, 1, 10000 - (4 - Pi) * 400, 100, 100},
+                 {Sprite(), FromRight, 0.255f, 2550, 140, 100},
+                 {Sprite(), FromTop, 0.4f, 4000, 100, 140},
+                 {Sprite(), Clockwise, 0.25f, 2500, 125, 125},
+                 {Sprite::Pill(), CounterClockwise, 0.7f, 0.7f * Pi * 2500, 75, 125}};
+
+    Image& image = Put<Image>(Middle);
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(&each - cases);
+        image.SetSprite(each.sprite).SetFillMethod(each.method).SetFillAmount(each.amount);
+        Draw();
+        EXPECT_NEAR(RedArea(), each.area, each.area * 0.015f);
+        EXPECT_EQ(At(each.litX, each.litY), White);
+    }
+}
+
+TEST_F(Drawing, MasksClipSmoothlyAndNest)
+{
+    Node& outer = Put<Mask>({100, 0, 100, 200}).GetNode();
+    Node& round = Put<Mask>(Middle, 50).GetNode();
+    round.AddChild<Image>("Cover").GetNode().Fill(Insets::All(-30));
+    Draw();
+    EXPECT_NEAR(RedArea(), Pi * 2500, 40);
+    EXPECT_GT(std::ranges::count_if(frame.Pixels(), [](Rgba pixel) { return pixel.r > 0 && pixel.r < 255; }), 200);
+    for (int x = 53; x < 147; ++x)
+        ASSERT_EQ(At(x, 100), White) << "a crack at " << x;
+
+    round.SetParentInPlace(outer).SetRotation(30);
+    Draw();
+    EXPECT_NEAR(RedArea(), Pi * 1250, 20);
+    const ClipArea& clip = *tree.Collect(Stage::Current()).back().clip;
+    EXPECT_TRUE(clip.Contains({120, 100}));
+    EXPECT_FALSE(clip.Contains({80, 100}));
+    EXPECT_FALSE(clip.Contains({145, 145}));
+}
+
+TEST_F(Drawing, CanvasesSortAndGroupsFade)
+{
+    Node& lifted = Put<Image>(Middle, Sprite(), Color{1, 0, 0}).GetNode();
+    Put<Image>(Screen, Sprite(), Color{0, 0, 1});
+    Draw();
+    EXPECT_EQ(At(100, 100), Blue);
+
+    Canvas& layer = lifted.Add<Canvas>().SetSortingOrder(1);
+    Draw();
+    EXPECT_EQ(At(100, 100), Red);
+
+    lifted.Add<CanvasGroup>().SetAlpha(0.5f);
+    Draw();
+    EXPECT_NEAR(At(100, 100).r, 128, 1);
+    EXPECT_NEAR(At(100, 100).b, 127, 1);
+
+    layer.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At(100, 100), Blue);
+}
+
+TEST_F(Drawing, AMeshEffectKeepsSoftEdges)
+{
+    struct Reddener : MeshEffect
+    {
+        void ModifyMesh(std::span<Vertex> vertices) override
+        {
+            for (Vertex& vertex : vertices)
+                vertex.color = {1, 0, 0, 1};
+        }
+    };
+    Node& node = Put<Image>(Middle, Sprite::Pill()).GetNode();
+    Draw();
+    const float area = RedArea();
+    node.Add<Reddener>();
+    Draw();
+    EXPECT_EQ(At(100, 100), Red);
+    EXPECT_NEAR(RedArea(), area, 1);
+}
+
+TEST_F(Drawing, ATextureIsUprightAndOutlivesItsRendererButNotDestroy)
+{
+    Bitmap pixels(40, 40, Blue);
+    std::ranges::fill(pixels.Pixels().first(40 * 20), Red);
+    const Texture texture(pixels);
+    RawImage& image = Put<RawImage>({0, 50, 200, 100}, RawImage::Fit::Contain).SetTexture(texture);
+    Draw();
+    EXPECT_EQ(At(100, 140), Red);
+    EXPECT_EQ(At(100, 60), Blue);
+    EXPECT_EQ(At(40, 140), Black);
+    EXPECT_TRUE(texture.ReadPixels() == pixels);
+
+    renderer.emplace(WindowSettings{.offscreen = true});
+    image.SetGrayscale(1);
+    Draw();
+    EXPECT_EQ(At(100, 140), (Rgba{76, 76, 76, 255}));
+
+    texture.Destroy();
+    Draw();
+    EXPECT_FALSE(image.GetTexture());
+    EXPECT_EQ(At(100, 140), Black);
+}
+
+TEST_F(Drawing, AFinePatternMinifiesToAnEvenGrey)
+{
+    Bitmap checks(1024, 1024);
+    for (int i = 0; i < 1024 * 1024; ++i)
+        checks.Pixels()[i] = (i + i / 1024) % 2 ? White : Black;
+    Put<RawImage>({0, 0, 171, 171}).SetTexture(Texture(std::move(checks)));
+    Draw();
+    for (int x = 0; x < 171; ++x)
+        ASSERT_NEAR(At(x, x).r, 128, 4);
+}
+
+TEST_F(Drawing, RastersAreKeptWhileScalingAndSharpenedAtRest)
+{
+    Put<Label>(Middle, "Hello");
+    Put<Image>(Middle, Sprite::Icon("star"));
+    const auto textures = [this] { return std::pair(list.Batches().at(0).texture, list.Batches().at(1).texture); };
+    EXPECT_FALSE(Collect());
+    const auto before = textures();
+
+    for (const float scale : {0.9f, 0.7f, 0.5f})
+    {
+        canvas->SetScale(scale);
+        EXPECT_TRUE(Collect());
+        EXPECT_TRUE(textures() == before);
+    }
+    EXPECT_FALSE(Collect());
+    EXPECT_NEAR(textures().first.Width(), before.first.Width() / 2, 4);
+    EXPECT_NEAR(textures().second.Width(), before.second.Width() / 2, 2);
+
+    canvas->SetX(1000);
+    Collect();
+    EXPECT_TRUE(list.Batches().empty());
+}
+
+TEST_F(Drawing, MissingArtAndIconsAreLoggedOnceAndDrawNothing)
+{
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Severity, std::string_view message) { errors.emplace_back(message); });
+    for (const float side : {50.0f, 100.0f})
+    {
+        Put<Image>({0, 0, side, side}, Sprite::Art("no-such-art"));
+        Put<Image>({0, 0, side, side}, Sprite::Icon("no_such_icon"));
+    }
+    Draw();
+    Log::SetSink({});
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("no-such-art"), testing::HasSubstr("no_such_icon")));
+    EXPECT_EQ(RedArea(), 0);
+
+    for (const Sprite& sprite : {Sprite::Art("coin"), Sprite::Icon("lens"), Sprite::Emoji("🙂")})
+    {
+        canvas->DestroyChildren();
+        Put<Image>({0, 50, 200, 100}, sprite);
+        Draw();
+        EXPECT_NEAR(InkBounds().width, 90, 10) << sprite.Name();
+        EXPECT_LT((InkBounds().Center() - Middle.Center()).Length(), 3) << sprite.Name();
+    }
+}
+
+TEST_F(Drawing, ACutoutFollowsItsHoles)
+{
+    Node& hole = canvas->AddChild("Hole").Place(Anchor::Center, {80, 80});
+    Put<Cutout>(Screen, Color::White()).AddHole(hole);
+    Draw();
+    EXPECT_EQ(At(100, 100), Black);
+    EXPECT_NEAR(RedArea(), 40000 - Pi * 1600, 200);
+
+    hole.SetX(70);
+    Draw();
+    EXPECT_EQ(At(100, 100), White);
+    EXPECT_EQ(At(170, 100), Black);
+
+    hole.SetActive(false);
+    Draw();
+    EXPECT_EQ(RedArea(), 40000);
+}
+
+TEST_F(Drawing, ParticlesFlyDieAndThenAskForNoFrames)
+{
+    Particles& sparks =
+        Put<Particles>({90, 90, 20, 20}, ParticleSettings{.burst = 5, .speed = {100, 100}, .direction = {90, 90}});
+    sparks.Play();
+    Wait(0.5);
+    Draw();
+    EXPECT_EQ(At(100, 150), White);
+
+    Wait(0.6);
+    const int frames = GetEngine().ChangedFrames();
+    Wait(0.5);
+    Draw();
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_EQ(GetEngine().ChangedFrames(), frames);
+    EXPECT_EQ(RedArea(), 0);
+}
+
+} // namespace
+} // namespace pelmora::test
