@@ -14,6 +14,8 @@ class Canvas : public Component
 public:
     /// Makes this a root canvas: its node is scaled to the window so that at least `referenceSize` units show.
     Canvas& ExpandFrom(Vec2 referenceSize);
+    /// Empty for a nested canvas.
+    std::optional<Vec2> ReferenceSize() const { return _referenceSize; }
     /// The root canvas's pixels for one unit.
     float ScaleFactor() const;
 

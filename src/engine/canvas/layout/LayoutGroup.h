@@ -18,7 +18,8 @@ public:
     virtual void Arrange(int axis) = 0;
 
 protected:
-    std::vector<Node*> Members() const;
+    /// In the order in which they are placed.
+    virtual std::vector<Node*> Members() const;
 
     /// Where something starts, from the left or the top, when `spare` room is left inside the padding.
     static float AlignedStart(int axis, Insets padding, Vec2 align, float spare);
