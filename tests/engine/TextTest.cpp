@@ -1,0 +1,90 @@
+#include "engine/core/Text.h"
+#include "engine/core/Random.h"
+#include "engine/io/Json.h"
+#include "engine/io/SafeKey.h"
+
+#include <gmock/gmock.h>
+
+namespace pelmora::test
+{
+namespace
+{
+
+using namespace std::string_view_literals;
+using testing::ElementsAre;
+
+TEST(TextTest, DecodesByTheByteOrderMarkAndMendsBrokenText)
+{
+    for (const auto bytes : {"\xEF\xBB\xBFя😀"sv, "\xFF\xFE\x4F\x04\x3D\xD8\x00\xDE"sv,
+                             "\xFE\xFF\x04\x4F\xD8\x3D\xDE\x00"sv, "\xFF\xFE\0\0\x4F\x04\0\0\0\xF6\x01\0"sv})
+        EXPECT_EQ(Text::Decode(ToBytes(bytes)), "я😀");
+    EXPECT_EQ(Text::Decode(ToBytes("a\xD1")), "a\uFFFD");
+    EXPECT_EQ(Text::ToUpper("étéя"), "ÉTÉЯ");
+}
+
+TEST(TextTest, RefusesWhatIsNotWhollyANumberOrBase64)
+{
+    EXPECT_EQ(Text::ParseInt(" +12\n"), 12);
+    for (const char* text : {"", "1x", "1.5", "+-1", "2147483648"})
+        EXPECT_FALSE(Text::ParseInt(text)) << text;
+    EXPECT_FALSE(Text::ParseFloat("nan"));
+
+    for (const char* text : {"", "f", "fo", "foo"})
+        EXPECT_EQ(Text::FromBase64(Text::ToBase64(ToBytes(text))), ToBytes(text));
+    for (const char* text : {"Zg=", "Z!==", "Zg==Zg=="})
+        EXPECT_FALSE(Text::FromBase64(text)) << text;
+}
+
+TEST(TextTest, FillLeavesValuesAndUnknownPlacesAlone)
+{
+    EXPECT_EQ(Text::Fill("{1} {{0}} {2} {", {"a", "{0}"}), "{0} {a} {2} {");
+}
+
+TEST(SafeKeyTest, AKeyCannotLeaveItsFolderOrChangeAnAddress)
+{
+    for (const auto key : {""sv, "."sv, ".."sv, "../x"sv, "/etc"sv, "a\\b"sv, "a\0b"sv, "a\r\nb"sv})
+        EXPECT_FALSE(SafeKey::FileName("{0}", key) || SafeKey::Address("{0}", key)) << key;
+    EXPECT_FALSE(SafeKey::IsValid(std::string(300, 'a')));
+    EXPECT_EQ(SafeKey::Address("levels/{0}", "é ?#%"), "levels/%C3%A9%20%3F%23%25");
+    EXPECT_EQ(Text::PercentDecode("%C3%a9+%2"), "é+%2");
+}
+
+TEST(JsonTest, SkipsWhatItCannotReadAndKeepsTheOrder)
+{
+    const Json document =
+        *json::Parse(R"({"Count":"12", "huge":1e99, "list":[1,null,"x",3], "map":{"z":1,"a":[],"b":true}})");
+    EXPECT_EQ(json::Get(document, "count", 0), 12);
+    EXPECT_EQ(json::Get(document, "huge", 7), 7);
+    EXPECT_EQ(json::Get(document["list"], "count", 7), 7);
+    EXPECT_THAT(json::Get<std::vector<int>>(document, "list"), ElementsAre(1, 3));
+    EXPECT_THAT((json::Get<OrderedMap<std::string, std::string>>(document, "map").Keys()), ElementsAre("z", "b"));
+}
+
+TEST(JsonTest, BoundsDepthButNotBracketsInText)
+{
+    const std::string open(100'000, '[');
+    EXPECT_FALSE(json::Parse("/* \" */" + open + std::string(open.size(), ']')));
+    EXPECT_TRUE(json::Parse("[\"\\\"" + open + "\"]"));
+    EXPECT_FALSE(json::Parse("{\"a\":"));
+}
+
+TEST(OrderedMapTest, ACopyKeepsTheOrderAndStandsAlone)
+{
+    OrderedMap<std::string, int> map{{"c", 1}, {"a", 2}, {"b", 3}};
+    auto copy = map;
+    copy.erase("c");
+    copy["c"] = 4;
+    copy["a"] = 5;
+    EXPECT_THAT(copy.Values(), ElementsAre(5, 3, 4));
+    EXPECT_THAT(map.Values(), ElementsAre(1, 2, 3));
+}
+
+TEST(RandomTest, ASeedGivesThePublishedSequence)
+{
+    Random random(1234567);
+    EXPECT_EQ(random.Next(), 6457827717110365317u);
+    EXPECT_EQ(random.Next(), 3203168211198807973u);
+}
+
+} // namespace
+} // namespace pelmora::test

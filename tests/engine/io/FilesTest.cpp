@@ -1,0 +1,162 @@
+#include "engine/io/Files.h"
+#include "engine/core/Statics.h"
+#include "engine/io/FileDescriptor.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "support/TestFiles.h"
+
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+namespace pelmora::test
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class FilesTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Paths::CloseData();
+        ResetStatics();
+        MainThread::DiscardPosted();
+    }
+
+    static void Settle()
+    {
+        Files::Flush();
+        MainThread::RunPosted();
+    }
+
+    TempFolder _folder;
+};
+
+TEST_F(FilesTest, ChangesApplyInOrderAndAreSeenWhileQueued)
+{
+    const auto file = _folder / "new/a";
+    for (int round = 0; round < 20; ++round)
+    {
+        Files::Write(file, ToBytes("an older and longer text"));
+        Files::Write(_folder / "new/b", {});
+        Files::Delete(_folder / "new/./b");
+        Files::Write(file, ToBytes(std::to_string(round)));
+        EXPECT_EQ(Files::ReadText(file), std::to_string(round));
+        EXPECT_FALSE(Files::Exists(_folder / "new/b"));
+        EXPECT_THAT(Files::List(_folder / "new/"), ElementsAre(file));
+    }
+    Settle();
+    EXPECT_EQ(ReadText(file), "19");
+}
+
+TEST_F(FilesTest, AFailedWriteSaysSoAndKeepsTheOldContent)
+{
+    WriteText(_folder / "save", "old");
+    std::filesystem::create_symlink("/dev/full", _folder / "save.tmp");
+    const Task<bool> written = Files::Write(_folder / "save", ToBytes("new"));
+    EXPECT_FALSE(written.IsDone());
+    Settle();
+    EXPECT_FALSE(written.Result());
+    EXPECT_EQ(ReadText(_folder / "save"), "old");
+    EXPECT_FALSE(Files::WriteNow(_folder / "missing/save", {}, Files::MissingFolders::Fail));
+}
+
+TEST_F(FilesTest, AKillWhileSavingLeavesOneWholeVersion)
+{
+    const auto file = _folder / "save";
+    const Bytes versions[] = {Bytes(300'000, 'a'), Bytes(700'000, 'b')};
+    WriteBytes(file, versions[0]);
+    for (int round = 0; round < 10; ++round)
+    {
+        std::filesystem::remove(_folder / "started");
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int count = 1; saver == 0; ++count)
+        {
+            Files::WriteNow(file, versions[count % 2]);
+            if (count == 1)
+                WriteText(_folder / "started", "");
+        }
+        while (!std::filesystem::exists(_folder / "started"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const Bytes left = ReadBytes(file);
+        EXPECT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes";
+    }
+}
+
+TEST_F(FilesTest, TheDataFolderRefusesASecondGameAndAnImpossiblePlace)
+{
+    WriteText(_folder / "file", "");
+    EXPECT_THAT([&] { Paths::OpenData(_folder / "file/data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+
+    Paths::OpenData(_folder / "data");
+    const FileDescriptor otherGame(_folder / "data/.lock", O_RDWR);
+    EXPECT_NE(flock(otherGame.Number(), LOCK_EX | LOCK_NB), 0);
+    Paths::CloseData();
+    ASSERT_EQ(flock(otherGame.Number(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_THAT([&] { Paths::OpenData(_folder / "data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(FilesTest, PreferencesSaveThemselvesAndKeepTheirTypes)
+{
+    Preferences::Open(_folder / "prefs");
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("whole", 2);
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::SetString("text", "a\n\"я\"");
+    MainThread::RunPosted();
+    Files::Flush();
+    std::filesystem::copy(_folder / "prefs", _folder / "copy");
+
+    Preferences::Open(_folder / "copy");
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("text"), "a\n\"я\"");
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+}
+
+TEST_F(FilesTest, DamagedPreferencesAreSetAside)
+{
+    for (const char* damaged : {"{\"coins\": 5", "[]"})
+    {
+        WriteText(_folder / "prefs", damaged);
+        Preferences::Open(_folder / "prefs");
+        Preferences::SetInt("coins", 0);
+        Preferences::Close();
+    }
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged"), "{\"coins\": 5");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "[]");
+}
+
+TEST_F(FilesTest, ErasedDataStaysErased)
+{
+    Preferences::Open(_folder / "prefs");
+    Preferences::SetInt("coins", 5);
+    Preferences::Save();
+    Files::Write(_folder / "Progress/a", {});
+
+    Files::BlockWrites();
+    Preferences::DeleteAll();
+    Files::DeleteFolder(_folder / "Progress");
+    Preferences::SetInt("coins", 6);
+    Files::Write(_folder / "Progress/b", {});
+    Preferences::Close();
+    EXPECT_TRUE(std::filesystem::is_empty(_folder.Path()));
+}
+
+} // namespace
+} // namespace pelmora::test
