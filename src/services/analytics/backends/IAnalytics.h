@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Types.h"
+#include "platform/ads/LoadedAdRecord.h"
+#include "services/ads/AdPlacements.h"
+#include "services/analytics/AnalyticsTypes.h"
+
+namespace pelmora
+{
+
+/// Adapts the hub's events to one outside service.
+class IAnalytics
+{
+public:
+    virtual ~IAnalytics() = default;
+
+    virtual bool IsInitialized() const { return true; }
+    /// Calls back once, when it is done.
+    virtual void Initialize(Callback onDone) = 0;
+    /// Whether events with that target are meant for it.
+    virtual bool Receives(Analytics target) const = 0;
+    virtual void LogEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
+    virtual void SendAdImpressionEvent(AdType type, const platform::LoadedAdRecord& ad) = 0;
+};
+
+} // namespace pelmora
