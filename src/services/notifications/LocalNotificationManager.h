@@ -1,15 +1,61 @@
 #pragma once
 
-#include <string>
+#include "engine/core/Routine.h"
+#include "services/notifications/Notification.h"
+#include "services/notifications/RemoteNotification.h"
 
 namespace pelmora
 {
 
-// UNBUILT
-class LocalNotificationManager
+/// Schedules the reminders of the remote schedule when the app starts, and the hint and refill notices when it goes
+/// to the background.
+class LocalNotificationManager : public virtual Object
 {
 public:
-    static std::string DefaultNotifications() { return "[]"; }
+    using RemoteNotification = pelmora::RemoteNotification;
+
+    /// The hosts of links.
+    enum class CallbackType
+    {
+        none,
+        notification,
+        page
+    };
+
+    /// The plug-in may ask the player for permission now.
+    LocalNotificationManager();
+
+    /// The built-in schedule, as JSON.
+    static std::string DefaultNotifications();
+    static bool IsNeedRequestPermission();
+    bool IsNotificationsAllowed() const;
+
+    /// Neither does anything before the first analytics session, and the second nothing before the first.
+    void CreateNotificationsOnInited();
+    void CreateNotificationsOnPause();
+
+    void CancelID(int id, bool repeat) const;
+    void CancelAll() const;
+    /// With a delay, clears every notification. There are none for these two moments at present.
+    void CreateNotificationsOnUnpause(std::optional<float> delay);
+    void CreateNotificationsOnNewSession(std::optional<float> /*delay*/) {}
+
+private:
+    enum class Pace
+    {
+        AtOnce,
+        OneAFrame
+    };
+
+    void RequestPermission();
+    void UpdateNotificationsFromRemote();
+    void InternalCreateNotifications(std::vector<Notification> notifications, Pace pace);
+    Routine HandOver(std::vector<Notification> notifications, Pace pace);
+    void CancelLeftovers(const std::vector<Notification>& scheduled) const;
+
+    /// The enabled entries, by key.
+    OrderedMap<std::string, RemoteNotification> _entries;
+    RoutineHandle _handOver;
 };
 
 } // namespace pelmora
