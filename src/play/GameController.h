@@ -9,6 +9,9 @@ namespace pelmora
 class GameController : public Component
 {
 public:
+    static inline std::string NextZoneKey;
+    static inline std::string LastOpenedLevelKey;
+
     void Dispose() {}
     /// Must be false once the level has ended: the hint button refunds a paid hint by it.
     bool CanHint() const { return false; }

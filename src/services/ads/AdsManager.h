@@ -14,6 +14,7 @@ public:
 
     static void SetBannerActive(bool wanted) { _bannerActive = wanted; }
     static bool IsBannerActive() { return _bannerActive; }
+    static bool HideApplicationByAds() { return false; }
     /// In the units of a canvas of that height.
     static float BannerHeight(float canvasHeight) { return 60 * canvasHeight / Screen::ScreenHeight() + 3; }
 
