@@ -1,0 +1,119 @@
+#include "app/MainManager.h"
+#include "content/DataManager.h"
+#include "content/LibraryManager.h"
+#include "content/network/NetworkConnection.h"
+#include "content/textures/TexturesManager.h"
+#include "engine/Engine.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+#include "platform/Platform.h"
+#include "progress/ProgressManager.h"
+#include "support/LoopbackServer.h"
+#include "support/TestFiles.h"
+
+#include <benchmark/benchmark.h>
+
+namespace pelmora
+{
+namespace
+{
+
+constexpr int PicturesOnAPage = 500;
+
+/// Processor time, which a busy machine does not stretch.
+double MainThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+void Publish(test::LoopbackServer& server, int pictures)
+{
+    Json index;
+    for (int page = 0; page < pictures / PicturesOnAPage; ++page)
+    {
+        Json items;
+        for (std::int64_t number = page * PicturesOnAPage; number < (page + 1) * PicturesOnAPage; ++number)
+        {
+            const std::int64_t date = 1'600'000'000'000 + number * 7919 % pictures * 1000;
+            items.push_back({{"key", fmt::format("picture{}", number)},
+                             {"date", date},
+                             {"lastupdate", date},
+                             {"hard_mode", number % 7 == 0},
+                             {"type", number % 10 == 0 ? 3 : 0},
+                             {"categories", {"Nature"}}});
+        }
+        server.ServeJson(fmt::format("/db/pages/{}", page), items.dump());
+        index[std::to_string(page)] = {{"page", page}, {"modified", 1}};
+    }
+    server.ServeJson("/db/pages/index", index.dump());
+}
+
+/// One run of the app until its library is up to date. Gives its longest frame, in milliseconds.
+double Launch(const test::TempFolder& folder, const test::LoopbackServer& server, benchmark::State& state)
+{
+    platform::Options().server = server.Url();
+    TexturesManager textures;
+    Engine engine({.dataDir = folder / "data"});
+    Paths::SetPackaged(folder / "nothing");
+    NetworkConnection::IsConnectedNow();
+    MainManager::SetGameConfig(std::make_shared<GameConfig>(GameConfig::Load()));
+    MainManager::SetDataManager(std::make_shared<DataManager>(textures));
+    MainManager::SetProgressManager(std::make_shared<ProgressManager>());
+    MainManager::SetLibraryManager(std::make_shared<LibraryManager>(MainManager::ProgressManager().Get()));
+    MainManager::RoutineHost().StartRoutine(MainManager::DataManager()->UpdateDataFromServer());
+
+    double longest = 0;
+    while (!MainManager::DataManager()->IsLibraryUpdated())
+    {
+        BackgroundJob::WaitForAll(std::chrono::seconds(60));
+        const double start = MainThreadMilliseconds();
+        engine.Step(1.0 / 60);
+        longest = std::max(longest, MainThreadMilliseconds() - start);
+    }
+    if (MainManager::ProgressManager()->GetAllImages().Count() < state.range(0))
+        state.SkipWithError("pictures are missing");
+    return longest;
+}
+
+void ReportLongestFrame(benchmark::State& state, double total)
+{
+    state.counters["longest_frame_ms"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+}
+
+/// Every page is fetched, parsed and stored, and the library is built and stored.
+void FirstUpdate(benchmark::State& state)
+{
+    test::LoopbackServer server;
+    Publish(server, static_cast<int>(state.range(0)));
+    double longestFrames = 0;
+    for (auto _ : state)
+        longestFrames += Launch(test::TempFolder(), server, state);
+    ReportLongestFrame(state, longestFrames);
+}
+
+/// The stored library is loaded, and the server has nothing new.
+void ReturningStart(benchmark::State& state)
+{
+    test::LoopbackServer server;
+    Publish(server, static_cast<int>(state.range(0)));
+    const test::TempFolder folder;
+    Launch(folder, server, state);
+    double longestFrames = 0;
+    for (auto _ : state)
+        longestFrames += Launch(folder, server, state);
+    ReportLongestFrame(state, longestFrames);
+}
+
+/// The CPU column counts every thread.
+void BySize(benchmark::internal::Benchmark* run)
+{
+    run->Arg(10'000)->Arg(100'000)->Iterations(5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(FirstUpdate)->Apply(BySize);
+BENCHMARK(ReturningStart)->Apply(BySize);
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,259 @@
+#include "ContentTest.h"
+
+#include "content/documents/BooksInfo.h"
+#include "content/documents/CategoriesModel.h"
+#include "content/documents/EventsModel.h"
+#include "content/documents/LibraryInfo.h"
+#include "content/remote/RemoteConfigManager.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/nrbf/Nrbf.h"
+#include "foundation/utilities/DateTimeExtensions.h"
+#include "menu/library/CategoriesPanel.h"
+#include "progress/ProgressManager.h"
+#include "progress/UserDataModel.h"
+
+namespace pelmora::test
+{
+namespace
+{
+
+using Fault = LoopbackServer::Fault;
+
+class Catalogue : public ContentTest
+{
+public:
+    Catalogue()
+    {
+        Publish(0, 10, Pictures({"c", "d"}, 100));
+        Publish(1, 10, Pictures({"a", "b"}, 200));
+    }
+
+    /// A whole run; gives the pages that it asked for.
+    Keys Run()
+    {
+        Start();
+        Update();
+        Keys pages = TakeRequests("/db/pages/");
+        std::erase(pages, "index");
+        return pages;
+    }
+
+    static LevelInfoPtr Picture(const std::string& key) { return MainManager::ProgressManager()->GetLevelInfo(key); }
+};
+
+TEST_F(Catalogue, OnlyChangedPagesAreFetched)
+{
+    EXPECT_EQ(Run(), (Keys{"0", "1"}));
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d"}));
+
+    EXPECT_EQ(Run(), Keys{});
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d"}));
+
+    Publish(0, 11, Pictures({"c"}, 100));
+    Publish(2, 1, Pictures({"old"}, 5));
+    EXPECT_EQ(Run(), (Keys{"0", "2"}));
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "old"}));
+}
+
+TEST_F(Catalogue, AFailedPageKeepsItsOldPicturesAndIsFetchedByTheNextRun)
+{
+    server.SetFault(Fault::Error, "/db/pages/0");
+    Run();
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b"}));
+    server.SetFault(Fault::None, "/db/pages/0");
+    EXPECT_EQ(Run(), Keys{"0"});
+
+    Publish(0, 11, Pictures({"e"}, 100));
+    server.SetFault(Fault::Truncate, "/db/pages/0");
+    Run();
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d"}));
+    server.SetFault(Fault::None, "/db/pages/0");
+    EXPECT_EQ(Run(), Keys{"0"});
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "e"}));
+}
+
+TEST_F(Catalogue, AQuitAtAnyFrameOfAnUpdateLosesNoPicture)
+{
+    Run();
+    for (int frames = 1; frames <= 20; ++frames)
+    {
+        const std::string key = fmt::format("n{}", frames);
+        Publish(2, frames, Pictures({key}, 5));
+        Start();
+        MainManager::RoutineHost().StartRoutine(Data().UpdateDataFromServer());
+        Step(frames);
+        Data().Dispose();
+        Run();
+        EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d", key}));
+    }
+}
+
+TEST_F(Catalogue, DamagedStoredFilesAreFetchedAgain)
+{
+    Run();
+    WriteText(Downloaded(Config().LibraryFileName), "damaged");
+    Run();
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d"}));
+
+    WriteText(Downloaded("Pages/0.dat"), "damaged");
+    Publish(1, 11, Pictures({"a"}, 200));
+    EXPECT_EQ(Run(), (Keys{"0", "1"}));
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "c", "d"}));
+}
+
+TEST_F(Catalogue, AnOldFormatFetchesEveryPageUntilOnePassIsComplete)
+{
+    Run();
+    Preferences::SetInt("library-version-key", 2);
+    server.SetFault(Fault::Error, "/db/pages/1");
+    EXPECT_EQ(Run(), (Keys{"0", "1"}));
+    EXPECT_EQ(Preferences::GetInt("library-version-key"), 2);
+
+    server.SetFault(Fault::None, "/db/pages/1");
+    EXPECT_EQ(Run(), (Keys{"0", "1"}));
+    EXPECT_EQ(Run(), Keys{});
+}
+
+TEST_F(Catalogue, WithoutAServerTheStoredCopyIsServedAndElseThePackagedOne)
+{
+    LibraryInfo library;
+    library.Parse(Pictures({"packaged"}).dump());
+    WriteBytes(packaged / GameConfig::Load().LibraryFileName, nrbf::Write(library));
+
+    Start(false);
+    int updates = 0;
+    Data().OnLibraryUpdated.Subscribe(&owner, [&] { ++updates; });
+    Update();
+    EXPECT_EQ(LibraryKeys(), Keys{"packaged"});
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(server.Requests(), Keys{});
+
+    server.SetFault(Fault::Error, "/db/pages/0");
+    server.SetFault(Fault::Error, "/db/pages/1");
+    Run();
+    EXPECT_EQ(LibraryKeys(), Keys{"packaged"}) << "an index alone must not empty the library";
+
+    server.SetFault(Fault::None, "/db/pages/1");
+    Run();
+    server.SetFault(Fault::Refuse);
+    Run();
+    EXPECT_TRUE(Data().IsLibraryUpdated());
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b"}));
+}
+
+TEST_F(Catalogue, PicturesPublishedSinceTheFirstStartAreNewForOneRun)
+{
+    const std::int64_t later = DateTimeExtensions::Timestamp(StartTime().AddHours(1));
+    Publish(2, 1, Pictures({"first"}, later));
+    Run();
+    EXPECT_FALSE(Picture("first")->NewImage);
+
+    Json page = Pictures({"fresh", "first"}, later);
+    page.push_back({{"key", "backdated"}, {"date", 7}, {"lastupdate", later}});
+    Publish(2, 2, page);
+    Run();
+    EXPECT_EQ(MainManager::ProgressManager()->GetNewImagesList(), Keys{"fresh"});
+    Run();
+    EXPECT_FALSE(Picture("fresh")->NewImage);
+}
+
+TEST_F(Catalogue, TheDayPlanDatesPicturesFromTheFirstStart)
+{
+    RemoteConfigManager::SetLocalString(RemoteKey::picture_order_for_premium_levels,
+                                        R"({"0":["a"], "1":["b","missing","c"]})");
+    Run();
+
+    const std::int64_t evening = DateTimeExtensions::Timestamp(DateTime(2026, 3, 12, 23, 55, 0));
+    EXPECT_EQ(Picture("a")->Date(), 200);
+    EXPECT_EQ(Picture("c")->Date(), evening);
+    EXPECT_EQ(Picture("b")->LastUpdate(), evening + 1);
+    EXPECT_EQ(Preferences::GetInt("last_unblocked_day", -1), 0);
+}
+
+TEST_F(Catalogue, DocumentsAreFetchedOnlyWhenTheirStampIsNewer)
+{
+    Publish("books", 5, R"({"old":{"key":"old"}})");
+    Publish("categories", 5, R"({"z":{"prior":2}, "y":{"prior":1}, "x":{"prior":2}})");
+    Run();
+    EXPECT_TRUE(MainManager::LibraryManager()->Ready());
+    EXPECT_TRUE(MainManager::LibraryManager()->GetBooks()->Books.at("old")->NewBook);
+    EXPECT_EQ(Data().CategoriesData()->Items.Keys(), (Keys{"y", "z", "x"}));
+
+    Publish("books", 6, R"({"old":{"key":"old"}, "new":{"key":"new"}})");
+    Start();
+    Update();
+    EXPECT_EQ(TakeRequests("/db/categories/"), Keys{"meta"});
+    EXPECT_EQ(Data().CategoriesData()->Items.Keys(), (Keys{"y", "z", "x"}));
+    EXPECT_FALSE(MainManager::LibraryManager()->GetBooks()->Books.at("old")->NewBook);
+    EXPECT_TRUE(MainManager::LibraryManager()->GetBooks()->Books.at("new")->NewBook);
+
+    CategoriesPanel::CategoriesVersion.Set(0);
+    Update();
+    EXPECT_EQ(TakeRequests("/db/categories/"), (Keys{"meta", "categories"}));
+    EXPECT_EQ(CategoriesPanel::CategoriesVersion.Value(), 1);
+}
+
+TEST_F(Catalogue, EventRewardsJoinTheLibraryOnce)
+{
+    Publish("events", 5, R"({"undated":{}, "now":{"start_date":"2026-03-01", "end_date":"2026-04-01",
+        "items":{"event_a":{}}, "reward":{"r2":{"key":"r2"}, "spare":{"key":"spare"}}},
+        "past":{"start_date":"2026-02-01", "end_date":"2026-03-01", "reward":{"r1":{"key":"r1"}}}})");
+    Run();
+    EXPECT_EQ(Data().EventsData()->Events.Keys(), (Keys{"past", "now", "undated"}));
+    EXPECT_EQ(Data().EventsData()->CurrentEvent()->Key(), "now");
+    EXPECT_TRUE(Picture("r1")->FromEvent());
+
+    const auto library = std::make_shared<LibraryInfo>();
+    library->Parse(Pictures({"a"}).dump());
+    MainManager::LibraryManager()->SetLibrary(library);
+    MainManager::LibraryManager()->RefreshLibrary();
+    EXPECT_EQ(library->Images.size(), 3u);
+}
+
+TEST_F(Catalogue, TheUpdateReportsOnItsNinthFrameWithoutWaitingForTheServer)
+{
+    Start();
+    bool started = false;
+    MainManager::RoutineHost().StartRoutine(Data().UpdateDataFromServer([&] { started = true; }));
+    Step(8);
+    EXPECT_FALSE(started);
+    Step();
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(Data().IsLibraryUpdated());
+}
+
+TEST_F(Catalogue, UserDataIsLoadedOnceARunAndADamagedFileIsSetAside)
+{
+    Run();
+    Data().UserData()->UnlockedBooks = {"saved"};
+    Data().SaveUserData();
+    Data().UserData()->UnlockedBooks.push_back("unsaved");
+    Update();
+    EXPECT_EQ(Data().UserData()->UnlockedBooks, (Keys{"saved", "unsaved"}));
+    Run();
+    EXPECT_EQ(Data().UserData()->UnlockedBooks, Keys{"saved"});
+
+    WriteText(Downloaded(Config().UserDataFileName), "half a file");
+    Run();
+    Data().SaveUserData();
+    Step();
+    EXPECT_EQ(Data().UserData()->UnlockedBooks, Keys{});
+    EXPECT_EQ(ReadText(Downloaded(Config().UserDataFileName + ".damaged")), "half a file");
+}
+
+TEST_F(Catalogue, TheServerListIsKeptForWhenTheDefaultServerIsDown)
+{
+    LoopbackServer mirror;
+    mirror.ServeJson("/db/books/meta", R"({"lastupdate":1})");
+    mirror.ServeJson("/db/books/books", R"({"b":{}})");
+    server.ServeJson("/db/servers", Json{{"servers", {mirror.Url()}}}.dump());
+    Publish("books", 0, "{}");
+    Run();
+
+    server.SetFault(Fault::Refuse);
+    Run();
+    EXPECT_EQ(MainManager::LibraryManager()->GetBooks()->Books.Keys(), Keys{"b"});
+}
+
+} // namespace
+} // namespace pelmora::test
