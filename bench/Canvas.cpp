@@ -86,7 +86,6 @@ void ScrollUpdateLayoutAndDrawList(benchmark::State& state)
 }
 BENCHMARK(ScrollUpdateLayoutAndDrawList)->Unit(benchmark::kMillisecond);
 
-/// Reads each frame back, which waits until it has really been drawn.
 void ScrollWholeFrame(benchmark::State& state)
 {
     Renderer renderer({.offscreen = true});
@@ -97,7 +96,7 @@ void ScrollWholeFrame(benchmark::State& state)
         gallery.Scroll();
         tree.Draw(gallery.engine.GetStage(), list);
         renderer.Draw(list);
-        benchmark::DoNotOptimize(renderer.ReadPixels());
+        renderer.Finish();
     };
     frame();
     for (auto _ : state)

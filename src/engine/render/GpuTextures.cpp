@@ -10,8 +10,9 @@ namespace pelmora
 namespace
 {
 
-/// Leans towards the larger mipmap level, because players look for small details.
-constexpr float SharpnessBias = -0.5f;
+/// Only one mipmap level is sampled, because blending two costs software OpenGL a third more. The choice leans
+/// towards the larger one, because players look for small details.
+constexpr float SharpnessBias = -0.25f;
 
 /// OpenGL is loaded by SDL, not linked, so that the game starts far enough to say that it is missing.
 template <class Function, class... Args>
@@ -39,7 +40,8 @@ void GenerateMipmaps(SDL_Texture* texture)
     if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
     CallGl<void(GLenum)>("glGenerateMipmap", GL_TEXTURE_2D);
-    CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                                      GL_LINEAR_MIPMAP_NEAREST);
     CallGl<decltype(glTexParameterf)>("glTexParameterf", GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SharpnessBias);
     SDL_GL_UnbindTexture(texture);
 }

@@ -34,15 +34,15 @@ void DrawBatch(SDL_Renderer* renderer, const DrawList& list, const DrawList::Bat
 
     const DrawList::Point& first = list.Points()[batch.firstPoint];
     constexpr int stride = sizeof first;
-    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          stride, &first.uv.x, stride, static_cast<int>(batch.pointCount),
-                          &list.Indices()[batch.firstIndex], static_cast<int>(batch.indexCount), sizeof(int));
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                          static_cast<int>(batch.pointCount), &list.Indices()[batch.firstIndex],
+                          static_cast<int>(batch.indexCount), sizeof(int));
 }
 
 } // namespace
 
-Renderer::Renderer(WindowSettings settings) : _settings(std::move(settings))
-{}
+Renderer::Renderer(WindowSettings settings) : _settings(std::move(settings)) {}
 
 Renderer::~Renderer()
 {
@@ -147,6 +147,13 @@ Bitmap Renderer::ReadPixels()
     for (Rgba& pixel : frame.Pixels())
         pixel.a = SDL_ALPHA_OPAQUE;
     return frame;
+}
+
+void Renderer::Finish()
+{
+    const SDL_Rect corner{0, 0, 1, 1};
+    Rgba pixel;
+    SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void Renderer::Present()

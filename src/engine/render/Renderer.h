@@ -45,6 +45,8 @@ public:
     void Draw(const DrawList& list);
     /// What was drawn last. Call it before `Present`.
     Bitmap ReadPixels();
+    /// Waits until what was asked for has really been drawn, to measure that.
+    void Finish();
     void Present();
 
 private:
