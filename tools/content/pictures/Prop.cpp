@@ -23,7 +23,9 @@ struct Hue
         low = std::min({red, green, blue});
         high = std::max({red, green, blue});
         if (high > low)
-            degrees = 60 * (high == red ? 6 + (green - blue) / (high - low) : high == green ? 2 + (blue - red) / (high - low) : 4 + (red - green) / (high - low));
+            degrees = 60 * (high == red     ? 6 + (green - blue) / (high - low)
+                            : high == green ? 2 + (blue - red) / (high - low)
+                                            : 4 + (red - green) / (high - low));
     }
 
     uint32_t Rgb() const
@@ -44,7 +46,8 @@ double MainHue(const Raster& sprite)
     {
         // Green counts for little, or a flower would change its leaves and not its petals.
         const Hue hue(pixel);
-        weights[int(hue.degrees * Sectors / 360 + 0.5) % Sectors] += (hue.high - hue.low) * (hue.degrees > 70 && hue.degrees < 160 ? 0.15 : 1);
+        weights[int(hue.degrees * Sectors / 360 + 0.5) % Sectors] +=
+            (hue.high - hue.low) * (hue.degrees > 70 && hue.degrees < 160 ? 0.15 : 1);
     }
     return 360.0 * double(std::ranges::max_element(weights) - weights) / Sectors;
 }
@@ -59,7 +62,9 @@ void Recolour(Raster& sprite, double degrees)
         if (std::abs(std::remainder(hue.degrees - main, 360)) > 36)
             continue;
         hue.degrees += degrees;
-        // At full strength greens and cyans glare.
+        // At full strength greens glare, and blues and purples look like ink.
+        if (std::abs(std::remainder(hue.degrees - 265, 360)) < 55)
+            hue.low = std::max(hue.low, hue.high * 0.38);
         if (std::abs(std::remainder(hue.degrees - 135, 360)) < 60)
             hue.high = std::lerp(hue.high, hue.low, 0.22);
         pixel = (pixel & 0xFF000000) | hue.Rgb();

@@ -1,5 +1,7 @@
 #include "pictures/Puzzle.h"
 
+#include "drawing/Emoji.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -15,6 +17,7 @@ constexpr Area PhoneView = {150, 0, 1275, PictureHeight};
 constexpr int VisibleContrast = 10;
 constexpr int ClearContrast = 56;
 constexpr double MostHidden = 0.12;
+constexpr double LeastShareOfProp = 0.2;
 constexpr double SmallestProp = 46;
 
 /// What is asked of the differences at one difficulty.
@@ -59,6 +62,20 @@ Area OnWholePixels(const Area& area)
 {
     return {std::max(0.0, std::floor(area.left)), std::max(0.0, std::floor(area.top)),
             std::min(PictureWidth, std::ceil(area.right)), std::min(PictureHeight, std::ceil(area.bottom))};
+}
+
+/// Whether mirroring changes a sprite's outline much. If not, it would only look a little redrawn.
+bool IsLopsided(const Raster& sprite)
+{
+    int solid = 0, unmatched = 0;
+    for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x)
+            if (sprite.At(x, y) >> 31)
+            {
+                ++solid;
+                unmatched += !(sprite.At(sprite.width - 1 - x, y) >> 31);
+            }
+    return unmatched > solid / 4;
 }
 
 /// Makes the second picture out of the first, one change after another.
@@ -149,11 +166,10 @@ private:
                 continue;
 
             const Area reach = change == Change::Missing ? prop.Reach() : Joined(prop.Reach(), props[index].Reach());
-            // A mirrored thing that is nearly symmetric only looks a little redrawn.
-            const double share = change == Change::Mirrored ? 0.36 : 0.2;
+
             const Area window = OnWholePixels(reach);
             if (Try(change, window, Paint(window, _picture.backdrop, props),
-                    share * prop.Body().Width() * prop.Body().Height()))
+                    LeastShareOfProp * prop.Body().Width() * prop.Body().Height()))
                 return true;
         }
         return false;
@@ -170,6 +186,7 @@ private:
                 if (peer.glyph != prop.role.glyph && std::abs(peer.size / prop.role.size - 1) < 0.25)
                 {
                     prop.role = peer;
+                    prop.hueShift = 0;
                     return true;
                 }
             }
@@ -179,9 +196,9 @@ private:
             return prop.role.comesInColours;
         case Change::Mirrored:
             prop.mirrored = !prop.mirrored;
-            return true;
+            return IsLopsided(Emoji(prop.role.glyph));
         default:
-            prop.size *= prop.size > 85 ? 0.62 : 1.5;
+            prop.size *= prop.size > (prop.pose == Pose::Flying ? 85 : 64) ? 0.62 : 1.5;
             return true;
         }
     }
@@ -234,8 +251,12 @@ private:
             {
                 const int contrast = Contrast(patch.At(x, y), _puzzle.first.At(corner.x + x, corner.y + y));
                 clearlyAltered += contrast >= ClearContrast;
-                if (contrast > VisibleContrast)
-                    altered.push_back(corner + Point{x + 0.5, y + 0.5});
+                if (contrast <= VisibleContrast)
+                    continue;
+                // A change that runs on beyond the window would be cut off.
+                if (x == 0 || y == 0 || x == patch.width - 1 || y == patch.height - 1)
+                    return false;
+                altered.push_back(corner + Point{x + 0.5, y + 0.5});
             }
         if (clearlyAltered < std::max<double>(_rules.leastPixels, leastPixels))
             return false;

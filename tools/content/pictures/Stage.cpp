@@ -125,7 +125,7 @@ void Stage::Scatter(Pose pose, Area area, int count, std::string_view cast)
         bool placed = false;
         for (int tries = 0; tries < TriesForEachProp && !placed; ++tries)
             if (const Point at = OpenSpot(area); !IsNearTwin(prop.role, at))
- placed = TryPlace(prop, at);
+                placed = TryPlace(prop, at);
         if (!placed || !prop.role.keepsCompany)
             continue;
 
@@ -136,8 +136,8 @@ void Stage::Scatter(Pose pose, Area area, int count, std::string_view cast)
             const Point step = Polar(_propDice.Between(0, 360), leader.size);
             const Point at = home + Point{step.x, step.y * 0.55};
             prop.size = std::min(prop.role.size, LargestProp) * _propDice.Between(0.7, 0.95);
- if (pose == Pose::Standing)
- prop.mirrored = _propDice.Chance(0.5);
+            if (pose == Pose::Standing)
+                prop.mirrored = _propDice.Chance(0.5);
             if (at.x > area.left && at.x < area.right && at.y >= area.top && at.y <= area.bottom && TryPlace(prop, at))
             {
                 --wanted;
@@ -155,13 +155,14 @@ Prop Stage::Audition(const std::shared_ptr<const Cast>& cast, const Role& role, 
             .size = std::min(role.size * _propDice.Between(0.93, 1.07), LargestProp),
             .tilt = pose == Pose::Flying ? _propDice.Between(-12, 12) : 0,
             .hueShift = role.comesInColours ? _propDice.OneOf({0.0, 0.0, 0.0, 0.0, 45.0, -45.0, 190.0, -90.0}) : 0,
- .mirrored = _propDice.Chance(0.5)};
+            .mirrored = _propDice.Chance(0.5)};
 }
 
 bool Stage::TryPlace(Prop prop, Point at)
 {
     if (prop.pose != Pose::Flying)
-        prop.size *= std::lerp(_scaleAtHorizon, 1, std::clamp((at.y - _horizon) / (PictureHeight - _horizon), 0.0, 1.0));
+        prop.size *=
+            std::lerp(_scaleAtHorizon, 1, std::clamp((at.y - _horizon) / (PictureHeight - _horizon), 0.0, 1.0));
     prop.foot = at;
     if (prop.pose == Pose::Flying)
         prop.foot.y += prop.Body().Height() / 2;
@@ -189,19 +190,24 @@ Point Stage::OpenSpot(Area area)
 
 bool Stage::IsNearTwin(const Role& role, Point at) const
 {
-    return std::ranges::any_of(_props, [&](const Prop& other) { return other.role.glyph == role.glyph && (other.foot - at).Length() < DistanceOfTwins; });
+    return std::ranges::any_of(_props, [&](const Prop& other) {
+        return other.role.glyph == role.glyph && (other.foot - at).Length() < DistanceOfTwins;
+    });
 }
 
 bool Stage::HasRoomFor(const Prop& prop) const
 {
+    const bool flies = prop.pose == Pose::Flying;
     const Area body = prop.Body();
-    const Area footing = prop.pose == Pose::Flying ? body : Area{body.left, body.bottom - 8, body.right, body.bottom};
-    const double allowed = prop.pose == Pose::Flying ? 0.01 : MostOverlap;
-    return std::ranges::none_of(_reserved, [&](const Area& area) { return footing.CoveredBy(area) > 0.2; }) &&
-           std::ranges::none_of(_props, [&](const Prop& other) {
-               const Area taken = other.Body();
-               return std::max(body.CoveredBy(taken), taken.CoveredBy(body)) > allowed;
-           });
+    const Area footing = flies ? body : Area{body.left, body.bottom - 8, body.right, body.bottom};
+    const auto intrudes = [&](const Area& scenery) {
+        return footing.CoveredBy(scenery) > 0.2 || scenery.CoveredBy(body) > 0.3;
+    };
+    const auto crowds = [&](const Prop& other) {
+        const Area taken = other.Body();
+        return std::max(body.CoveredBy(taken), taken.CoveredBy(body)) > (flies ? 0 : MostOverlap);
+    };
+    return body.top > 8 && std::ranges::none_of(_reserved, intrudes) && std::ranges::none_of(_props, crowds);
 }
 
 } // namespace pelmora::sample

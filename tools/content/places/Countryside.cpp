@@ -54,7 +54,9 @@ void SetUpFarm(Stage& stage)
     stage.Reserve(pond.Grown(52));
     stage.Stand({60, yard + 70, 1365, yard + 130}, 1, "🚜190");
     stage.Stand({40, yard + 75, 1385, 900}, 11, "🐄165 🐎165 🐖120+ 🐑120+ 🐐125 🫏145 🦙145 🐕110");
-    stage.Stand({30, yard + 80, 1395, 940}, 21, "🐓90 🐥52+ 🦃96 🐇74 🪿92 🐈84 🌻92 🧺74 🪣66* 🌾84 🐌52 🦔64 🥕58 🍉66 🌽66 🥬62");
+    stage.Stand({30, yard + 80, 1395, 940}, 21,
+                "🐓90 🐥52+ 🦃96 🐇74 🪿92 🐈84 🌻92 🧺74 🪣66* 🌾84 🐌52 🦔64 🥕58 🍉66 🌽66 "
+                "🥬62");
     stage.Fly({60, 60, 1365, horizon - 20}, 8, "🕊️76 🐦62* 🦋58* 🐝50 🪁96* 🎈74* 🛩️92*");
 }
 
@@ -93,9 +95,12 @@ void SetUpPark(Stage& stage)
     stage.Reserve(pond.Grown(58));
     stage.Stand(Area{-115, -40, 115, 50}.Moved(picnic), 6, "🧺90 🥪60 🍉64 🧃56* 🥧66 🍇56");
     stage.Reserve(Area{-150, -65, 150, 65}.Moved(picnic));
-    stage.Stand({60, horizon + 190, 1365, 900}, 7, "🚴‍♀️160 🏃‍♂️150 🚶‍♀️150 🤸140 🛴115* 🚲135*");
-    stage.Stand({30, horizon + 150, 1395, 940}, 17, "🐕100 🐩100 🐿️72 🐈84 ⚽56 🛹80* 🌷64*+ 🐦56* 🦔62 🏸64 🥏58* 🐇70");
-    stage.Fly({60, 50, 1365, horizon - 100}, 8, stage.IsDark() ? NightFlyers : "🪁100* 🎈74* 🕊️74 🦋54* 🚁96* 🐦58*");
+    stage.Stand({60, horizon + 190, 1365, 900}, 7,
+                "🚴‍♀️160 🏃‍♂️150 🚶‍♀️150 🤸140 🛴115* 🚲135*");
+    stage.Stand({30, horizon + 150, 1395, 940}, 22,
+                "🐕100 🐩100 🐿️72 🐈84 ⚽56 🛹80* 🌷64*+ 🐦56* 🦔62 🏸64 🥏58* 🐇70");
+    stage.Fly({60, 50, 1365, horizon - 100}, 8,
+              stage.IsDark() ? NightFlyers : "🪁100* 🎈74* 🕊️74 🦋54* 🚁96* 🐦58*");
 }
 
 void SetUpBlossomGarden(Stage& stage)
@@ -130,7 +135,9 @@ void SetUpBlossomGarden(Stage& stage)
     stage.Swim(pond, 6, "🦢110 🦆80 🐠70*+ 🪷70 🐢76");
     stage.Reserve(Area{-350, -120, 350, 130}.Moved(lake));
     stage.Stand({40, horizon + 160, 1385, 930}, 7, "🦚135 🦌145 🧘‍♀️115 🎎120 🦩135 🎋130 🐈100");
-    stage.Stand({30, horizon + 140, 1395, 942}, 19, "🌷66*+ 🪻74* 🐇74 🍵60 🫖70* 🪴80 🐌52 🐢70 🍡66 🪭72* 🍱70 🐦56*");
+    stage.Stand({30, horizon + 140, 1395, 942}, 24,
+                "🌷66*+ 🪻74* 🐇74 🍵60 🫖70* 🪴80 🐌52 🐢70 🍡66 🪭72* 🍱70 🌱52 🐞44 🐿️66 🍙52 🏮66 "
+                "🐦56*");
     stage.Fly({60, 50, 1365, horizon}, 11, "🌸44+ 🦋58* 🕊️76 🪁96* 🐦58* 🐝48");
 }
 
@@ -162,8 +169,10 @@ void SetUpWinterVillage(Stage& stage)
     stage.Stand(rink, 4, "🐧92+ ⛸️70 🏒80 🥌64*");
     stage.Reserve(rink.Grown(55));
     stage.Stand({60, street + 70, 1365, 900}, 8, "🦌150 ⛷️145 🏂140 🎄160 🛷120 ⛄125 🐕110");
-    stage.Stand({30, street + 50, 1395, 940}, 24, "🎁68*+ 🐇74 🐿️68 🧤58* 🧣68* 🪵72 🐦56* 🎿84 🔔54 🦉66 ☕54 🧸72");
-    stage.Fly({60, 50, 1365, horizon - 110}, 8, stage.IsDark() ? NightFlyers : "❄️56 🕊️72 🐦58*+ 🎈70* 🦅84 🛩️90*");
+    stage.Stand({30, street + 50, 1395, 940}, 24,
+                "🎁68*+ 🐇74 🐿️68 🧤58* 🧣68* 🪵72 🐦56* 🎿84 🔔54 🦉66 ☕54 🧸72");
+    stage.Fly({60, 50, 1365, horizon - 110}, 8,
+              stage.IsDark() ? NightFlyers : "❄️56 🕊️72 🐦58*+ 🎈70* 🦅84 🛩️90*");
 }
 
 void SetUpRailway(Stage& stage)
@@ -185,7 +194,9 @@ void SetUpRailway(Stage& stage)
     for (double x = 0; x < PictureWidth; x += 44)
         stage.Line({{x + 6, rail - 6}, {x - 4, rail + 22}}, 13, DarkWood);
     stage.Box({0, rail, PictureWidth, rail + 9}, {0xE9ECF5, Iron});
-    SteamTrain(stage, stage.Between(-60, 0), rail, {"🎁76* 🧳84* 📦70 🎸96 🥁76", "🍉72 🍍90 🍎60 🍇70 🍌70", "🐄115 🐖92 🐑92 🐐96 🐓76", "🦒130 🐘120 🐒84 🦩110"});
+    SteamTrain(stage, stage.Between(-60, 0), rail,
+               {"🎁76* 🧳84* 📦70 🎸96 🥁76", "🍉72 🍍90 🍎60 🍇70 🍌70", "🐄115 🐖92 🐑92 🐐96 🐓76",
+                "🦒130 🐘120 🐒84 🦩110"});
     stage.Reserve({0, rail - 20, PictureWidth, rail + 40});
 
     Daisies(stage, {0, rail + 70, PictureWidth, 945}, 14);
@@ -196,7 +207,9 @@ void SetUpRailway(Stage& stage)
 
     stage.Perspective(rail, 0.8);
     stage.Stand({40, rail + 130, 1385, 930}, 6, "🚴140 🐕105 🐑115+ 🐎150 🛵125*");
-    stage.Stand({30, rail + 100, 1395, 942}, 19, "🌻90 🐇74 🌷64*+ 🦔64 🍄56* 🐌52 🧺72 🪿88 🐿️68 🐓84");
+    stage.Stand(
+        {30, rail + 100, 1395, 942}, 24,
+        "🌻90 🐇74 🌷64*+ 🦔64 🍄56* 🐌52 🌼52 🪨60 🐞44 🪵66 🧺72 🪿88 🐿️68 🐓84");
     stage.Fly({60, 50, 1365, horizon - 40}, 8, "🕊️74 🐦58* 🛩️96* 🦋54* 🪁90* 🦅84");
 }
 
@@ -229,8 +242,11 @@ void SetUpCampsite(Stage& stage)
     stage.Perspective(horizon, 0.62);
     stage.Swim({200, horizon + 85, 1300, shore - 30}, 6, "🛶150 🚣140 🦆84+ 🦢100 ⛵140*");
     stage.Stand({60, shore + 110, 1365, 920}, 6, "🦌150 🐕110 🚲135* 🎸120 🦡100 🦫100");
-    stage.Stand({30, shore + 80, 1395, 942}, 25, "🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐇72 🪓72 🎣92 🧭52 🍳66 🔭96* 🦨76 🧺70 🦉66");
-    stage.Fly({160, 50, 1300, horizon - 70}, 7, stage.IsDark() ? NightFlyers : "🦅90 🐦58* 🦋54* 🕊️72 🚁92* 🪂96*");
+    stage.Stand({30, shore + 80, 1395, 942}, 25,
+                "🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐇72 🪓72 🎣92 🧭52 🍳66 🔭96* 🦨76 🧺70 "
+                "🦉66");
+    stage.Fly({160, 50, 1300, horizon - 70}, 7,
+              stage.IsDark() ? NightFlyers : "🦅90 🐦58* 🦋54* 🕊️72 🚁92* 🪂96*");
 }
 
 void SetUpAutumnWood(Stage& stage)
@@ -262,7 +278,9 @@ void SetUpAutumnWood(Stage& stage)
 
     stage.Perspective(floor, 0.66);
     stage.Stand({60, floor + 90, 1365, 920}, 8, "🦌165 🦡110 🦃110 🦨100 🐕110 🚶‍♂️160");
-    stage.Stand({30, floor + 60, 1395, 942}, 27, "🍄64*+ 🦔76 🐿️82 🐇78 🌰48+ 🎃80 🪵82 🧺82 🐌56 🍎50 🦉76 🥾62 🪺62 ☂️84*");
+    stage.Stand(
+        {30, floor + 60, 1395, 942}, 27,
+        "🍄64*+ 🦔76 🐿️82 🐇78 🌰48+ 🎃80 🪵82 🧺82 🐌56 🍎50 🦉76 🥾62 🪺62 ☂️84*");
     stage.Fly({60, 190, 1365, floor - 20}, 12, "🍁56 🍂58 🐦64* 🦋58* 🪶56 🐝48 🍃54");
 }
 

@@ -12,7 +12,7 @@ void SetUpBakery(Stage& stage)
     constexpr auto Cakes = "🎂96 🍰76 🧁68* 🍩66* 🥧84 🍮70 🍪58 🥮64 🍡72";
     const double floor = 790, counter = stage.Between(570, 600), window = stage.Between(230, 280);
     const Ink paint = stage.OneOf({0xF78FA8, 0x5CC9B5, 0x6FB5EB, 0xAE97EB});
- Wallpaper(stage, floor, paint.Lighter(0.45));
+    Wallpaper(stage, floor, paint.Lighter(0.45));
     Tiles(stage, {0, counter - 110, PictureWidth, floor}, 70, 36, 0xF7F2EE, 0xDDD0CB);
     CheckedFloor(stage, floor, Cream, paint.Darker(0.12));
 
@@ -42,17 +42,22 @@ void SetUpBakery(Stage& stage)
     {
         stage.Box({x + 8, counter + 30, x + bay - 8, counter + 234}, {0xFFF8E8, 0xF7E3CB}, 10);
         for (double glint : {70.0, 330.0})
-            stage.Polygon({{x + glint + 70, counter + 30}, {x + glint + 120, counter + 30}, {x + glint + 50, counter + 234}, {x + glint, counter + 234}}, White.Alpha(0.55));
+            stage.Polygon({{x + glint + 70, counter + 30},
+                           {x + glint + 120, counter + 30},
+                           {x + glint + 50, counter + 234},
+                           {x + glint, counter + 234}},
+                          White.Alpha(0.55));
         for (double y : {counter + 122, counter + 222})
         {
             stage.Box({x + 8, y, x + bay - 8, y + 10}, Shaded(0xD9B88F), 3);
-            stage.Arrange(x + 14, x + bay - 14, y + 2, "🍰72 🧁64* 🍩62* 🥧76 🍮66 🍪54 🍓48 🥐64 🍨68 🥮60");
+            stage.Arrange(x + 14, x + bay - 14, y + 2,
+                          "🍰72 🧁64* 🍩62* 🥧76 🍮66 🍪54 🍓48 🥐64 🍨68 🥮60");
         }
     }
     stage.Box({display.left - 16, counter - 6, display.right + 16, counter + 18}, {White, 0xDDD2D2}, 8);
     stage.Arrange(display.left, display.right, counter, Cakes);
     PottedPlant(stage, {55, 880}, 1.2);
- Balloons(stage, {1370, 850}, 1.25);
+    Balloons(stage, {1370, 850}, 1.25);
     stage.Stand({180, 925, 1390, 942}, 4, "🐈92 🐕98 🧺78 🐁52 🛍️74*");
 }
 
@@ -70,8 +75,8 @@ void SetUpKitchen(Stage& stage)
     RoomWindow(stage, {window - 135, 100, window + 135, 340}, "🪴72 🌵62 🌱54 🐈80 🌷60*");
     Cupboards(stage, {0, worktop, stove - 110, floor + 14}, paint);
     const double fridge = 1170;
- Cupboards(stage, {stove + 110, worktop, fridge - 14, floor + 14}, paint);
- Fridge(stage, {fridge, 250, fridge + 215, floor + 26});
+    Cupboards(stage, {stove + 110, worktop, fridge - 14, floor + 14}, paint);
+    Fridge(stage, {fridge, 250, fridge + 215, floor + 26});
     Stove(stage, {stove - 108, worktop, stove + 108, floor + 14});
     Clock(stage, {stove + 175, 100}, 46);
     PanRail(stage, stove - 110, stove + 110, 296);
@@ -82,7 +87,8 @@ void SetUpKitchen(Stage& stage)
     Shelf(stage, 0, stove - 130, 170, "🥫60 🍯62 🧂54 🫙62 📕62*");
     Shelf(stage, 0, stove - 130, 310, "🧄50 🧅52 🌶️56 🫒50 🍋50");
 
-    constexpr auto Groceries = "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
+    constexpr auto Groceries =
+        "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
     stage.Arrange(10, stove - 120, worktop, Groceries);
     stage.Arrange(stove - 104, stove + 104, worktop - 4, "🍲84 🥘84 🫖76* 🫕76");
     stage.Arrange(stove + 120, fridge - 14, worktop, Groceries);
@@ -94,19 +100,21 @@ void SetUpKitchen(Stage& stage)
     stage.Arrange(table - 280, table - 30, 758, "🥞78 🍳76 ☕56 🥗72 🥐62");
     stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50");
     stage.Reserve({table - 310, 660, table + 310, 925});
-    stage.Stand({40, 810, 1385, 940}, 9, "🐈104 🐕115 🧺86 🪣74* 🧹120 🐁54 🪑140* 🧶56*");
+    stage.Stand({40, 810, 1385, 940}, 9, "🐈104 🐕115 🧺86 🪣74* 🧹120 🐁54 🪑140 🧶56*");
 }
 
 void SetUpPlayroom(Stage& stage)
 {
-    constexpr auto Toys = "🧸80 🚂80* 🪆72 🎲50 🥁70 🚀78* 🦕80* 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62 🧩56* 🪅76";
+    constexpr auto Toys =
+        "🧸80 🚂80* 🪆72 🎲50 🥁70 🚀78* 🦕80 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62 🧩56* 🪅76";
     const double floor = stage.Between(590, 620), window = stage.Between(680, 760);
     Wallpaper(stage, floor, stage.OneOf({0xB5DCF7, 0xFBE3A0, 0xF7C9DC, 0xC4EBC9}));
     Floorboards(stage, floor, 0xE3B47C);
     RoomWindow(stage, {window - 120, 160, window + 120, 400}, "🌵62 🐈84 🪴70 🔭80*");
     Bunting(stage, {-10, 14}, {window, 8}, 56);
     Bunting(stage, {window, 8}, {PictureWidth + 10, 20}, 56);
-    Bookcase(stage, {window - 560, 170, window - 200, floor + 30}, 4, stage.OneOf({0xF2E3CB, 0xE8A56E, 0x8FC9D9}), Toys);
+    Bookcase(stage, {window - 560, 170, window - 200, floor + 30}, 4, stage.OneOf({0xF2E3CB, 0xE8A56E, 0x8FC9D9}),
+             Toys);
     Painting(stage, {window + 220, 140, window + 370, 255});
     Clock(stage, {window + 460, 190}, 46);
     Shelf(stage, window + 210, window + 620, 380, Toys);
@@ -117,12 +125,15 @@ void SetUpPlayroom(Stage& stage)
 
     stage.Perspective(floor, 0.78);
     stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140 🧸125 🛴125* 🎸130 🦒150 🐕110 🚂120*");
-    stage.Stand({30, floor + 50, 1395, 942}, 22, "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* 🎳72");
+    stage.Stand({30, floor + 50, 1395, 942}, 22,
+                "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* "
+                "🎳72");
 }
 
 void SetUpLivingRoom(Stage& stage)
 {
-    constexpr auto Keepsakes = "🏺74 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66 🦉62";
+    constexpr auto Keepsakes =
+        "🏺74 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66 🦉62";
     const double floor = stage.Between(620, 650), hearth = stage.Between(300, 360);
     const Ink paint = stage.OneOf({0x7FB5A8, 0xE3A88A, 0x93A5D6, 0xD9BE7A});
     Wallpaper(stage, floor, paint);
@@ -154,7 +165,9 @@ void SetUpLivingRoom(Stage& stage)
     stage.Reserve(Area{-190, -60, 190, 90}.Moved(table));
 
     stage.Perspective(floor, 0.8);
-    stage.Stand({30, floor + 70, 1395, 942}, 18, "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60* 🎁72* 🧸84 🎸125 📰64 🐁50 ♟️56 ☎️68*");
+    stage.Stand({30, floor + 70, 1395, 942}, 18,
+                "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 🎸125 📰64 🐁50 ♟️56 "
+                "☎️68*");
 }
 
 } // namespace pelmora::sample

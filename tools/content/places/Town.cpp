@@ -41,8 +41,12 @@ void SetUpStreet(Stage& stage)
     constexpr auto Traffic = "🚗140* 🚕140 🚌160* 🚚155* 🚙140* 🛵115* 🚐150 🚒160 🚴125 🛻150*";
     stage.Stand({60, kerb + 80, 1365, kerb + 88}, 4, Traffic);
     stage.Stand({60, kerb + 172, 1365, kerb + 180}, 4, Traffic);
-    stage.Stand({30, doorstep + 40, 1395, kerb - 14}, 15, "🚶‍♀️115 🚶115 🏃‍♀️112 🐕74 🐈64 📮72* 🪴70 🛴84* 🚲100* 🐩74 💐58*");
-    stage.Stand({100, nearKerb + 60, 1325, 944}, 12, "🐦56*+ 🌷60* 🛹76* 🐈80 🧳76* 🚧76 🛒90 🪴78 ⚽52 🐕92");
+    stage.Stand(
+        {30, doorstep + 40, 1395, kerb - 14}, 20,
+        "🚶‍♀️115 🚶115 🏃‍♀️112 🐕74 🐈64 📮72* 🪴70 🛴84* 🚲100* 🐩74 💐58*");
+    stage.Stand({100, nearKerb + 60, 1325, 944}, 12,
+                "🐦56*+ 🌷60* 🛹76* 🐈80 🧳76* 🚧76 🛒90 🪴78 ⚽52 🐕92 🗑️68 🛍️66* ☂️76* "
+                "🐿️60");
     stage.Fly({60, 40, 1365, 190}, 7, stage.IsDark() ? NightFlyers : "🕊️70 🎈68* 🚁92* 🛩️92* 🐦54*");
 }
 
@@ -62,7 +66,7 @@ void SetUpMarket(Stage& stage)
         "🥕66 🥦66 🍆66 🌽70 🍅54 🫑56 🥬70 🧅54 🥔52",
         "💐80* 🌷68* 🌻80 🪴76 🌹70* 🪻74* 🌵72 🌼56*",
         "🧀66 🥖80 🍞66 🍯62 🥚46 🥨62 🫒54 🥧72",
-        "👒72* 👜66* 🧣66* 🏺74 🧸72 🕰️68 🎻82 🫖64* 🧶56*",
+        "👒72 👜66* 🧣66* 🏺74 🧸72 🕰️68 🎻82 🫖64* 🧶56*",
     };
     int trade = stage.Below(5);
     for (double x : {300.0, 712.0, 1124.0})
@@ -75,7 +79,8 @@ void SetUpMarket(Stage& stage)
 
     stage.Perspective(700, 0.85);
     stage.Stand({40, 850, 1385, 935}, 4, "🚶‍♀️160 🚲140* 🛵130* 🛒115 🚶‍♂️160");
-    stage.Stand({30, 770, 1395, 942}, 15, "🧺82 🐕100 🐈86 🐦56*+ 📦76 🍉66 🐓86 🪴84 🛍️74* 🪣64*");
+    stage.Stand({30, 770, 1395, 942}, 15,
+                "🧺82 🐕100 🐈86 🐦56*+ 📦76 🍉66 🐓86 🪴84 🛍️74* 🪣64*");
     stage.Fly({60, 120, 1365, 260}, 4, "🕊️72 🎈70* 🦋54* 🐦56*");
 }
 
@@ -90,7 +95,9 @@ void SetUpFunfair(Stage& stage)
     Meadow(stage, horizon + 35, 0x6CBE57);
 
     const double wheel = stage.Between(340, 420), top = stage.Between(930, 1030);
-    stage.Blob({{wheel - 260, ground + 90}, {700, ground + 20}, {top + 300, ground + 70}, {1330, 860}, {900, 990}, {160, 930}}, {Ink(0xFBE6B5).Glowing(), Ink(0xEBBA85).Glowing()});
+    stage.Blob(
+        {{wheel - 260, ground + 90}, {700, ground + 20}, {top + 300, ground + 70}, {1330, 860}, {900, 990}, {160, 930}},
+        {Ink(0xFBE6B5).Glowing(), Ink(0xEBBA85).Glowing()});
     Flecks(stage, {150, ground + 70, 1300, PictureHeight}, 130, 6, {Bright(0), Bright(1), Bright(2), Bright(3), White});
     FerrisWheel(stage, {wheel, ground}, 1.1);
     BigTop(stage, {top, ground + 20}, 1.15);
@@ -102,9 +109,13 @@ void SetUpFunfair(Stage& stage)
     Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
 
     stage.Perspective(ground, 0.72);
-    stage.Stand({60, ground + 100, 1365, 925}, 11, "🎠160 🐘160 🤸‍♀️140 💃150 🕺150 🦭115 🐎150 🏎️140* 🐩105");
-    stage.Stand({40, ground + 80, 1385, 942}, 24, "🍿72 🧸80 🎁66* 🥁76 🎯72 🍭68* 🎩68 🐇72 🐒84 🍦66 🎳74 🪅82 🎺72 🥤64* 🎲52");
-    stage.Fly({60, 60, 1365, horizon - 110}, 9, "🎈76* 🎈66* 🎈84* 🕊️72 ✨62 🪁92* 🌟56 🎉70*");
+    stage.Stand({60, ground + 100, 1365, 925}, 11,
+                "🎠160 🐘160 🤸‍♀️140 💃150 🕺150 🦭115 🐎150 🏎️140* 🐩105");
+    stage.Stand(
+        {40, ground + 80, 1385, 942}, 29,
+        "🍿72 🧸80 🎁66* 🥁76 🎯72 🍭68* 🎩68 🐇72 🐒84 🍦66 🎳74 🪅82 🎺72 🥤64* 🎲52");
+    stage.Fly({60, 60, 1365, horizon - 110}, 9,
+              stage.IsDark() ? NightFlyers : "🎈76* 🎈66* 🎈84* 🕊️72 🪁92* 🛩️92* 🐦56*");
 }
 
 } // namespace pelmora::sample

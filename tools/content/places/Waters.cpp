@@ -20,7 +20,8 @@ void Dock(Stage& stage, double top)
     for (double x = -200; x < PictureWidth + 200; x += 64)
     {
         const auto spread = [](double at) { return at + (at - PictureWidth / 2) * 0.3; };
-        stage.Polygon({{x, top}, {x + 61, top}, {spread(x + 61), PictureHeight}, {spread(x), PictureHeight}}, Ink(0xD29A62).Lighter(stage.Between(0, 0.22)));
+        stage.Polygon({{x, top}, {x + 61, top}, {spread(x + 61), PictureHeight}, {spread(x), PictureHeight}},
+                      Ink(0xD29A62).Lighter(stage.Between(0, 0.22)));
     }
     stage.Box({0, top - 4, PictureWidth, top + 12}, Shaded(Wood));
     for (double x = stage.Between(20, 120); x < PictureWidth; x += 250)
@@ -75,7 +76,8 @@ void SetUpReef(Stage& stage)
     stage.Perspective(bed, 0.8);
     stage.Fly({100, 110, 1325, bed - 120}, 6, "🐬150 🦈160 🐢125 🐋160 🧜‍♀️150 🐙120*");
     stage.Fly({40, 80, 1385, bed - 40}, 27, "🐠82*+ 🐟76*+ 🐡82* 🪼88* 🦑90* 🦐62");
-    stage.Stand({30, bed + 60, 1395, 942}, 15, "🦀84 🐚66 🪸100* ⭐58 🦞90 ⚓96 🦪62 🏺80 🤿70* 💎50* 👑62");
+    stage.Stand({30, bed + 60, 1395, 942}, 15,
+                "🦀84 🐚66 🪸100* ⭐58 🦞90 ⚓96 🦪62 🏺80 🤿70* 💎50* 👑62");
 }
 
 void SetUpBeach(Stage& stage)
@@ -83,7 +85,8 @@ void SetUpBeach(Stage& stage)
     const double horizon = stage.Between(270, 320), shore = horizon + stage.Between(200, 240);
     const Ink haze = Sky(stage, horizon);
     const double cape = stage.Between(950, 1200);
-    stage.Mound({{cape - 300, horizon}, {cape - 120, horizon - 46}, {cape + 40, horizon - 58}, {cape + 330, horizon}}, horizon + 2, Shaded(Ink(0x4FAF7F).Mix(haze, 0.2)));
+    stage.Mound({{cape - 300, horizon}, {cape - 120, horizon - 46}, {cape + 40, horizon - 58}, {cape + 330, horizon}},
+                horizon + 2, Shaded(Ink(0x4FAF7F).Mix(haze, 0.2)));
     Lighthouse(stage, {cape, horizon - 48}, 0.5);
     Water(stage, {0, horizon, PictureWidth, shore + 50}, 0x259BDC, 0x6FE8DC);
     Sailboat(stage, {stage.Between(480, 760), horizon + 60}, 0.8);
@@ -107,9 +110,12 @@ void SetUpBeach(Stage& stage)
     Fern(stage, {1410, 965}, 1.3, 0x35A05A);
 
     stage.Perspective(horizon, 0.58);
-    stage.Swim({200, horizon + 60, 1385, shore - 45}, 9, "🏄‍♀️150 🐬135 🚤145* 🛟84 🐳145 🏊130* 🚣135");
+    stage.Swim({200, horizon + 60, 1385, shore - 45}, 9,
+               "🏄‍♀️150 🐬135 🚤145* 🛟84 🐳145 🏊130* 🚣135");
     stage.Stand({40, shore + 100, 1385, 920}, 5, "🤸‍♀️140 🐕110 🧘130 🚶‍♂️155 🤾135*");
-    stage.Stand({30, shore + 75, 1395, 942}, 24, "🦀74 🐚58+ ⭐52 🪣68* 🩴60* 🏐62 🍉66 🥥56 🍹68 👒76* 🕶️58 🐢84 🤿68* 📻68* 🍦62 🧴54* 🍍72");
+    stage.Stand({30, shore + 75, 1395, 942}, 24,
+                "🦀74 🐚58+ ⭐52 🪣68* 🩴60* 🏐62 🍉66 🥥56 🍹68 👒76 🕶️58 🐢84 🤿68* 📻68* 🍦62 🧴54* "
+                "🍍72");
     stage.Fly({300, 45, 1365, horizon - 50}, 7, "🕊️74+ 🪁96* 🛩️98* 🪂100* 🎈68*");
 }
 
@@ -127,7 +133,12 @@ void SetUpHarbour(Stage& stage)
         stage.Box({x, horizon + 52, x + 40, horizon + 120}, {Bright(int(x)).Lighter(0.5).Alpha(0.35), White.Alpha(0)});
     stage.Reserve({0, horizon, quay + 20, horizon + 60});
     const double light = stage.Between(1080, 1200);
-    stage.Blob({{light - 170, horizon + 90}, {light - 80, horizon + 30}, {light + 90, horizon + 26}, {light + 190, horizon + 92}, {light, horizon + 104}}, {0x7CC663, 0x7F86A8});
+    stage.Blob({{light - 170, horizon + 90},
+                {light - 80, horizon + 30},
+                {light + 90, horizon + 26},
+                {light + 190, horizon + 92},
+                {light, horizon + 104}},
+               {0x7CC663, 0x7F86A8});
     Lighthouse(stage, {light, horizon + 52}, 1.05);
     Rock(stage, {light - 120, horizon + 104}, 1);
     Rock(stage, {light + 110, horizon + 110}, -1.2);
@@ -139,9 +150,13 @@ void SetUpHarbour(Stage& stage)
     LampPost(stage, {stage.Between(1180, 1260), dock + 60}, 1.2);
 
     stage.Perspective(horizon, 0.62);
-    stage.Swim({40, horizon + 100, 1385, dock - 65}, 13, "🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70 🚣125 🦭96 🦢92");
-    stage.Stand({30, dock + 70, 1395, 942}, 22, "⚓92 🛢️92* 🐈92 🦞78 🦀70 🎣104 📦78+ 🪣66* 🐟62* 🧳84* 🛟76 🧺76 🚲135* 🐦58* 🪢58");
-    stage.Fly({60, 45, 1365, horizon - 90}, 8, stage.IsDark() ? NightFlyers : "🕊️74+ 🛩️96* 🚁94* 🪁88* 🐦56*");
+    stage.Swim({40, horizon + 100, 1385, dock - 65}, 13,
+               "🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70 🚣125 🦭96 🦢92");
+    stage.Stand({30, dock + 70, 1395, 942}, 27,
+                "⚓92 🛢️92* 🐈92 🦞78 🦀70 🎣104 📦78+ 🪣66* 🐟62* 🧳84* 🛟76 🧺76 🚲135* 🐦58* "
+                "🪢58");
+    stage.Fly({60, 45, 1365, horizon - 90}, 8,
+              stage.IsDark() ? NightFlyers : "🕊️74+ 🛩️96* 🚁94* 🪁88* 🐦56*");
 }
 
 } // namespace pelmora::sample

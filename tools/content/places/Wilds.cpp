@@ -39,10 +39,11 @@ void SetUpJungle(Stage& stage)
     stage.Perspective(floor, 0.72);
     stage.Swim({water.left, pool.y + 15, water.right, water.bottom}, 3, "🐊140 🦩120 🦛125");
     stage.Reserve(Area{-320, -100, 320, 108}.Moved(pool));
-    stage.Put({falls - 130, floor - 270}, "🐒84 🦜84*");
+    stage.Put({falls - 130, floor - 270}, "🐒84 🦜84");
     stage.Stand({60, floor + 100, 1365, 925}, 8, "🐅160 🦍140 🐆155 🦧125 🐘165 🦚135");
-    stage.Stand({30, floor + 80, 1395, 942}, 22, "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84* 🪲50* 🐛54 🥭52 🍄56*");
-    stage.Fly({130, 150, 1300, floor - 40}, 11, "🦜88* 🦋62*+ 🐦60* 🐝48 🍃54");
+    stage.Stand({30, floor + 80, 1395, 942}, 27,
+                "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84 🪲50* 🐛54 🥭52 🍄56*");
+    stage.Fly({130, 150, 1300, floor - 40}, 11, "🦜88 🦋62*+ 🐦60* 🐝48 🍃54");
 }
 
 void SetUpSavanna(Stage& stage)
@@ -69,8 +70,9 @@ void SetUpSavanna(Stage& stage)
     stage.Perspective(horizon + 40, 0.52);
     stage.Swim(water, 4, "🦛140 🐊135 🦩135+");
     stage.Reserve(water.Grown(62));
-    stage.Stand({40, horizon + 100, 1385, 920}, 17, "🦒185+ 🐘175+ 🦏150 🦍130 🐆140 🐃145 🚙150*");
-    stage.Stand({30, horizon + 170, 1395, 942}, 16, "🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 📷56 🪺60 🪘78 🌼52*");
+    stage.Stand({40, horizon + 100, 1385, 920}, 17, "🦒185+ 🐘175+ 🦏150 🦛140 🐆140 🐃145 🚙150*");
+    stage.Stand({30, horizon + 170, 1395, 942}, 16,
+                "🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 📷56 🪺60 🪘78 🌼52*");
     stage.Fly({60, 50, 1365, horizon - 60}, 7, "🦅92 🐦58*+ 🛩️96* 🦋54* 🕊️70");
 }
 
@@ -85,7 +87,8 @@ void SetUpOasis(Stage& stage)
     Hills(stage, horizon + 85, 26, 0xF0BC6E, 3);
     Ground(stage, horizon + 140, 0xFBDC9A, 0xEDB468);
     for (const Spot& spot : stage.Spots({0, horizon + 180, PictureWidth, 940}, 30))
-        stage.Curve({spot.at, spot.at + Point{30, -6}, spot.at + Point{64, 2}, spot.at + Point{96, -4}}, 3, Ink(0xD9984F).Alpha(0.5));
+        stage.Curve({spot.at, spot.at + Point{30, -6}, spot.at + Point{64, 2}, spot.at + Point{96, -4}}, 3,
+                    Ink(0xD9984F).Alpha(0.5));
 
     const Point spring = {stage.Between(900, 1000), stage.Between(660, 710)};
     stage.Oval(spring + Point{0, -8}, 335, 118, Shaded(0x8CC657));
@@ -103,8 +106,11 @@ void SetUpOasis(Stage& stage)
     stage.Swim(water, 3, "🦩125 🦆78 🪷64");
     stage.Reserve(water.Grown(56));
     stage.Stand({40, horizon + 130, 1385, 910}, 10, "🐪165+ 🐫165 🚙145* 🐐120 🐎150");
-    stage.Stand({30, horizon + 170, 1395, 942}, 22, "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 🍉62");
-    stage.Fly({60, 50, 1365, horizon - 90}, 7, stage.IsDark() ? NightFlyers : "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
+    stage.Stand({30, horizon + 170, 1395, 942}, 27,
+                "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 "
+                "🍉62");
+    stage.Fly({60, 50, 1365, horizon - 90}, 7,
+              stage.IsDark() ? NightFlyers : "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
 }
 
 void SetUpArctic(Stage& stage)
@@ -139,8 +145,10 @@ void SetUpArctic(Stage& stage)
     }
     stage.Swim({40, horizon + 70, 1385, shore - 45}, 7, "🐳160 🐋160 🚢180* 🛶130 🧊70+ 🐬120");
     stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115 ⛄125 🦌145 ⛷️135");
-    stage.Stand({30, shore + 50, 1395, 942}, 13, "🎣88 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
-    stage.Fly({60, 50, 1365, horizon - 90}, 7, stage.IsDark() ? NightFlyers : "🕊️74 ❄️52 🚁98* 🛩️94* 🐦56*+");
+    stage.Stand({30, shore + 50, 1395, 942}, 13,
+                "🎣88 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
+    stage.Fly({60, 50, 1365, horizon - 90}, 7,
+              stage.IsDark() ? NightFlyers : "🕊️74 ❄️52 🚁98* 🛩️94* 🐦56*+");
 }
 
 void SetUpDinosaurValley(Stage& stage)
@@ -152,7 +160,8 @@ void SetUpDinosaurValley(Stage& stage)
     TreeLine(stage, Hills(stage, horizon + 20, 16, 0x5FAF7A), 0x359670, 34);
     Meadow(stage, horizon + 60, 0x9CC44A);
 
-    const Points river = Trail(stage, {1425 - crater, horizon + 66}, stage.Between(550, 900), 330, {0x8FE3F0, 0x35A9DC}, 0xD9C48C);
+    const Points river =
+        Trail(stage, {1425 - crater, horizon + 66}, stage.Between(550, 900), 330, {0x8FE3F0, 0x35A9DC}, 0xD9C48C);
     for (Point bend : river)
     {
         const double half = 20 + (bend.y - horizon - 66) * 0.28;
@@ -169,9 +178,11 @@ void SetUpDinosaurValley(Stage& stage)
 
     stage.Perspective(horizon + 60, 0.68);
     stage.Put(river[12], "🐊130 🐢90", Pose::Swimming);
-    stage.Stand({40, horizon + 120, 1385, 920}, 14, "🦕180*+ 🦖170 🦣165 🐊130 🦤110");
-    stage.Stand({30, horizon + 120, 1395, 942}, 21, "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74");
-    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88 🦇80 🦅88 🦋58* 🦜76*");
+    stage.Stand({40, horizon + 120, 1385, 920}, 14, "🦕180+ 🦖170 🦣165 🐊130 🦤110");
+    stage.Stand({30, horizon + 120, 1395, 942}, 26,
+                "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74 🪨62 🌱54 🪲48* 🐛54 "
+                "🥥52");
+    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88 🦇80 🦅88 🦋58* 🦜76");
 }
 
 } // namespace pelmora::sample

@@ -18,7 +18,11 @@ void SetUpCastle(Stage& stage)
         Rainbow(stage, {PictureWidth - gate, horizon + 110}, 440);
     Mountains(stage, horizon + 10, 190, 0xA59BE0, haze, true);
     PineLine(stage, Hills(stage, horizon + 20, 26, 0x6FBF8A), 0x4AA584, 36);
-    stage.Mound({{gate - 560, horizon + 150}, {gate - 260, horizon + 62}, {gate + 260, horizon + 62}, {gate + 560, horizon + 150}}, horizon + 200, Shaded(0x8CD061));
+    stage.Mound({{gate - 560, horizon + 150},
+                 {gate - 260, horizon + 62},
+                 {gate + 260, horizon + 62},
+                 {gate + 560, horizon + 150}},
+                horizon + 200, Shaded(0x8CD061));
     Meadow(stage, horizon + 120, 0x6CC657);
     Footpath(stage, {gate, horizon + 78}, gate + stage.Between(-200, 200), 300, 0xF2DDC4);
     Castle(stage, {gate, horizon + 82}, 1.02);
@@ -36,7 +40,9 @@ void SetUpCastle(Stage& stage)
 
     stage.Perspective(horizon + 100, 0.68);
     stage.Stand({60, horizon + 190, 1365, 920}, 9, "🐎160 🐉160 🤺145 🦚130 🦌150 💃145 🏇155 🦢110");
-    stage.Stand({30, horizon + 160, 1395, 942}, 25, "👑64 🛡️76* 🗡️74 🌹68*+ 🐇74 🍄58* 🔮66* 👠56* 🏹76 💎50* 📜62 🗝️58 🎺70 🐁56");
+    stage.Stand({30, horizon + 160, 1395, 942}, 25,
+                "👑64 🛡️76* 🗡️74 🌹68*+ 🐇74 🍄58* 🔮66* 👠56* 🏹76 💎50* 📜62 🗝️58 🎺70 "
+                "🐁56");
     stage.Fly({60, 50, 1365, horizon - 30}, 9, "🧚‍♀️100 🕊️74 🦋56* 🐉125 ✨56 🐦58*");
 }
 
@@ -48,7 +54,8 @@ void SetUpFairyGlade(Stage& stage)
     Starfield(stage, {0, 60, PictureWidth, floor - 100}, 60);
     for (double nearness : {0.3, 0.55})
         for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 0}, 8))
-            stage.Line({spot.at, {spot.at.x + spot.pick % 50 - 25, floor + 30}}, 56 * nearness * spot.scale, gloom.Darker(0.1).Alpha(nearness));
+            stage.Line({spot.at, {spot.at.x + spot.pick % 50 - 25, floor + 30}}, 56 * nearness * spot.scale,
+                       gloom.Darker(0.1).Alpha(nearness));
     TreeLine(stage, Hills(stage, floor - 25, 16, mist.Darker(0.25)), mist.Darker(0.3), 28);
     stage.SetLight(0xD9DEFF);
     stage.SetDark(true);
@@ -63,18 +70,21 @@ void SetUpFairyGlade(Stage& stage)
     ToadstoolHouse(stage, {715, floor + 25}, 0.62);
     ToadstoolHouse(stage, {plots[1], floor + 70}, -0.95);
     ToadstoolHouse(stage, {plots[0], floor + 100}, 1.3);
-    const Area pond = Pond(stage, {plots[1] + 30, 780}, 190, 62, 0x7FA8B8, {Ink(0x35B8E0).Glowing(), Ink(0xA9F7F0).Glowing()});
+    const Area pond =
+        Pond(stage, {plots[1] + 30, 780}, 190, 62, 0x7FA8B8, {Ink(0x35B8E0).Glowing(), Ink(0xA9F7F0).Glowing()});
     LilyPad(stage, {pond.left + 20, pond.bottom - 16}, 1);
     Crystals(stage, {plots[0] - 130, stage.Between(800, 900)}, 1.1);
     Flowers(stage, {plots[1] - 170, 930}, 1.15);
     CornerLeaves(stage, 0x237F85);
-    
+
     Fireflies(stage, {0, 200, PictureWidth, 920}, 44);
 
     stage.Perspective(floor, 0.72);
     stage.Swim(pond, 2, "🦢96 🪷68");
     stage.Reserve(pond.Grown(48));
-    stage.Stand({40, floor + 110, 1385, 942}, 31, "🍄72*+ 🦔84 🐇92 🐌70 🐿️88 🦉86 🐞52 🔮68* 🪻82* 🌷72* 🦌150 🫖68* 🐛62 🕯️66 📖70 🐁64 🧪60*");
+    stage.Stand({40, floor + 110, 1385, 942}, 31,
+                "🍄72*+ 🦔84 🐇92 🐌70 🐿️88 🦉86 🐞52 🔮68* 🪻82* 🌷72* 🦌150 🫖68* 🐛62 🕯️66 📖70 🐁64 "
+                "🧪60*");
     stage.Fly({150, 130, 1290, floor - 20}, 12, "🧚‍♀️108 🧚104 🦋62* ✨58 🌟54 🪄72 🐝50");
 }
 
@@ -110,8 +120,11 @@ void SetUpSpace(Stage& stage)
     Rock(stage, {1370, 950}, 1.7, dust.Darker(0.25));
 
     stage.Perspective(surface, 0.75);
-    stage.Stand({30, surface + 70, 1395, 940}, 19, "📡110 🔭104* 🚩84* 🪨72 💎54* 🔋58* 🧰72* 🛻135* 🌱58  🔩48 🪫56 🧲58*  🔧56 🧪60* 🛸120*");
-    stage.Fly({50, 50, 1375, surface - 90}, 23, "🚀110* 🛸108* 🛰️100 ☄️92 ⭐48+ 🌟58 🌙70 🪐92 💫60 🪨54");
+    stage.Stand({30, surface + 70, 1395, 940}, 24,
+                "📡110 🔭104* 🚩84* 🪨72 💎54* 🔋58* 🧰72* 🛻135* 🌱58  🔩48 🪫56 🧲58*  🔧56 🧪60* "
+                "🛸120*");
+    stage.Fly({50, 50, 1375, surface - 90}, 23,
+              "🚀110* 🌍88 🛸108* 🛰️100 ☄️92 ⭐48+ 🌟58 🌙70 🪐92 💫60 🪨54");
 }
 
 } // namespace pelmora::sample
