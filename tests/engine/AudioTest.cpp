@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Statics.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>

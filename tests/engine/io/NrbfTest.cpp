@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "support/TestFiles.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace pelmora::test
