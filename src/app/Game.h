@@ -3,7 +3,7 @@
 namespace pelmora
 {
 
-/// Sets the game up on the running engine.
+/// Registers the game's two scenes on the running engine and loads the first. The start-up begins with the next frame.
 void StartGame();
 
 } // namespace pelmora

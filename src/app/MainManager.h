@@ -6,6 +6,7 @@
 namespace pelmora
 {
 
+class AnalyticsController;
 class DataManager;
 class GameConfig;
 class LibraryManager;
@@ -52,6 +53,44 @@ public:
     static void SetProgressManager(std::shared_ptr<pelmora::ProgressManager> manager);
     static void SetLibraryManager(std::shared_ptr<pelmora::LibraryManager> manager);
     static void SetWindowsManager(Ref<pelmora::WindowsManager> manager);
+
+    explicit MainManager(SplashScreen& splashScreen);
+    ~MainManager() override;
+
+    /// True when the app goes to the background, false when it comes back.
+    Event<bool> OnAppPause;
+
+protected:
+    void OnStart() override;
+
+private:
+    // The start-up, in its order.
+    Routine Start();
+    void AskForConsent();
+    Routine AfterGdprAccepted();
+    Routine WaitingAppServices();
+    void StartAnalytics();
+    Routine WaitingRemoteConfig();
+    Routine InitLibraryManager();
+    Routine AfterInitedRoutine();
+    void OnMainSceneLoaded();
+    Routine CreateNotificationsOnStart();
+
+    /// Catches up on the content once an app that started offline is connected.
+    void UpdateDataFromServer();
+    Routine UpdateDataFromServerRoutine();
+
+    void SubscribeToPause(bool paused);
+    void OnPause();
+    void OnUnpause();
+    void OnApplicationQuit();
+
+    Ref<SplashScreen> _splashScreen;
+    Inject<AnalyticsController> _analytics;
+    Inject<TexturesManager> _texturesManager;
+    std::unique_ptr<QuorvelGdprController> _gdprController;
+    std::unique_ptr<LocalNotificationManager> _notifications;
+    bool _isShowedLogo = false;
 };
 
 } // namespace pelmora

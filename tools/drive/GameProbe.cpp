@@ -1,28 +1,29 @@
 #include "drive/GameProbe.h"
 
 #include "app/MainManager.h"
+#include "app/splash/SplashScreen.h"
 #include "engine/canvas/input/Input.h"
-#include "ui/lists/BaseInfoView.h"
 #include "engine/scene/Stage.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
+#include "ui/lists/BaseInfoView.h"
 
 namespace pelmora::drive::GameProbe
 {
 
 std::string ScreenName()
 {
-    // The start-up scene is the oldest until it is unloaded, which is when the splash has faded.
-    if (Stage::Current().ActiveScene().Index() <= 0)
+    const SplashScreen* splash = Stage::Current().Find<SplashScreen>();
+    if (!splash || splash->IsShowing())
         return "Splash";
     return TweenController::CurrentScreen() == TweenController::ScreenType::Game ? "Game" : "Menu";
 }
 
 std::vector<std::string> OpenWindows()
 {
-    const Ref<WindowsManager>& stack = MainManager::WindowsManager();
     // UNBUILT: the how-to-play overlay and a full-screen ad.
-    return stack ? stack->OpenedNames() : std::vector<std::string>();
+    const Ref<WindowsManager>& windows = MainManager::WindowsManager();
+    return windows ? windows->OpenedNames() : std::vector<std::string>();
 }
 
 bool IsInputLocked()

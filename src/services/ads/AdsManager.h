@@ -12,6 +12,7 @@ class AdsManager
 public:
     static inline Event<bool> BannerEnableChange;
 
+    static void InitializeAfterGdpr() {}
     static void SetBannerActive(bool wanted) { _bannerActive = wanted; }
     static bool IsBannerActive() { return _bannerActive; }
     static bool HideApplicationByAds() { return false; }

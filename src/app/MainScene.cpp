@@ -1,0 +1,45 @@
+#include "app/MainScene.h"
+
+#include "app/GameConstants.h"
+#include "app/installers/MainSceneInstaller.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "ui/kit/Pieces.h"
+#include "ui/views/GameViewAnimator.h"
+#include "ui/views/MenuViewAnimator.h"
+
+namespace pelmora
+{
+
+namespace
+{
+
+void BuildMenu(Node& canvas, Container& services)
+{
+    MenuViewAnimator& view = canvas.AddChild<MenuViewAnimator>("MenuView");
+    services.BindInstance(view);
+    // UNBUILT: the menu goes under the view's node, and binds what others inject.
+}
+
+void BuildGameScreen(Node& canvas, Container& services)
+{
+    GameViewAnimator& view = canvas.AddChild<GameViewAnimator>("GameView");
+    services.BindInstance(view);
+    // UNBUILT: the field goes under the view's node; the launcher and the level controller are bound here.
+    view.HideFast();
+}
+
+} // namespace
+
+void BuildMainScene(Scene& scene)
+{
+    MainSceneInstaller::InstallBindings(scene);
+    scene.Services().Initialize();
+
+    Node& canvas = scene.Root().AddChild<Canvas>("Screens").ExpandFrom(GameConstants::CanvasSize).GetNode();
+    kit::Backdrop(canvas);
+    BuildMenu(canvas, scene.Services());
+    BuildGameScreen(canvas, scene.Services());
+}
+
+} // namespace pelmora

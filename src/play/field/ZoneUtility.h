@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pelmora
+{
+
+// UNBUILT
+class ZoneUtility
+{};
+
+} // namespace pelmora

@@ -1,0 +1,77 @@
+#include "play/level/Level.h"
+
+#include "app/MainManager.h"
+#include "foundation/files/Serializer.h"
+#include "support/EngineTest.h"
+
+namespace pelmora::test
+{
+
+using Levels = EngineTest;
+
+namespace
+{
+
+std::shared_ptr<Level> Decode(ByteView bytes)
+{
+    return Serializer::Deserialize<std::shared_ptr<Level>>(bytes);
+}
+
+Routine InitAndLookNextFrame(Level* level, bool* sawBoth)
+{
+    level->InitLevel();
+    co_await NextFrame();
+    *sawBoth = level->Texture1() && level->Texture2();
+}
+
+} // namespace
+
+TEST_F(Levels, AreReadFromTheFilesOfAnotherWriter)
+{
+    using Circles = std::vector<std::array<float, 3>>;
+    const std::map<std::string, Circles> samples{
+        {"flat", {{-3, 2, 0.6f}, {0, 0, 0.61f}, {3, 2, 0.8f}, {-3, -2, 1}, {3, -2, 2}}},
+        {"farm", {{1.68f, -2.69f, 0.56f}, {4.69f, -3.98f, 0.53f}, {1.48f, -4.09f, 0.47f}, {2.59f, -1.18f, 0.84f}, {4.02f, 3.42f, 0.63f}}}};
+
+    for (const auto& [key, expected] : samples)
+    {
+        const auto level = Decode(ReadBytes(Fixture(key + ".level")));
+        ASSERT_TRUE(level) << key;
+        EXPECT_EQ(level->ToString(), "Key = " + key + ", _zones count = 5, Resolution = [1425:951]");
+
+        Circles circles;
+        for (const auto& zone : level->Zones())
+            circles.push_back({zone->LocalPosition().x, zone->LocalPosition().y, zone->Radius()});
+        EXPECT_EQ(circles, expected);
+        EXPECT_EQ(level->IndexOfZone({expected[3][0], expected[3][1]}), 3);
+        EXPECT_EQ(level->IndexOfZone({7, 7}), -1);
+    }
+}
+
+TEST_F(Levels, AreRefusedWhenForeignOrCutShort)
+{
+    EXPECT_FALSE(Decode(ReadBytes(Fixture("foreign-class.level"))));
+    EXPECT_FALSE(Decode(ReadBytes(Fixture("farm.preview"))));
+
+    const Bytes whole = ReadBytes(Fixture("flat.level"));
+    for (size_t length = 0; length < whole.size(); ++length)
+        ASSERT_FALSE(Decode(ByteView(whole).first(length))) << length;
+}
+
+TEST_F(Levels, HaveBothPicturesForACallerThatWaitsAFrame)
+{
+    const auto level = Decode(ReadBytes(Fixture("farm.level")));
+    bool sawBoth = false;
+    MainManager::RoutineHost().StartRoutine(InitAndLookNextFrame(level.get(), &sawBoth));
+    EXPECT_EQ(level->Texture1().Name(), "farm_1");
+    EXPECT_FALSE(level->Texture2());
+    Step();
+    EXPECT_TRUE(sawBoth);
+
+    const Texture shown = level->Texture2();
+    level->Dispose();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(level->Key(), "");
+}
+
+} // namespace pelmora::test
