@@ -1,5 +1,6 @@
 #include "engine/DesktopHost.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 
@@ -29,6 +30,11 @@ constexpr int MinDragThreshold = 10;
 /// After a hitch, animations go on from where they were instead of leaping ahead.
 constexpr double MaxFrameSeconds = 0.1;
 constexpr int DefaultFrameRate = 60;
+/// A screen that has been still this long gets fewer frames, until it changes or the user does anything.
+constexpr std::chrono::seconds IdleAfter(1);
+constexpr int IdleFrameMilliseconds = 66;
+/// OpenGL may take up a new window size only after a frame has been presented in the old one.
+constexpr int FramesToSettle = 2;
 /// How soon a signal is noticed while the app is in the background.
 constexpr int PausedPollMilliseconds = 200;
 constexpr Input::Source MouseSource = -1;
@@ -43,7 +49,7 @@ void CatchQuitSignals()
 
 } // namespace
 
-DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = settings.dataDir, .sound = true})
+DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = settings.dataDir})
 {
     CatchQuitSignals();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -59,11 +65,12 @@ DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = setting
     renderer->Open();
     _renderer = renderer.get();
     _engine.SetRenderer(std::move(renderer));
+    Audio::Start();
 
     if (!settings.size)
         FitWindowToDisplay();
     SDL_SetWindowMinimumSize(_renderer->Window(), MinWindowWidth, MinWindowHeight);
-    _engine.GetStage().SetScreenSize(_renderer->OutputSize());
+    TakeWindowSize();
     _engine.GetInput().SetDragThreshold(
         std::max(MinDragThreshold, static_cast<int>(_renderer->OutputSize().y * DragThresholdShare)));
 }
@@ -80,25 +87,55 @@ void DesktopHost::FitWindowToDisplay()
     SDL_SetWindowPosition(window, display.x + (display.w - width) / 2, display.y + (display.h - height) / 2);
 }
 
+void DesktopHost::TakeWindowSize()
+{
+    _engine.GetStage().SetScreenSize(_renderer->OutputSize());
+    _unsettledFrames = FramesToSettle;
+}
+
 void DesktopHost::Run()
 {
     const Stage& stage = _engine.GetStage();
     auto previous = SteadyClock::now();
+    auto lastActive = previous;
     auto due = previous;
     while (!quitSignalled && !stage.IsQuitRequested())
     {
-        if (_engine.IsPaused())
-            SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            Handle(event);
-
+        const bool hadEvents = HandleEvents();
         const auto now = SteadyClock::now();
-        _engine.Step(std::min(Duration(now - std::exchange(previous, now)).count(), MaxFrameSeconds));
+        const bool drew = StepFrame(Duration(now - std::exchange(previous, now)).count());
+        if (hadEvents || drew)
+            lastActive = now;
 
         const int rate = stage.TargetFrameRate() > 0 ? stage.TargetFrameRate() : DefaultFrameRate;
         due = std::max(due + std::chrono::nanoseconds(std::nano::den / rate), SteadyClock::now());
-        std::this_thread::sleep_until(due);
+        if (_engine.IsPaused())
+            SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
+        else if (now - lastActive > IdleAfter)
+            SDL_WaitEventTimeout(nullptr, IdleFrameMilliseconds);
+        else
+            std::this_thread::sleep_until(due);
     }
+}
+
+bool DesktopHost::StepFrame(double elapsedSeconds)
+{
+    if (_unsettledFrames > 0)
+    {
+        --_unsettledFrames;
+        Stage::MarkChanged();
+    }
+    const int drawn = _engine.ChangedFrames();
+    _engine.Step(std::min(elapsedSeconds, MaxFrameSeconds));
+    return _engine.ChangedFrames() != drawn;
+}
+
+bool DesktopHost::HandleEvents()
+{
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true)
+        Handle(event);
+    return any;
 }
 
 void DesktopHost::Handle(const SDL_Event& event)
@@ -130,9 +167,8 @@ void DesktopHost::HandleWindow(const SDL_WindowEvent& event)
     switch (event.event)
     {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        return _engine.GetStage().SetScreenSize(_renderer->OutputSize());
     case SDL_WINDOWEVENT_EXPOSED:
-        return Stage::MarkChanged();
+        return TakeWindowSize();
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         return _engine.SetPaused(true);

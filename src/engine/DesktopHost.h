@@ -31,6 +31,11 @@ public:
 
 private:
     void FitWindowToDisplay();
+    void TakeWindowSize();
+    /// Returns whether it drew anything.
+    bool StepFrame(double elapsedSeconds);
+    /// Returns whether there were any.
+    bool HandleEvents();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleMouse(const SDL_Event& event);
@@ -42,6 +47,7 @@ private:
     Engine _engine;
     Renderer* _renderer = nullptr;
     Vec2 _mouse;
+    int _unsettledFrames = 0;
 };
 
 /// Reads a size in pixels written as "450x975"; empty when it is malformed or absurd.

@@ -34,8 +34,6 @@ Engine::Engine(const Settings& settings)
 {
     Paths::OpenData(settings.dataDir.empty() ? Paths::DefaultData() : settings.dataDir);
     Preferences::Open(Paths::Data() / PreferencesFile);
-    if (settings.sound)
-        Audio::Start();
     _input = std::make_unique<Input>();
     _stage = std::make_unique<Stage>();
     _stage->SetScreenSize(settings.screenSize);

@@ -23,8 +23,6 @@ public:
         std::filesystem::path dataDir;
         /// In pixels.
         Vec2 screenSize{450, 975};
-        /// Without it the sound device is left alone.
-        bool sound = false;
     };
 
     /// Throws `std::runtime_error`, with a message for the user, when the data folder is unwritable or in use.

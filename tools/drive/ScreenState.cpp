@@ -40,11 +40,11 @@ std::string TextWithin(std::span<const CanvasEntry> entries)
     return {};
 }
 
-bool IsControl(const Node& node)
+bool Handles(const Node& node, bool (HitArea::*kind)() const)
 {
-    return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return std::ranges::any_of(node.Components(), [kind](const auto& component) {
         const auto* area = dynamic_cast<const HitArea*>(component.get());
-        return area && area->IsEnabled() && (area->HandlesPress() || area->HandlesDrag());
+        return area && area->IsEnabled() && (area->*kind)();
     });
 }
 
@@ -72,10 +72,10 @@ std::vector<NodeState> VisibleNodes()
         const Node& node = *entries[i].node;
         if (!IsVisible(entries[i]))
             continue;
-        if (IsControl(node))
-            nodes.push_back(
-                {node.Name(), WindowRect(node), TextWithin(entries.subspan(i)), GameProbe::KeyOf(node), IsTappable(node)});
-        else if (std::string text = TextOn(entries[i]); !text.empty())
+        if (Handles(node, &HitArea::HandlesPress))
+            nodes.push_back({node.Name(), WindowRect(node), TextWithin(entries.subspan(i)), GameProbe::KeyOf(node),
+                             IsTappable(node)});
+        else if (std::string text = TextOn(entries[i]); !text.empty() || Handles(node, &HitArea::HandlesDrag))
             nodes.push_back({node.Name(), WindowRect(node), std::move(text)});
     }
     return nodes;
