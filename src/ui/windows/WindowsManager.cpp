@@ -137,6 +137,8 @@ void WindowsManager::Remove(BaseWindow& window)
 {
     // A window that was opened again from further down is on the stack twice; the upper place goes.
     _windows.erase(std::next(std::find(_windows.rbegin(), _windows.rend(), &window)).base());
+    // Two such places that have become neighbours are one.
+    _windows.erase(std::unique(_windows.begin(), _windows.end()), _windows.end());
     if (IsOpen(&window))
         _away.insert(&window);
     else
