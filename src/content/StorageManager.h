@@ -6,9 +6,18 @@
 namespace pelmora
 {
 
+/// Reads files from the device. Its counterpart for documents is a template, and so only `StorageManager` has it.
+class IStorageManager
+{
+public:
+    virtual ~IStorageManager() = default;
+    virtual Task<AsyncResult<Bytes>> GetLocalBinaryFile(const std::string& fileName,
+                                                        CancellationToken token = {}) const = 0;
+};
+
 /// Finds documents and files on the device: the downloaded copy if it is there and sound, else the one packaged with
 /// the game. File names are relative to both folders; build them with `SafeKey`. Reads fail rather than throw.
-class StorageManager
+class StorageManager : public IStorageManager
 {
 public:
     template <class T>
@@ -70,7 +79,8 @@ public:
         return GetVersion<T>(fileName, Copy::Embedded, {});
     }
 
-    Task<AsyncResult<Bytes>> GetLocalBinaryFile(const std::string& fileName, CancellationToken token = {}) const;
+    Task<AsyncResult<Bytes>> GetLocalBinaryFile(const std::string& fileName,
+                                                CancellationToken token = {}) const override;
     Task<AsyncResult<Bytes>> GetDownloadedBinaryFile(const std::string& fileName, CancellationToken token = {}) const;
     Task<AsyncResult<Bytes>> GetEmbeddedBinaryFile(const std::string& fileName, CancellationToken token = {}) const;
 
