@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/MessageBus.h"
 #include "foundation/AppMessages.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/notifications/Notification.h"
 #include "services/notifications/RemoteNotification.h"
 
@@ -157,6 +158,15 @@ TEST_F(Refill, EnergyStopsOnlyUnpaidRegularPictures)
     EXPECT_FALSE(Energy().Spend([&] { outcome += "paid"; }, [&] { outcome += "short"; }));
     EXPECT_EQ(outcome, "short");
     EXPECT_EQ(Energy().Count(), 9);
+}
+
+TEST_F(Refill, APlayerFromBeforeEnergyContinuesStartedPicturesForFree)
+{
+    WriteText(File("a.sfs"), "");
+    AnalyticsController::InstallVersion = 1;
+    Launch();
+    EXPECT_TRUE(Progress().IsUnlockedLevelEnergy("a"));
+    EXPECT_FALSE(Progress().IsUnlockedLevelEnergy("b"));
 }
 
 TEST_F(Refill, ACurrencyThatIsOffCostsNothingUntilFetchedValuesSwitchItOn)

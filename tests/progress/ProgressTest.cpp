@@ -1,7 +1,7 @@
 #include "progress/ProgressTest.h"
 
 #include "app/MainManager.h"
-#include "content/remote/RemoteConfigManager.h"
+#include "content/remote/AppServicesManager.h"
 #include "content/textures/TexturesManager.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
@@ -65,6 +65,9 @@ ProgressTest::~ProgressTest()
 void ProgressTest::Launch(UserData userData)
 {
     platform::Provide<platform::RemoteConfig>(std::make_shared<ScriptedRemoteConfig>(*this));
+    AppServicesManager::Initialize();
+    ASSERT_TRUE(WaitUntil(AppServicesManager::IsInitialized));
+
     const auto config = std::make_shared<GameConfig>(GameConfig::Load());
     config->FirstImageAfterGdpr = "tutorial";
     config->PreorderedImages.clear();

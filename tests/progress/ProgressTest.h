@@ -73,7 +73,7 @@ public:
     /// The names in the progress folder, once the queued changes are made.
     Keys FilesOnDisk() const;
 
-    std::map<std::string, std::string, std::less<>> remote{{"tutorial_type", "1"}, {"picture_order", ""}};
+    std::map<std::string, std::string, std::less<>> remote;
     LevelInfoList library = Pictures({"a", "b", "c"});
     std::shared_ptr<BooksInfo> books;
 

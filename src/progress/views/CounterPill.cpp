@@ -14,10 +14,12 @@ constexpr float PaddingLeft = 17;
 constexpr float PaddingRight = 14;
 constexpr float TextSpacingOneSymbol = 28;
 constexpr float TextSpacingMoreSymbols = 20;
-constexpr float DigitWidth = 30;
-constexpr float ColonWidth = 14;
+constexpr float DigitWidth = 24;
+constexpr float ColonWidth = 11;
 constexpr float PulseScale = 1.1f;
 constexpr kit::Font CounterFont = kit::Type::Strong.Sized(46);
+/// Smaller, so that two running clocks and the coins still fit into a top bar.
+constexpr kit::Font TimeFont = kit::Type::Strong.Sized(38);
 
 } // namespace
 
@@ -42,15 +44,15 @@ const std::string& CounterPill::Text() const
 void CounterPill::SetCount(std::string text)
 {
     const float spacing = text.size() < 2 ? TextSpacingOneSymbol : TextSpacingMoreSymbols;
-    FitText(_text->SetText(std::move(text)).PreferredSize().x + 2 * spacing);
+    FitText(_text->SetStyle(CounterFont.style).SetText(std::move(text)).PreferredSize().x + 2 * spacing);
 }
 
 void CounterPill::SetTime(std::string text)
 {
-    float width = 2 * TextSpacingMoreSymbols;
+    float width = TextSpacingMoreSymbols;
     for (const char character : text)
         width += character == ':' ? ColonWidth : DigitWidth;
-    _text->SetText(std::move(text));
+    _text->SetStyle(TimeFont.style).SetText(std::move(text));
     FitText(width);
 }
 
