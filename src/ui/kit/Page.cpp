@@ -15,6 +15,26 @@ Node& OverBackdrop(Node& parent)
     return SafeContent(parent);
 }
 
+/// On the trailing row: narrows the title when the row grows into it, as three counters do.
+class TitleClearance : public Component
+{
+public:
+    explicit TitleClearance(Node& title) : _title(title) {}
+
+protected:
+    void OnResized() override
+    {
+        Insets margins = _title->Margins();
+        _usualRight = _usualRight.value_or(margins.right);
+        margins.right = std::max(*_usualRight, GetNode().Width() + Margin + Margin / 2);
+        _title->SetMargins(margins);
+    }
+
+private:
+    Ref<Node> _title;
+    std::optional<float> _usualRight;
+};
+
 } // namespace
 
 Node& SafeContent(Node& parent, std::string name)
@@ -27,7 +47,8 @@ TopBar::TopBar(Node& parent, const Words& title)
       _trailing(Row(_node, "Trailing", {.spacing = 20, .align = Anchor::Right}))
 {
     _title.GetNode().Fill({.left = Margin + 12, .top = Margin, .right = 340});
-    _trailing.Fill({.top = Margin, .right = Margin});
+    _trailing.DockRight(0, {.top = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Width);
+    _trailing.Add<TitleClearance>(_title.GetNode());
 }
 
 IconButton& TopBar::Leading(std::string name, std::string icon)
