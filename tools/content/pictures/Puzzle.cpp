@@ -38,7 +38,7 @@ Rules RulesFor(Difficulty difficulty, Random& dice)
     switch (difficulty)
     {
     case Difficulty::Tutorial:
-        return {{Missing, Swapped, Missing, Recoloured, Swapped}, 2400, 110, 50};
+        return {{Missing, Swapped, Missing, Swapped, Missing}, 2400, 110, 50};
     case Difficulty::Easy:
         return {{Backdrop, Missing, Swapped, Recoloured, either(Missing, Swapped)}, 1500, 110};
     case Difficulty::Normal:
@@ -155,7 +155,7 @@ private:
         for (size_t index : InRandomOrder(_picture.props.size()))
         {
             const Prop& prop = _picture.props[index];
-            if (prop.size < SmallestProp || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
+            if (prop.size < SmallestProp || _changedGlyphs.contains(prop.role.glyph) || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
                 IsHidden(prop.Body(), index + 1))
                 continue;
 
@@ -170,7 +170,10 @@ private:
             const Area window = OnWholePixels(reach);
             if (Try(change, window, Paint(window, _picture.backdrop, props),
                     LeastShareOfProp * prop.Body().Width() * prop.Body().Height()))
-                return true;
+ {
+ _changedGlyphs.insert(prop.role.glyph);
+ return true;
+ }
         }
         return false;
     }
@@ -295,6 +298,7 @@ private:
     Random _dice;
     Rules _rules;
     Puzzle _puzzle;
+    std::set<std::string> _changedGlyphs;
 };
 
 } // namespace

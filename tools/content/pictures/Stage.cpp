@@ -11,6 +11,17 @@ constexpr double MostOverlap = 0.14;
 constexpr double DistanceOfTwins = 480;
 constexpr int TriesForEachProp = 20;
 
+Area Footing(const Area& body)
+{
+    return {body.left, body.bottom - 8, body.right, body.bottom};
+}
+
+/// Whether one prop would seem to stand on another's head.
+bool Perches(const Area& upper, const Area& lower)
+{
+    return Footing(upper).CoveredBy(lower.Grown(8)) > 0.6 && upper.bottom < lower.Centre().y;
+}
+
 /// Deals the roles of a cast like cards, so that none returns before all have had their turn.
 class Deck
 {
@@ -199,13 +210,13 @@ bool Stage::HasRoomFor(const Prop& prop) const
 {
     const bool flies = prop.pose == Pose::Flying;
     const Area body = prop.Body();
-    const Area footing = flies ? body : Area{body.left, body.bottom - 8, body.right, body.bottom};
+    const Area footing = flies ? body : Footing(body);
     const auto intrudes = [&](const Area& scenery) {
         return footing.CoveredBy(scenery) > 0.2 || scenery.CoveredBy(body) > 0.3;
     };
     const auto crowds = [&](const Prop& other) {
         const Area taken = other.Body();
-        return std::max(body.CoveredBy(taken), taken.CoveredBy(body)) > (flies ? 0 : MostOverlap);
+        return Perches(body, taken) || Perches(taken, body) || std::max(body.CoveredBy(taken), taken.CoveredBy(body)) > (flies ? 0 : MostOverlap);
     };
     return body.top > 8 && std::ranges::none_of(_reserved, intrudes) && std::ranges::none_of(_props, crowds);
 }

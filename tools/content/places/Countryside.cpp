@@ -168,7 +168,7 @@ void SetUpWinterVillage(Stage& stage)
     stage.Perspective(street, 0.7);
     stage.Stand(rink, 4, "🐧92+ ⛸️70 🏒80 🥌64*");
     stage.Reserve(rink.Grown(55));
-    stage.Stand({60, street + 70, 1365, 900}, 8, "🦌150 ⛷️145 🏂140 🎄160 🛷120 ⛄125 🐕110");
+    stage.Stand({60, street + 70, 1365, 900}, 8, "🦌150 🐎150 🎄160 🛷120 ⛄125 🐕110");
     stage.Stand({30, street + 50, 1395, 940}, 24,
                 "🎁68*+ 🐇74 🐿️68 🧤58* 🧣68* 🪵72 🐦56* 🎿84 🔔54 🦉66 ☕54 🧸72");
     stage.Fly({60, 50, 1365, horizon - 110}, 8,

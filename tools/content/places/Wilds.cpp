@@ -79,7 +79,7 @@ void SetUpSavanna(Stage& stage)
 void SetUpOasis(Stage& stage)
 {
     const double horizon = stage.Between(380, 420);
-    const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Sunset, Hour::Night, Hour::Morning});
+    const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Sunset, Hour::Morning});
     Hills(stage, horizon - 10, 24, Ink(0xEDB878).Mix(haze, 0.35), 4);
     const double tombs = stage.Between(330, 520);
     Pyramid(stage, {tombs + 250, horizon + 36}, 0.75);
@@ -110,7 +110,7 @@ void SetUpOasis(Stage& stage)
                 "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 "
                 "🍉62");
     stage.Fly({60, 50, 1365, horizon - 90}, 7,
-              stage.IsDark() ? NightFlyers : "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
+              "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
 }
 
 void SetUpArctic(Stage& stage)
@@ -144,7 +144,7 @@ void SetUpArctic(Stage& stage)
         stage.Reserve(Area{-150, -40, 150, 60}.Moved(floe));
     }
     stage.Swim({40, horizon + 70, 1385, shore - 45}, 7, "🐳160 🐋160 🚢180* 🛶130 🧊70+ 🐬120");
-    stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115 ⛄125 🦌145 ⛷️135");
+    stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115 ⛄125 🦌145");
     stage.Stand({30, shore + 50, 1395, 942}, 13,
                 "🎣88 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
     stage.Fly({60, 50, 1365, horizon - 90}, 7,
