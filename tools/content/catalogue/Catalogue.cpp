@@ -100,16 +100,19 @@ MonthlyEvent EventOf(DateTime month, int librarySize)
 {
     const Theme& theme = EventThemes()[month.Month() - 1];
     const std::string key = fmt::format("{}{}", theme.name, month.Year());
-    MonthlyEvent event = {.key = key,
-                          .theme = &theme,
-                          .start = month,
-                          .end = month.AddMonths(1).AddSeconds(-1),
-                          .reward = {.key = key + "_reward", .place = theme.places[0], .kind = Kind::Bonus, .published = month}};
+    MonthlyEvent event = {
+        .key = key,
+        .theme = &theme,
+        .start = month,
+        .end = month.AddMonths(1).AddSeconds(-1),
+        .reward = {.key = key + "_reward", .place = theme.places[0], .kind = Kind::Bonus, .published = month}};
 
     // The game credits a picture's item to the first event that lists it, so each month has pictures of its own.
-    for (int number = 2 + month.Month() % 12; number <= librarySize && event.items.size() < theme.glyphs.size(); number += 12)
+    for (int number = 2 + month.Month() % 12; number <= librarySize && event.items.size() < theme.glyphs.size();
+         number += 12)
         if (const Entry picture = LibraryPicture(number); picture.kind == Kind::Regular)
-            event.items.push_back({"event_" + picture.key, number % 5, theme.glyphs[event.items.size()]});
+            event.items.push_back(
+                {"event_" + picture.key, number % 5, theme.glyphs[event.items.size()], picture.ToRecipe()});
     return event;
 }
 

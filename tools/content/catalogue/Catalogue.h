@@ -57,6 +57,7 @@ struct HiddenItem
     std::string key;
     int zone = 0;
     std::string_view glyph;
+    Recipe hidingPlace;
 };
 
 /// An event that lasts a calendar month.

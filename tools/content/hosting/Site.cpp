@@ -91,22 +91,28 @@ public:
         for (const Entry& picture : collection.pictures)
             AddPicture(picture);
         AddPicture(collection.reward);
-        Add(Path(_names.collectionCover, collection.key), JpegType, std::bind_front(PictureFiles::Cover, collection.reward.ToRecipe()));
+        Add(Path(_names.collectionCover, collection.key), JpegType,
+            std::bind_front(PictureFiles::Cover, collection.reward.ToRecipe()));
     }
 
     void AddCategory(const Theme& theme)
     {
-        Add(Path(_names.categoryIcon, theme.name), PngType, std::bind_front(PictureFiles::CategoryIcon, theme.glyphs[0], theme.colour));
+        Add(Path(_names.categoryIcon, theme.name), PngType,
+            std::bind_front(PictureFiles::CategoryIcon, theme.glyphs[0], theme.colour));
     }
 
     void AddEvent(const MonthlyEvent& event)
     {
         AddPicture(event.reward);
-        Add(Path("ServerEventPreviewSuburl", event.key), JpegType, std::bind_front(PictureFiles::Cover, event.reward.ToRecipe()));
+        Add(Path("ServerEventPreviewSuburl", event.key), JpegType,
+            std::bind_front(PictureFiles::Cover, event.reward.ToRecipe()));
         for (const HiddenItem& item : event.items)
-            for (bool found : {false, true})
-                Add(Path(found ? "ServerEventItemCompletedPreviewSuburl" : "ServerEventItemHiddenPreviewSuburl", item.key), PngType,
-                    std::bind_front(PictureFiles::ItemMedal, item.glyph, event.theme->colour, found));
+        {
+            Add(Path("ServerEventItemHiddenPreviewSuburl", item.key), PngType,
+                std::bind_front(PictureFiles::HiddenItemMedal, item.glyph));
+            Add(Path("ServerEventItemCompletedPreviewSuburl", item.key), PngType,
+                std::bind_front(PictureFiles::FoundItemMedal, item.glyph, event.theme->colour, item.hidingPlace));
+        }
     }
 
     Tree tree;
@@ -128,12 +134,14 @@ Tree Site(const SiteOptions& options)
 
     site.AddJson(site.Path("ServerServersSuburl"), Documents::Servers());
     site.AddJson(site.Path("ServerPagesSuburl"), Documents::PagesIndex(catalogue.pages));
-    site.AddVersioned("ServerBooksSuburl", StampOf(Catalogue::FirstDay()), Documents::Collections(catalogue.collections));
+    site.AddVersioned("ServerBooksSuburl", StampOf(Catalogue::FirstDay()),
+                      Documents::Collections(catalogue.collections));
     site.AddVersioned("ServerCategoriesSuburl", StampOf(Catalogue::FirstDay()), Documents::Categories());
     site.AddVersioned("ServerEventsSuburl", catalogue.eventsStamp, Documents::Events(catalogue.events));
     for (const Page& page : catalogue.pages)
     {
-        site.AddJson(site.Path("ServerPageSuburlFormat", std::to_string(page.number)), Documents::Pictures(page.pictures));
+        site.AddJson(site.Path("ServerPageSuburlFormat", std::to_string(page.number)),
+                     Documents::Pictures(page.pictures));
         for (const Entry& picture : page.pictures)
             if (picture.kind != Kind::Daily || picture.published >= oldestDaily)
                 site.AddPicture(picture);
@@ -175,7 +183,8 @@ Tree PackagedCopies()
 
     for (const std::string& key : keys)
         if (!copies.tree.contains(copies.Path(OnDevice.level, key)))
-            throw std::runtime_error("StreamingFiles names " + key + ", which is neither in the library nor in a whole collection");
+            throw std::runtime_error("StreamingFiles names " + key +
+                                     ", which is neither in the library nor in a whole collection");
 
     // With no pages index among the copies, the first update fetches every page and marks none of it as new.
     copies.AddStored("LibraryFileName", StoredDocuments::Library(library));

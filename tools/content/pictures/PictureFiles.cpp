@@ -14,6 +14,8 @@ namespace
 
 constexpr int JpegQuality = 88;
 constexpr double PixelsPerUnit = 100;
+constexpr int MedalSize = 384;
+constexpr Viewport MedalView = {{-128, -128}, MedalSize / 256.0};
 
 struct ZoneRecord
 {
@@ -83,12 +85,21 @@ void StampCentred(Brush& brush, const Raster& sprite, double size)
     brush.Stamp(sprite, {-sprite.width * scale, -sprite.height * scale, sprite.width * scale, sprite.height * scale});
 }
 
+void MedalRim(Brush& brush, Ink ink)
+{
+    std::vector<std::pair<Point, double>> rim = {{{}, 108}};
+    for (double angle = 0; angle < 360; angle += 22.5)
+        rim.emplace_back(Polar(angle, 102), 24);
+    brush.Puffs(rim, Shaded(ink));
+}
+
 Raster Silhouette(Raster sprite, Ink ink)
 {
     for (uint32_t& pixel : sprite.pixels)
     {
         const uint32_t alpha = pixel >> 24;
-        pixel = alpha << 24 | uint32_t(ink.red * alpha) << 16 | uint32_t(ink.green * alpha) << 8 | uint32_t(ink.blue * alpha);
+        pixel = alpha << 24 | uint32_t(ink.red * alpha) << 16 | uint32_t(ink.green * alpha) << 8 |
+                uint32_t(ink.blue * alpha);
     }
     return sprite;
 }
@@ -133,19 +144,30 @@ Bytes CategoryIcon(std::string_view glyph, int colour)
     return Codecs::EncodePng(ToBitmap(icon));
 }
 
-Bytes ItemMedal(std::string_view glyph, int colour, bool found)
+Bytes HiddenItemMedal(std::string_view glyph)
 {
-    const Ink ink = found ? Ink(colour) : Ink(0xA9A8C4);
-    const Raster& item = Emoji(std::string(glyph));
-    Raster medal(256, 256);
-    Brush brush(medal, {{-128, -128}});
+    const Ink ink = 0xA9A8C4;
+    Raster medal(MedalSize, MedalSize);
+    Brush brush(medal, MedalView);
+    MedalRim(brush, ink);
+    brush.Disc({}, 106, {ink.Mix(White, 0.88), ink.Mix(White, 0.62)});
+    StampCentred(brush, Silhouette(Emoji(std::string(glyph)), ink.Darker(0.15)), 124);
+    return Codecs::EncodePng(ToBitmap(medal));
+}
 
-    std::vector<std::pair<Point, double>> rim = {{{}, 108}};
-    for (double angle = 0; angle < 360; angle += 22.5)
-        rim.emplace_back(Polar(angle, 102), 24);
-    brush.Puffs(rim, Shaded(ink));
-    brush.Disc({}, 104, {ink.Mix(White, 0.88), ink.Mix(White, 0.62)});
-    StampCentred(brush, found ? item : Silhouette(item, ink.Darker(0.15)), 138);
+Bytes FoundItemMedal(std::string_view glyph, int colour, const Recipe& hidingPlace)
+{
+    Raster medal(MedalSize, MedalSize);
+    Brush brush(medal, MedalView);
+    MedalRim(brush, colour);
+    {
+        const auto face = brush.InsideOval({}, 106, 106);
+        StampCentred(brush, DrawPicture(hidingPlace, MedalSize, MedalSize), 216);
+    }
+    const auto badge = brush.At({0, 66});
+    brush.Disc({}, 58, Shaded(colour));
+    brush.Disc({}, 52, White);
+    StampCentred(brush, Emoji(std::string(glyph)), 74);
     return Codecs::EncodePng(ToBitmap(medal));
 }
 

@@ -14,7 +14,9 @@ Bytes SmallPreview(const Recipe& recipe);
 /// A wide strip of the picture, for a collection or an event.
 Bytes Cover(const Recipe& recipe);
 Bytes CategoryIcon(std::string_view glyph, int colour);
-/// An event's item on a medal: in colour once it is found, and a silhouette before.
-Bytes ItemMedal(std::string_view glyph, int colour, bool found);
+/// The silhouette of an event's item on a medal.
+Bytes HiddenItemMedal(std::string_view glyph);
+/// The item in front of the picture that hides it, which tells a player who has it revealed where to look.
+Bytes FoundItemMedal(std::string_view glyph, int colour, const Recipe& hidingPlace);
 
 } // namespace pelmora::sample::PictureFiles
