@@ -72,15 +72,6 @@ struct Font
     TextStyle style;
     ThemedColor tone;
 
-    constexpr Font Tinted(ThemedColor other) const { return {style, other}; }
-    constexpr Font Sized(float size) const { return With(&TextStyle::size, size); }
-    constexpr Font Weighted(FontWeight weight) const { return With(&TextStyle::weight, weight); }
-    constexpr Font Aligned(Vec2 anchor) const { return With(&TextStyle::align, anchor); }
-    constexpr Font Left() const { return Aligned(Anchor::Left); }
-    constexpr Font Right() const { return Aligned(Anchor::Right); }
-    constexpr Font Wrapped(bool wrap = true) const { return With(&TextStyle::wrap, wrap); }
-
-private:
     template <class T>
     constexpr Font With(T TextStyle::*member, T value) const
     {
@@ -88,6 +79,14 @@ private:
         font.style.*member = value;
         return font;
     }
+
+    constexpr Font Tinted(ThemedColor other) const { return {style, other}; }
+    constexpr Font Sized(float size) const { return With(&TextStyle::size, size); }
+    constexpr Font Weighted(FontWeight weight) const { return With(&TextStyle::weight, weight); }
+    constexpr Font Aligned(Vec2 anchor) const { return With(&TextStyle::align, anchor); }
+    constexpr Font Left() const { return Aligned(Anchor::Left); }
+    constexpr Font Right() const { return Aligned(Anchor::Right); }
+    constexpr Font Wrapped(bool wrap = true) const { return With(&TextStyle::wrap, wrap); }
 };
 
 namespace Type
