@@ -73,8 +73,7 @@ void ReturnToLibrary()
 
 } // namespace
 
-MainManager::MainManager(SplashScreen& splashScreen) : _splashScreen(splashScreen)
-{}
+MainManager::MainManager(SplashScreen& splashScreen) : _splashScreen(splashScreen) {}
 
 MainManager::~MainManager() = default;
 
@@ -128,7 +127,7 @@ Routine MainManager::AfterGdprAccepted()
     co_await WaitingAppServices();
     StartAnalytics();
     co_await WaitingRemoteConfig();
-    AdsManager::InitializeAfterGdpr();
+    AdsManager::Instance()->InitializeAfterGdpr();
 
     co_await NextFrame();
     SetDataManager(std::make_shared<pelmora::DataManager>(*_texturesManager));

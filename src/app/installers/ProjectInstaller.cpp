@@ -13,8 +13,9 @@
 #include "progress/currency/ShopContainer.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/device/DisplayMetricsAndroid.h"
+#include "services/device/DisplayMetrics.h"
 #include "services/device/StatusBarAndroid.h"
+#include "services/device/VibrationManager.h"
 #include "services/links/LinkHelper.h"
 #include "ui/localization/DeviceLocale.h"
 #include "ui/localization/LocalizationManager.h"
@@ -27,6 +28,7 @@ namespace pelmora
 void ProjectInstaller::InstallBindings(Scene& scene)
 {
     platform::Use<platform::Device>().SetKeepAwake(true);
+    VibrationManager::Initialize();
 
     Container& services = scene.Services();
     GameConfigInstaller::InstallBindings(services);

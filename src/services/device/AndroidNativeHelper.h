@@ -5,16 +5,24 @@
 namespace pelmora
 {
 
-// UNBUILT
+/// The app's activity and what hangs on it, each fetched once and kept for the run.
 class AndroidNativeHelper
 {
 public:
-    static int AndroidSDKInt() { return platform::AndroidObject("android.os.Build$VERSION").Get("SDK_INT").AsInt(); }
+    static platform::AndroidObject Activity();
+    static platform::AndroidObject Window();
+    static platform::AndroidObject Resources();
+    static platform::AndroidObject Configuration();
+    static int AndroidSDKInt();
 
-    static platform::AndroidObject Configuration()
-    {
-        return platform::AndroidObject::CurrentActivity().Call("getResources").AsObject().Call("getConfiguration").AsObject();
-    }
+    static void RunOnAndroidUiThread(Callback action);
+};
+
+/// The activity as the plug-ins are handed it.
+class AndroidTools
+{
+public:
+    static platform::AndroidObject Activity() { return AndroidNativeHelper::Activity(); }
 };
 
 } // namespace pelmora

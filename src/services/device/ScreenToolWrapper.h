@@ -3,11 +3,17 @@
 namespace pelmora
 {
 
-// UNBUILT
+/// The screen's density and the room that a notch takes, from the screen-tools plug-in.
 class ScreenToolWrapper
 {
 public:
-    static float IphoneXExtraPixels() { return 0; }
+    static float Density();
+    /// The height of the top safe area in density-independent pixels.
+    static float IphoneXExtraPixels();
+    static float IphoneXExtraBottomPixels() { return 0; }
+    static float GetHeightBackForSattusBarAndroid();
+    static bool IsIphoneX() { return false; }
+    static bool IsTablet() { return false; }
 };
 
 } // namespace pelmora

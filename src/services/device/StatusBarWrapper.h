@@ -1,25 +1,26 @@
 #pragma once
 
-#include "platform/Platform.h"
-#include "platform/device/Device.h"
+#include "services/device/IStatusBar.h"
 
 namespace pelmora
 {
 
-/// The colour of the status bar's icons.
-enum class StatusBarTheme
-{
-    Light,
-    Black
-};
+class MessageBus;
+struct ApplicationFocus;
 
-// UNBUILT
+/// How the game reaches the status bar. It hides the bar on a pause and brings it back as it was wanted.
 class StatusBarWrapper
 {
 public:
-    static void SetActive(bool) {}
-    static void SetTheme(StatusBarTheme) {}
-    static int BarHeight() { return static_cast<int>(platform::Use<platform::Device>().safeInsets.top); }
+    static void Initialize(IStatusBar& statusBar, MessageBus& signalBus);
+
+    static void SetActive(bool active);
+    static void SetTheme(StatusBarTheme theme);
+    /// In pixels.
+    static int BarHeight();
+
+    /// For a system on which the bar should follow the focus instead.
+    static void OnFocus(const ApplicationFocus& focus);
 };
 
 } // namespace pelmora

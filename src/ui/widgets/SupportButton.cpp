@@ -9,7 +9,7 @@ namespace pelmora
 void SupportButton::OnStart()
 {
     if (Button* button = GetNode().Get<Button>())
-        button->OnClick.Subscribe(this, [this] { _support->SendEmail(); });
+        button->OnClick.Subscribe(this, &Support::SendEmail);
 }
 
 } // namespace pelmora
