@@ -2,7 +2,7 @@
 
 #include "app/installers/BindComponent.h"
 #include "foundation/MainTimer.h"
-#include "play/field/ZoneUtility.h"
+#include "play/markers/ZoneUtility.h"
 #include "progress/currency/EnergyController.h"
 #include "progress/currency/LivesController.h"
 #include "progress/views/CoinItemView.h"
