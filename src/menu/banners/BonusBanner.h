@@ -1,0 +1,21 @@
+#pragma once
+
+#include "menu/banners/IBanner.h"
+
+namespace pelmora
+{
+
+/// Invites the player to the game's social page, where bonus pictures are given away. It is always shown.
+class BonusBanner : public Component, public IBanner
+{
+public:
+    Node& RectTransform() const override { return GetNode(); }
+    void OnClick(const std::string& placement) override;
+    void UpdateView() override { GetNode().SetActive(true); }
+    bool IsViewUpdate() const override { return true; }
+
+protected:
+    void OnCreated() override;
+};
+
+} // namespace pelmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+#include "menu/banners/IBanner.h"
+
+namespace pelmora
+{
+
+class WindowsManager;
+
+/// Leads to the page of our other games. It is kept out of the carousel for now.
+class MoreGamesBanner : public Component, public IBanner
+{
+public:
+    Node& RectTransform() const override { return GetNode(); }
+    void OnClick(const std::string& placement) override;
+    void UpdateView() override { GetNode().SetActive(false); }
+    bool IsViewUpdate() const override { return true; }
+
+protected:
+    void OnCreated() override;
+
+private:
+    Inject<WindowsManager> _windowsManager;
+};
+
+} // namespace pelmora
