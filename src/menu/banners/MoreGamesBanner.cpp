@@ -1,0 +1,23 @@
+#include "menu/banners/MoreGamesBanner.h"
+
+#include "content/network/NetworkConnection.h"
+#include "menu/banners/BannerTap.h"
+#include "ui/dialogs/NotConnectionWindow.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace pelmora
+{
+
+void MoreGamesBanner::OnClick(const std::string& placement)
+{
+    if (!NetworkConnection::IsConnected())
+    {
+        _windowsManager->OpenWindow<NotConnectionWindow>()->Initialize(
+            Guard(this, [this, placement] { OnClick(placement); }));
+        return;
+    }
+    ReportBannerTap("banner_more_games");
+    // UNBUILT
+}
+
+} // namespace pelmora
