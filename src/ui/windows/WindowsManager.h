@@ -69,6 +69,7 @@ public:
                                    [](const Ref<BaseWindow>& window) { return dynamic_cast<T*>(window.Get()); });
     }
 
+    bool IsOpen(const BaseWindow* window) const;
     bool IsOpenedAny() const { return !_windows.empty(); }
     /// Null when none is open.
     BaseWindow* Top() const;
@@ -92,7 +93,6 @@ private:
     Node& AddWindowNode(const std::string& name);
     void Adopt(BaseWindow& window);
 
-    bool IsOpen(const BaseWindow* window) const;
     /// Null with fewer than two windows.
     BaseWindow* BeneathTop() const;
     void Push(BaseWindow& window);

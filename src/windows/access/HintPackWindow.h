@@ -1,18 +1,36 @@
 #pragma once
 
+#include "engine/scene/Container.h"
 #include "ui/windows/BaseWindowAnimatedScaleAlpha.h"
 
 namespace pelmora
 {
 
-// UNBUILT
+class AdsManager;
+class GameController;
+class ShopContainer;
+
+/// Offers a hint for a video when the player has none. The level's clock and its zoom rest while it is open.
 class HintPackWindow : public BaseWindowAnimatedScaleAlpha
 {
 public:
-    void Initialize(Callback /*action*/) {}
+    /// `action` runs after the video, rewarded or not.
+    void Initialize(Callback action);
+    void OnHidden() override;
 
 protected:
-    void Build() override {}
+    void Build() override;
+
+private:
+    void OnVideo();
+    void OnReward();
+    void OnVideoClosed();
+    void SetLevelRunning(bool running);
+
+    Inject<ShopContainer> _shopContainer;
+    Inject<AdsManager> _adsManager;
+    Inject<GameController> _gameController;
+    Callback _action;
 };
 
 } // namespace pelmora
