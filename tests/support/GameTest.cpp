@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Json.h"
-#include "engine/io/Preferences.h"
 #include "hosting/SampleServer.h"
+#include "progress/ApplicationData.h"
 
 namespace pelmora::test
 {
@@ -66,7 +66,7 @@ void GameTest::LaunchToMenu()
 {
     const Callback start = std::exchange(settings.start, nullptr);
     settings.start = [start] {
-        Preferences::SetInt("tutorial_completed", 1);
+        ApplicationData::SetTutorShown(true);
         start ? start() : StartGame();
     };
     LaunchPastConsent();
