@@ -6,6 +6,7 @@
 #include "play/field/PinchableScrollRect.h"
 #include "progress/currency/ShopContainer.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/VideoPrice.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/dialogs/AdsNotReadyYetWindow.h"
 #include "ui/windows/WindowsManager.h"
@@ -45,7 +46,7 @@ void HintPackWindow::OnReward()
     using namespace GameConstants;
     _shopContainer->AddCurrencyCount(CurrencyType::Hint, Hints::ForRewardCount);
     if (auto* analytics = AnalyticsController::Instance())
-        analytics->RewardedHintConvert(PurchaseParams::Video(_adsManager->RewardedRevenue()), PurchaseParams::Units(AnalyticsHintKey, AnalyticsHintKey));
+        analytics->RewardedHintConvert(LastVideoPrice(), PurchaseParams::Units(AnalyticsHintKey, AnalyticsHintKey));
 }
 
 void HintPackWindow::OnVideoClosed()

@@ -1,7 +1,7 @@
 #include "windows/events/EventWindow.h"
 
 #include "app/GameConstants.h"
-#include "services/ads/AdsManager.h"
+#include "services/ads/VideoPrice.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/lists/DynamicLibrary.h"
 #include "windows/events/EventItemUnlock.h"
@@ -33,7 +33,7 @@ void EventWindow::OnItemUnlocked()
     if (_eventInfo)
         _dynamicLibrary->UpdateAll();
     if (auto* analytics = AnalyticsController::Instance())
-        analytics->RewardedLevelConvert(PurchaseParams::Video(Inject<AdsManager>()->RewardedRevenue()), PurchaseParams::Units(AnalyticsHintKey, AnalyticsHintKey));
+        analytics->RewardedLevelConvert(LastVideoPrice(), PurchaseParams::Units(AnalyticsHintKey, AnalyticsHintKey));
 }
 
 void EventWindow::OnHidden()
