@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Container.h"
 
 namespace pelmora
 {
+
+class Field;
 
 // UNBUILT
 class GameController : public Component
@@ -16,6 +19,8 @@ public:
     /// Must be false once the level has ended: the hint button refunds a paid hint by it.
     bool CanHint() const { return false; }
     void Hint() {}
+    void SetLevelTimerState(bool /*running*/) {}
+    pelmora::Field& Field() const { return *Inject<pelmora::Field>(); }
 };
 
 } // namespace pelmora
