@@ -86,7 +86,7 @@ TEST(Ref, ReadsAsEmptyAndGuardsGoQuietOnceTheObjectIsGone)
     guarded(1);
 
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->Count(), std::logic_error);
+    EXPECT_THROW(*ref, std::logic_error);
     EXPECT_EQ(calls, 1);
 }
 
