@@ -11,6 +11,8 @@ namespace pelmora
 class Image;
 class Label;
 class LevelTimer;
+class Sprite;
+struct ThemedColor;
 
 /// The line under the stars: the title of a special or a bonus picture, or the clock of a timed one.
 /// It takes no room while it has nothing to show.
@@ -26,8 +28,7 @@ protected:
     void OnCreated() override;
 
 private:
-    void ShowSpecialTitle();
-    void ShowBonusTitle();
+    void ShowTitle(const char* key, ThemedColor tone, Sprite icon, ThemedColor iconTone);
 
     Ref<Node> _strip;
     Ref<Label> _title;

@@ -57,6 +57,7 @@ private:
     void Draw();
     /// Takes the ring of that row of the size table.
     void SetRing(int row);
+    void SetRingColor(Color color);
 
     Ref<CanvasGroup> _canvasGroup;
     Ref<Node> _ring;
@@ -69,6 +70,7 @@ private:
     Ref<ZoneCircle> _pair;
     std::shared_ptr<pelmora::Zone> _zone;
     Sequence _bounceSequence;
+    Tween _landing;
     bool _isCompleted = false;
     bool _isHintPlaying = false;
 };
