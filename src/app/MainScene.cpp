@@ -4,8 +4,8 @@
 #include "app/installers/MainSceneInstaller.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "play/field/GameScreen.h"
 #include "ui/kit/Pieces.h"
-#include "ui/views/GameViewAnimator.h"
 #include "ui/views/MenuViewAnimator.h"
 
 namespace pelmora
@@ -23,10 +23,8 @@ void BuildMenu(Node& canvas, Container& services)
 
 void BuildGameScreen(Node& canvas, Container& services)
 {
-    GameViewAnimator& view = canvas.AddChild<GameViewAnimator>("GameView");
-    services.BindInstance(view);
-    // UNBUILT: the field goes under the view's node; the launcher and the level controller are bound here.
-    view.HideFast();
+    GameScreen::Build(canvas, services);
+    // UNBUILT: the launcher and the level controller are bound here.
 }
 
 } // namespace

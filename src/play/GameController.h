@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Container.h"
 
@@ -7,6 +8,7 @@ namespace pelmora
 {
 
 class Field;
+struct RuntimeLevelData;
 
 // UNBUILT
 class GameController : public Component
@@ -14,6 +16,9 @@ class GameController : public Component
 public:
     static inline std::string NextZoneKey;
     static inline std::string LastOpenedLevelKey;
+
+    Event<std::shared_ptr<RuntimeLevelData>> OnLevelStart;
+    Event<> OnLevelEnd;
 
     void Dispose() {}
     /// Must be false once the level has ended: the hint button refunds a paid hint by it.

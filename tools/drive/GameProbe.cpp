@@ -4,9 +4,11 @@
 #include "app/splash/SplashScreen.h"
 #include "engine/canvas/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "play/field/Field.h"
+#include "play/markers/ZoneCircle.h"
+#include "ui/lists/BaseInfoView.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
-#include "ui/lists/BaseInfoView.h"
 
 namespace pelmora::drive::GameProbe
 {
@@ -39,7 +41,13 @@ std::string KeyOf(const Node& control)
 
 std::optional<LevelState> CurrentLevel()
 {
-    return std::nullopt; // UNBUILT
+    const Inject<Field> field;
+    if (!field || !field->HasZones())
+        return std::nullopt;
+    LevelState level{.key = field->LevelKey(), .zones = {}};
+    for (const Ref<ZoneCircle>& marker : field->Zones())
+        level.zones.push_back({FlipY(marker->GetNode().WorldPosition()), marker->IsCompleted()});
+    return level;
 }
 
 } // namespace pelmora::drive::GameProbe

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "play/IGameplay.h"
 #include "progress/ProgressTypes.h"
+#include "ui/theme/Themed.h"
 
 namespace pelmora
 {
@@ -12,7 +13,6 @@ class Image;
 class Label;
 class LevelTimer;
 class Sprite;
-struct ThemedColor;
 
 /// The line under the stars: the title of a special or a bonus picture, or the clock of a timed one.
 /// It takes no room while it has nothing to show.
