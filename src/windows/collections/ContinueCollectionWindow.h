@@ -12,6 +12,7 @@ namespace pelmora
 class BookImageInfo;
 class BookInfo;
 class GameManager;
+class AnalyticsController;
 class Label;
 class Menu;
 class PreviewLoader;
@@ -36,6 +37,7 @@ private:
 
     Inject<GameManager> _gameManager;
     Inject<Menu> _menu;
+    Inject<AnalyticsController> _analytics;
 
     Ref<PreviewLoader> _preview;
     Ref<Label> _title;

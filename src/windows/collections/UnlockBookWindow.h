@@ -8,6 +8,7 @@ namespace pelmora
 {
 
 class CoinsPanelAnimation;
+class AnalyticsController;
 class Label;
 class RawImage;
 class ShopContainer;
@@ -29,6 +30,7 @@ private:
     void BuyByCoins();
 
     Inject<ShopContainer> _shopContainer;
+    Inject<AnalyticsController> _analytics;
 
     Ref<CoinsPanelAnimation> _coinsPanel;
     Ref<RawImage> _preview;

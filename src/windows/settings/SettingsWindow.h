@@ -8,6 +8,7 @@ namespace pelmora
 {
 
 class AdsManager;
+class AnalyticsController;
 class Label;
 class Menu;
 class ScrollView;
@@ -35,10 +36,10 @@ protected:
     void OnCreated() override;
 
 private:
-    void BuildSoundRows(Node& column);
-    void BuildLookRows(Node& column);
-    void BuildHelpRows(Node& column);
-    void BuildAboutRows(Node& column);
+    void BuildSoundRows(Node& group);
+    void BuildLookRows(Node& group);
+    void BuildHelpRows(Node& group);
+    void BuildPrivacyRows(Node& group);
 
     void ShowCurrentTrack();
     void ShowCurrentTheme();
@@ -46,6 +47,7 @@ private:
     void ReplayTutorial();
 
     Inject<AdsManager> _adsManager;
+    Inject<AnalyticsController> _analytics;
     Inject<WindowsManager> _windowsManager;
     Inject<Menu> _menu;
 

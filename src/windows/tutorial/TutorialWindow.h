@@ -13,6 +13,7 @@ namespace pelmora
 {
 
 class AdsManager;
+class AnalyticsController;
 class BouncingAnimation;
 class GameManager;
 class Label;
@@ -56,6 +57,7 @@ private:
     Inject<GameManager> _gameManager;
     Inject<Menu> _menu;
     Inject<AdsManager> _adsManager;
+    Inject<AnalyticsController> _analytics;
 
     std::vector<Ref<Page>> _pages;
     Ref<Label> _timeText;

@@ -1,0 +1,47 @@
+#include "windows/settings/AboutUsWindow.h"
+
+#include "platform/Platform.h"
+#include "platform/device/Device.h"
+#include "ui/kit/Kit.h"
+#include "ui/screen/BannerArea.h"
+#include "ui/windows/WindowsManager.h"
+#include "windows/settings/SettingsRows.h"
+
+namespace pelmora
+{
+
+using namespace kit;
+
+namespace
+{
+
+void BuildIntroduction(Node& column)
+{
+    Node& introduction = Column(column, "Introduction", {.spacing = 14, .padding = Insets::Symmetric(70, 10), .stretch = true});
+    Picture(introduction, "Logo", Sprite::Art("logo"), {320, 320});
+    kit::Text(introduction, "Name", Raw("Pelmora"), Type::Display);
+    kit::Text(introduction, "Version", Tr("about_version", platform::Use<platform::Device>().Info().appVersion), Type::Caption);
+    kit::Text(introduction, "Text", "about_description", Type::Body);
+}
+
+} // namespace
+
+void AboutUsWindow::Build()
+{
+    Page page(Content(), "settings_about");
+    page.bar.BackButton().OnTap(this, &AboutUsWindow::OnBackButton);
+
+    Node& column = ScrollColumn(page.body.AddChild<BannerAreaResizer>("AboveBanner").GetNode(), "List", 20).Content();
+    BuildIntroduction(column);
+    SettingsRows::AddSocialPages(SettingsRows::Section(column, "Community", "settings_section_community"));
+    Node& data = SettingsRows::Section(column, "Data", "settings_section_data");
+    SettingsRows::AddLegalPages(data);
+    SettingsRows::AddEraseData(data);
+}
+
+void AboutUsWindow::OnBackButton()
+{
+    _windowsManager->CloseLast().OnComplete(this, [this] { Call(_closeCallback); });
+}
+
+} // namespace pelmora

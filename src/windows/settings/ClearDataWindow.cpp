@@ -1,0 +1,84 @@
+#include "windows/settings/ClearDataWindow.h"
+
+#include "app/MainManager.h"
+#include "content/StorageManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "platform/Platform.h"
+#include "platform/device/Device.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/Attribution.h"
+#include "progress/ProgressManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/kit/Kit.h"
+
+namespace pelmora
+{
+
+namespace
+{
+
+/// What the game keeps directly in its data folder, apart from progress and downloads. They are named one by one
+/// because the player may have chosen a folder that holds other things too.
+constexpr const char* OwnFiles[] = {"preferences.json", "preferences.json.damaged", "remote-config.json", "logevent.txt"};
+constexpr char OutboxFolder[] = "Outbox";
+
+void ForgetPlayerInServices()
+{
+    auto& analytics = platform::Use<platform::AppAnalytics>();
+    analytics.ResetData();
+    analytics.SetCollectionEnabled(false);
+    platform::Use<platform::Attribution>().ForgetUser();
+}
+
+/// A link among these is removed itself; what it leads to stays.
+void EraseStoredData()
+{
+    // First, or a save that is still on its way would bring something back.
+    Files::BlockWrites();
+    Preferences::DeleteAll();
+
+    ProgressManager::Clear();
+    Files::DeleteFolder(StorageManager::DownloadsPath());
+    Files::DeleteFolder(Paths::Data() / OutboxFolder);
+    for (const char* name : OwnFiles)
+        Files::Delete(Paths::Data() / name);
+    Files::Flush();
+}
+
+Routine EraseAndQuit()
+{
+    AnalyticsController::Instance()->ClearUserData();
+    co_await NextFrame();
+    ForgetPlayerInServices();
+    co_await NextFrame();
+    EraseStoredData();
+    co_await NextFrame();
+    QUITAPP;
+}
+
+} // namespace
+
+void ClearDataWindow::Build()
+{
+    using namespace kit;
+    Dialog dialog(*this, {.icon = "delete_forever", .tone = Tone::Heart, .title = "clear_data_window_title", .text = "clear_data_window_description"});
+    dialog.Action("Erase", "clear_data_window_btn", {.style = ButtonStyle::Danger}).OnTap(this, &ClearDataWindow::OnClear);
+    SetBackButton(dialog.Secondary("Cancel", "common_cancel"));
+    dialog.CloseButton();
+}
+
+void ClearDataWindow::OnClear()
+{
+    if (!std::exchange(_isErasing, true))
+        MainManager::RoutineHost().StartRoutine(EraseAndQuit());
+}
+
+void ClearDataWindow::OnBack()
+{
+    if (!_isErasing)
+        BaseWindowAnimatedPos::OnBack();
+}
+
+} // namespace pelmora

@@ -1,0 +1,45 @@
+#include "windows/settings/PickerWindow.h"
+
+#include "engine/scene/Node.h"
+#include "windows/settings/ChoicePanel.h"
+
+#include <algorithm>
+
+namespace pelmora
+{
+
+ChoicePanel& PickerWindow::AddPanel(Node& parent, std::string name)
+{
+    auto& panel = parent.AddChild<ChoicePanel>(std::move(name));
+    panel.OnSelectEvent.Subscribe(this, [this, id = static_cast<int>(panels.size())] { OnSelect(id); });
+    panels.push_back(panel);
+    return panel;
+}
+
+void PickerWindow::OnStartShow()
+{
+    const int stored = StoredChoice();
+    panels[stored >= 0 && stored < std::ssize(panels) ? stored : 0]->Activate();
+}
+
+void PickerWindow::OnSelect(int id)
+{
+    for (int other = 0; other < std::ssize(panels); ++other)
+        panels[other]->SetOn(other == id);
+    Preview(id);
+}
+
+void PickerWindow::OnClickApply()
+{
+    const auto selected = std::ranges::find_if(panels, [](const Ref<ChoicePanel>& panel) { return panel->IsOn(); });
+    Store(selected == panels.end() ? 0 : static_cast<int>(selected - panels.begin()));
+    BaseWindowAnimatedPos::OnBack();
+}
+
+void PickerWindow::OnBack()
+{
+    UndoPreview();
+    BaseWindowAnimatedPos::OnBack();
+}
+
+} // namespace pelmora

@@ -1,0 +1,33 @@
+#include "windows/settings/ThemesWindow.h"
+
+#include "services/analytics/AnalyticsController.h"
+#include "ui/theme/DeviceThemeWrapper.h"
+
+namespace pelmora
+{
+
+using ThemeMode = DeviceThemeWrapper::ThemeMode;
+
+int ThemesWindow::StoredChoice() const
+{
+    return static_cast<int>(DeviceThemeWrapper::SelectedThemeMode());
+}
+
+void ThemesWindow::Preview(int id)
+{
+    DeviceThemeWrapper::PreviewTheme(static_cast<ThemeMode>(id));
+}
+
+void ThemesWindow::Store(int id)
+{
+    const auto mode = static_cast<ThemeMode>(id);
+    DeviceThemeWrapper::ChangeTheme(mode);
+    _analytics->ChooseAppearence(mode);
+}
+
+void ThemesWindow::UndoPreview()
+{
+    DeviceThemeWrapper::ChangeTheme(DeviceThemeWrapper::SelectedThemeMode());
+}
+
+} // namespace pelmora
