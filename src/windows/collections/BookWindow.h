@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "engine/scene/Container.h"
 #include "ui/windows/BaseWindow.h"
 
 #include <memory>
@@ -12,7 +11,6 @@ namespace pelmora
 class BookInfo;
 class DynamicLibrary;
 class EnergyPanel;
-class GameManager;
 class Label;
 class LevelInfo;
 class LivesPanel;
@@ -38,7 +36,6 @@ protected:
 private:
     void BuildSummary(Node& header);
 
-    Inject<GameManager> _gameManager;
 
     Ref<DynamicLibrary> _dynamicLibrary;
     Ref<PreviewLoader> _preview;

@@ -11,6 +11,9 @@ class BookProgressData;
 namespace CollectionPieces
 {
 
+/// What analytics call the start of a picture from one of them.
+constexpr char Placement[] = "collection";
+
 /// The dialog's preview, in the wide shape of a collection's cover.
 kit::Photo Cover(kit::Dialog& dialog);
 

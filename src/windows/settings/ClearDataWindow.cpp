@@ -5,8 +5,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "platform/Platform.h"
-#include "platform/device/Device.h"
 #include "platform/services/AppServices.h"
 #include "platform/services/Attribution.h"
 #include "progress/ProgressManager.h"
@@ -55,7 +55,7 @@ Routine EraseAndQuit()
     co_await NextFrame();
     EraseStoredData();
     co_await NextFrame();
-    QUITAPP;
+    Stage::Current().RequestQuit();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace kit;
 namespace
 {
 
-constexpr std::array<const char*, AudioManager::TrackCount> TrackCovers{"🌅", "🌊", "🌙", "🌿"};
+constexpr std::array<const char*, AudioManager::TrackCount> TrackCovers{"⛵", "🌷", "🌙", "🌞"};
 
 void BuildTrack(Node& panel, int trackId)
 {

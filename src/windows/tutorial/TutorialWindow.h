@@ -41,6 +41,8 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr int LastStep = 3;
+
     void Build();
     void ShowCurrentTime();
     void OnNext();
@@ -52,6 +54,7 @@ private:
     void StartNextPicture();
     void Launch(const std::shared_ptr<LevelInfo>& picture);
     void Hide();
+    void KeepBannerOff();
 
     Inject<MainTimer> _mainTimer;
     Inject<GameManager> _gameManager;
