@@ -1,7 +1,9 @@
 #include "windows/collections/CollectionPieces.h"
 
 #include "progress/pictures/BookProgressData.h"
+#include "engine/core/Text.h"
 #include "ui/kit/Kit.h"
+#include "ui/localization/LocalizationManager.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +16,11 @@ kit::Photo CollectionPieces::Cover(kit::Dialog& dialog)
     kit::Fix(*cover.node.Parent(), 780, 430);
     cover.node.Fill({.top = 64, .bottom = 40});
     return cover;
+}
+
+void CollectionPieces::ShowTitle(Label& label, const char* key, const std::string& title)
+{
+    kit::SetWords(label, kit::Raw(Text::Fill(LocalizationManager::TranslateKey(key), {title})));
 }
 
 void CollectionPieces::ShowProgress(const BookProgressData& progress, Label& text, Node& meter)

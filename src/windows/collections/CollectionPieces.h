@@ -17,6 +17,9 @@ constexpr char Placement[] = "collection";
 /// The dialog's preview, in the wide shape of a collection's cover.
 kit::Photo Cover(kit::Dialog& dialog);
 
+/// A translated heading around the collection's title, which comes from the server and so is never markup.
+void ShowTitle(Label& label, const char* key, const std::string& title);
+
 /// Writes "finished/all" and fills the meter to match.
 void ShowProgress(const BookProgressData& progress, Label& text, Node& meter);
 

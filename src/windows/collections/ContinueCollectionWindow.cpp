@@ -25,7 +25,7 @@ void ContinueCollectionWindow::Initialize(BookImageInfoPtr bookImageInfo)
     if (!book)
         return;
 
-    kit::SetWords(*_title, kit::Tr("continue_collection_title", book->Title()));
+    CollectionPieces::ShowTitle(*_title, "continue_collection_title", book->Title());
     _preview->Load(PreviewLoader::Kind::Book, book->Key());
     ShowProgress(book);
 }

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "ui/kit/Words.h"
 #include "ui/windows/WindowsManager.h"
+#include "windows/collections/CollectionPieces.h"
 
 namespace pelmora
 {
@@ -35,7 +36,7 @@ void UnlockBookWindow::Initialize(std::string bookKey, Texture preview, Callback
     _collectionPrice = CollectionPrice();
 
     const BookInfoPtr book = MainManager::ProgressManager()->GetBookFromName(_bookKey);
-    kit::SetWords(*_titleText, kit::Tr("unlock_collection_window_title", book ? book->Title() : _bookKey));
+    CollectionPieces::ShowTitle(*_titleText, "unlock_collection_window_title", book ? book->Title() : _bookKey);
     kit::SetWords(*_buyByCoinsButtonText, kit::Raw(CurrencyExtensions::ToCurrencyString(_collectionPrice)));
     _coinsPanel->UpdateView();
     _preview->SetTexture(std::move(preview));

@@ -16,7 +16,7 @@
 #include "ui/localization/LocalizationText.h"
 #include "ui/theme/DeviceThemeWrapper.h"
 #include "ui/windows/WindowsManager.h"
-#include "windows/dormant/MoreGamesWebViewWindow.h"
+#include "windows/moregames/MoreGamesWebViewWindow.h"
 #include "windows/settings/SoundtrackWindow.h"
 
 namespace pelmora

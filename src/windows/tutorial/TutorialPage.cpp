@@ -8,7 +8,7 @@
 #include "play/tutorial/ZoomHand.h"
 #include "ui/kit/Words.h"
 #include "ui/theme/switchers/AThemeSwitcher.h"
-#include "WINBAR"
+#include "windows/effects/WinProgressBar.h"
 #include "windows/tutorial/TutorialPicture.h"
 #include "windows/tutorial/TutorialZoneCircle.h"
 

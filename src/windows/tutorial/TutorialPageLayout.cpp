@@ -1,6 +1,6 @@
 #include "play/tutorial/TapHand.h"
 #include "ui/kit/Kit.h"
-#include "WINBAR"
+#include "windows/effects/WinProgressBar.h"
 #include "windows/tutorial/TutorialPage.h"
 #include "windows/tutorial/TutorialPicture.h"
 

@@ -2,6 +2,9 @@
 
 #include "app/GameConstants.h"
 #include "app/MainManager.h"
+#include "content/GameConfig.h"
+#include "content/documents/LevelInfo.h"
+#include "content/network/NetworkConnection.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Node.h"
@@ -127,6 +130,10 @@ void TutorialWindow::KeepBannerOff()
 
 void TutorialWindow::Launch(const LevelInfoPtr& picture)
 {
+    // Such a picture stops at the no-internet dialog, which needs a page behind it.
+    if (!NetworkConnection::IsConnected() && !MainManager::GameConfig()->IsStreamingFile(picture->Key()))
+        _menu->SelectTab(TabScreen::library, false);
+
     _gameManager->StartGame(picture, "tutorial", {});
     _menu->Init(MenuWindowTabType::Library);
     Hide();
@@ -152,13 +159,9 @@ void TutorialWindow::OnDisable()
     if (_mainTimer)
         _mainTimer->EverySecondTime.Unsubscribe(this);
     _sequence.Kill();
-    if (_buttonBouncingAnimation)
-        _buttonBouncingAnimation->StopAnimation();
+    _buttonBouncingAnimation->StopAnimation();
     for (const Ref<Page>& page : _pages)
-    {
-        if (page)
-            page->Dispose();
-    }
+        page->Dispose();
     AdsManager::SetBannerActive(true);
 }
 
