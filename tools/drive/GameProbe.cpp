@@ -9,7 +9,6 @@
 #include "ui/lists/BaseInfoView.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
-#include "windows/tutorial/TutorialWindow.h"
 
 namespace pelmora::drive::GameProbe
 {
@@ -24,12 +23,9 @@ std::string ScreenName()
 
 std::vector<std::string> OpenWindows()
 {
-    // UNBUILT: a full-screen ad.
+    // UNBUILT: the how-to-play overlay and a full-screen ad.
     const Ref<WindowsManager>& windows = MainManager::WindowsManager();
-    std::vector<std::string> names = windows ? windows->OpenedNames() : std::vector<std::string>();
-    if (TutorialWindow::IsOpened)
-        names.insert(names.begin(), "TutorialWindow");
-    return names;
+    return windows ? windows->OpenedNames() : std::vector<std::string>();
 }
 
 bool IsInputLocked()
