@@ -16,7 +16,7 @@ namespace
 
 void BuildMenu(Node& canvas, Container& services)
 {
-    MenuViewAnimator& view = canvas.AddChild<MenuViewAnimator>("MenuView");
+    MenuViewAnimator& view = canvas.AddChild<Canvas>("Menu").GetNode().AddChild<MenuViewAnimator>("MenuView");
     services.BindInstance(view);
     // UNBUILT: the menu goes under the view's node, and binds what others inject.
 }

@@ -88,7 +88,7 @@ void BuildTopPanel(Node& panel, Field::Parts& parts, GameTutorialView::Parts& tu
 {
     parts.topPanel = panel.Add<CanvasGroup>();
     parts.lifeIndicator = panel.AddChild<LifeIndicatorView>("Heart");
-    Node& heart = parts.lifeIndicator->GetNode().Place(Anchor::Right, {124, 124}, {-Margin, 0});
+    Node& heart = parts.lifeIndicator->GetNode().Place(Anchor::Right, {120, 120}, {-48, 0});
     tutorial.heartGroup = heart.Add<CanvasGroup>();
 
     Node& middle = Column(panel, "Progress", {.spacing = 4});
@@ -136,7 +136,8 @@ GameScreen GameScreen::Build(Node& parent, Container& services)
     Node& topPanel = body.AddChild("TopPanel").DockTop(TopPanelHeight);
     TapButton& back = BuildBackButton(topPanel, tutorial);
     BuildTopPanel(topPanel, parts, tutorial);
-    Node& zoomInIndicator = BuildBottomPanel(body.AddChild("BottomPanel").DockBottom(BottomPanelHeight), parts, tutorial);
+    Node& zoomInIndicator =
+        BuildBottomPanel(body.AddChild("BottomPanel").DockBottom(BottomPanelHeight), parts, tutorial);
     parts.zoom = BuildZoom(zoomView, parts, zoomInIndicator);
     parts.hintButton->SetZoom(*parts.zoom);
 

@@ -15,7 +15,7 @@ class GameProgressBar : public ProgressBar
 {
 public:
     /// The room between the back button and the heart on the narrowest screen.
-    static constexpr float Width = 760;
+    static constexpr float Width = 750;
 
     GameProgressBar();
 

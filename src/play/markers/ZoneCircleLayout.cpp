@@ -14,7 +14,7 @@ namespace
 
 /// The dark rim that keeps a ring readable on any picture.
 constexpr float EdgeWidth = 4;
-constexpr float EdgeAlpha = 0.3f;
+constexpr float EdgeAlpha = 0.45f;
 
 Particles& Twinkles(Node& parent)
 {
