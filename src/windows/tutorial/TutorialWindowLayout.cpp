@@ -30,7 +30,9 @@ Label& BuildPhone(Node& stage)
     Flex(clock.GetNode());
     for (const char* icon : {"signal_cellular_alt", "wifi", "battery_full"})
         Icon(statusBar, icon, 36);
-    Shape(phone, "Camera", Sprite::Pill(), {Tone::Ink.light, Tone::Muted.dark}).GetNode().Place(Anchor::Top, {150, 40}, {0, -28});
+    Shape(phone, "Camera", Sprite::Pill(), {Tone::Ink.light, Tone::Muted.dark})
+        .GetNode()
+        .Place(Anchor::Top, {34, 34}, {0, -32});
     return clock;
 }
 
