@@ -15,8 +15,7 @@ constexpr float MaxTexels = 512;
 
 } // namespace
 
-Cutout::Cutout(Color color) : Graphic(color)
-{}
+Cutout::Cutout(Color color) : Graphic(color) {}
 
 Cutout& Cutout::AddHole(Node& hole, float cornerRadius)
 {
@@ -42,7 +41,9 @@ std::vector<Cutout::Opening> Cutout::CurrentOpenings() const
     {
         if (!hole.node || !hole.node->IsActive())
             continue;
-        const Transform toVeil = toLocal * hole.node->WorldTransform();
+        // Rounding on the way through world space would have a veil repainted whenever it moves with its hole.
+        const Transform toVeil =
+            hole.node->Parent() == &GetNode() ? hole.node->LocalTransform() : toLocal * hole.node->WorldTransform();
         const Rect rect = toVeil.Bounds(hole.node->LocalRect());
         if (!rect.IsEmpty())
             openings.push_back({rect, hole.cornerRadius * toVeil.Scale().x});
@@ -77,7 +78,9 @@ void Cutout::BuildMesh(Mesh& mesh, const MeshTarget& target)
 
 Texture Cutout::PaintOpenings(const Rect& area) const
 {
-    const auto texels = [](float length) { return static_cast<int>(std::min(std::ceil(length / TexelSize), MaxTexels)); };
+    const auto texels = [](float length) {
+        return static_cast<int>(std::min(std::ceil(length / TexelSize), MaxTexels));
+    };
     Bitmap bitmap(texels(area.width), texels(area.height));
     for (int y = 0; y < bitmap.Height(); ++y)
     {
