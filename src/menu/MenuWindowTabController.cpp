@@ -29,7 +29,8 @@ void MenuWindowTabController::AddButton(MenuWindowTabButton& button)
 
 void MenuWindowTabController::SelectTab(MenuWindowTabType type, bool byButton)
 {
-    if (_currentTab && _currentTab->TabType() == type)
+    // After `Init` the current page is still hidden, and choosing it has to show it.
+    if (_currentTab && _currentTab->TabType() == type && _currentTab->GetNode().IsActiveSelf())
     {
         if (byButton)
             _currentTab->DoubleClick();
@@ -37,7 +38,8 @@ void MenuWindowTabController::SelectTab(MenuWindowTabType type, bool byButton)
     }
 
     MenuWindowTab& page = GetTab(type);
-    OnDeactivate();
+    if (_currentTab != &page)
+        OnDeactivate();
     _currentTab = page;
     page.OnActivate(false);
     UpdateTabButtons();

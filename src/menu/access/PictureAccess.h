@@ -108,7 +108,6 @@ public:
 private:
     struct Attempt;
 
-    /// The steps are the attempt's, so they may point back at it.
     PictureAccess& Add(std::function<void(Attempt&, Callback next)> step);
 
     std::shared_ptr<Attempt> _attempt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Container.h"
+#include "engine/tween/Tween.h"
 #include "progress/ProgressTypes.h"
 #include "ui/views/MenuWindowTab.h"
 
@@ -14,7 +15,6 @@ class CategoriesPanel;
 class CoinsPanelAnimation;
 class DynamicLibrary;
 class EnergyPanel;
-class GameManager;
 class LibraryPopups;
 class LivesPanel;
 class Menu;
@@ -24,6 +24,9 @@ class ScrollShadow;
 class FilteredTab : public MenuWindowTab
 {
 public:
+    /// Where the middle of the category strip stops, from the top of the page.
+    static constexpr float CATEGORIES_PANEL_TOP_OFFSET = -93;
+
     /// The last picture started outside the collections. The grid opens at it, once.
     static std::string LastOpenedLevelKey;
 
@@ -33,28 +36,30 @@ public:
     void MoveToTop() override;
 
     void OnCloseBonusWindow() { OnLibraryUpdated(); }
+    /// For a dialog that brings a coins counter of its own.
+    void ShowCoinsPanel(bool shown);
+    BannerScroller& Banners() const { return *_bannerScroller; }
 
 protected:
     void OnCreated() override;
 
 private:
     void Build();
-    void BuildEmptyState(Node& parent);
-    void BuildPlusMoreButton();
+    void BuildStrip(Node& header);
+    void BuildEmptyStates(Node& header);
+    void BuildFindMoreButtons(Node& header);
     void PlacePlusMoreButton();
     /// Lets the strip scroll with the grid until it reaches the top, where it stays.
     void UpdateHeader();
 
     Routine ActivateRoutine();
-    void FreezeRemoteValues();
-    void ShowCounters();
     void RefreshLibrary();
     void MarkDirty() { _needUpdate = true; }
     void OnLibraryUpdated();
     void OnCategoryChanged();
     void OnElementClicked(const LevelInfoPtr& picture);
+    void ShowCoinsShort(const std::string& key);
 
-    Inject<GameManager> _gameManager;
     Inject<Menu> _menu;
     Ref<Node> _topPanel;
     Ref<EnergyPanel> _energyPanel;
@@ -65,11 +70,14 @@ private:
     Ref<Node> _categoriesParent;
     Ref<BannerScroller> _bannerScroller;
     Ref<ScrollShadow> _scrollShadow;
+    Ref<Node> _findMoreButton;
     Ref<Node> _plusMoreButton;
     Ref<Node> _noPictures;
     Ref<Node> _noBonusPictures;
     Ref<LibraryPopups> _popups;
-    RoutineHandle _activation;
+    /// Not the component's own host, since an activation begins while the page is hidden.
+    RoutineRunner _activation;
+    Tween _refusal;
     bool _needUpdate = true;
 };
 
