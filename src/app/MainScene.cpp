@@ -4,6 +4,8 @@
 #include "app/installers/MainSceneInstaller.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "menu/Menu.h"
+#include "play/GameManager.h"
 #include "play/field/GameScreen.h"
 #include "ui/kit/Pieces.h"
 #include "ui/views/MenuViewAnimator.h"
@@ -18,13 +20,14 @@ void BuildMenu(Node& canvas, Container& services)
 {
     MenuViewAnimator& view = canvas.AddChild<Canvas>("Menu").GetNode().AddChild<MenuViewAnimator>("MenuView");
     services.BindInstance(view);
-    // UNBUILT: the menu goes under the view's node, and binds what others inject.
+    Menu::Build(view.GetNode(), services);
 }
 
 void BuildGameScreen(Node& canvas, Container& services)
 {
     GameScreen::Build(canvas, services);
     // UNBUILT: the launcher and the level controller are bound here.
+    services.BindInstance(canvas.Add<GameManager>());
 }
 
 } // namespace

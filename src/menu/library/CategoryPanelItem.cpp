@@ -37,7 +37,7 @@ void CategoryPanelItem::Init(std::shared_ptr<CategoryItemModel> category)
     _color = Info->Color().a > 0 ? Info->Color() : kit::Tone::Accent.light;
     _placeholder->SetColor(_color.WithAlpha(TintStrength));
     kit::SetWords(_tabButton->Title(), kit::Raw(LocalizationManager::TranslateKey(
-                                           Info->Localization, GameConstants::LocalizationTitleKey, true)));
+                                           Info->Localization, GameConstants::LocalizationTitleKey, "")));
     OnDeselect();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pelmora
+{
+
+// UNBUILT
+class TutorialGameplay
+{
+public:
+    static bool Completed() { return false; }
+};
+
+} // namespace pelmora
