@@ -44,6 +44,7 @@ struct LevelPictures
     {
         member("_imageBytes1", top);
         member("_imageBytes2", bottom);
+        member("_zones", zones);
     }
 
     static std::shared_ptr<LevelPictures> Load()
@@ -54,6 +55,7 @@ struct LevelPictures
 
     Bytes top;
     Bytes bottom;
+    std::vector<std::shared_ptr<Zone>> zones;
 };
 
 /// The whole game of a new player, in the menu, with only its packaged pictures.

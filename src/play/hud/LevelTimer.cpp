@@ -54,7 +54,7 @@ void LevelTimer::OnLevelStart(std::shared_ptr<RuntimeLevelData> data)
 {
     _runtimeData = std::move(data);
     UpdateView();
-    _mainTimer->EverySecondTime.Subscribe(this, &LevelTimer::UpdateView);
+    _mainTimer->EverySecondTime.Subscribe(this, [this] { _hasTicked = true; });
     Show();
 }
 
@@ -63,6 +63,13 @@ void LevelTimer::OnLevelEnd()
     _mainTimer->EverySecondTime.Unsubscribe(this);
     // The tick that ends the level would otherwise leave its last second on the display.
     UpdateView();
+}
+
+void LevelTimer::LateUpdate()
+{
+    // Not on the tick itself, which the controller may hear later than this view.
+    if (std::exchange(_hasTicked, false))
+        UpdateView();
 }
 
 void LevelTimer::UpdateView()

@@ -28,6 +28,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void LateUpdate() override;
 
 private:
     void OnLevelStart(std::shared_ptr<RuntimeLevelData> data);
@@ -45,6 +46,7 @@ private:
     Ref<Label> _timeText;
     std::shared_ptr<RuntimeLevelData> _runtimeData;
     Tween _fade;
+    bool _hasTicked = false;
     bool _isDanger = false;
 };
 
