@@ -39,6 +39,9 @@ protected:
     void OnCreated() override;
 
 private:
+    void BuildCalendar(Node& card);
+    void BuildPlayButton(Node& footer);
+
     void OnLibraryUpdated();
     void ChangeMonth(DateTime date);
     void OnClickPreMonth() { StepMonth(-1); }
@@ -48,6 +51,8 @@ private:
     void UpdateButtonView();
     void UpdateNotice();
     void OnClick();
+    void UnlockDay(const LevelInfo& picture);
+    Routine BlockPlayWhileLoading();
 
     Inject<WindowsManager> _windowsManager;
     Ref<Node> _preMonthButton;
@@ -56,6 +61,7 @@ private:
     Ref<DailyProgressPanel> _progress;
     Ref<DailyCalendar> _calendar;
     Ref<kit::PillButton> _playButton;
+    Ref<Node> _playButtonShadow;
     Ref<Label> _playButtonSubtitleText;
     Ref<Label> _notice;
     bool _loading = false;

@@ -10,7 +10,6 @@ namespace pelmora
 
 class EventBanner;
 class EventInfo;
-class EventsCurrentSubtab;
 class EventsSubtabController;
 class GameManager;
 class MainTimer;
@@ -36,8 +35,7 @@ protected:
 private:
     void UpdateView();
     void UpdateBanner();
-    /// Makes room for the banner above the items, or takes it away.
-    void UpdatePositions(bool withBanner);
+    void OnLibraryUpdated();
     void ChangeScrollPos();
     void TryShowEventTimeOver();
     Routine ShowTutorial();
@@ -47,7 +45,6 @@ private:
     Inject<MainTimer> _mainTimer;
     Ref<EventBanner> _currentEventBanner;
     Ref<EventsSubtabController> _tabController;
-    Ref<EventsCurrentSubtab> _currentSubtab;
     std::vector<Ref<ScrollView>> _scrolls;
     Ref<ScrollShadow> _scrollShadow;
     std::shared_ptr<EventInfo> _currentEvent;

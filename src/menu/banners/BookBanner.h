@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+#include "menu/banners/IBanner.h"
+#include "progress/ProgressTypes.h"
+
+namespace pelmora
+{
+
+class Label;
+class Menu;
+class PreviewLoader;
+class WindowsManager;
+
+/// Offers the first collection that has started and is still locked.
+class BookBanner : public Component, public IBanner
+{
+public:
+    Node& RectTransform() const override { return GetNode(); }
+    void OnClick(const std::string& placement) override;
+    void UpdateView() override;
+    bool IsViewUpdate() const override { return _isViewUpdate; }
+    void Hide() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnUpdateBooks();
+    Routine CoUpdateView();
+
+    Inject<WindowsManager> _windowsManager;
+    Inject<Menu> _menu;
+    Ref<Label> _nameText;
+    Ref<PreviewLoader> _preview;
+    BookInfoPtr _currentBook;
+    RoutineHandle _coUpdateView;
+    bool _isViewUpdate = false;
+};
+
+} // namespace pelmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+#include "menu/banners/IBanner.h"
+#include "progress/ProgressTypes.h"
+
+namespace pelmora
+{
+
+class ImageView;
+class Label;
+class MenuWindowTabController;
+
+/// Shows today's next daily picture. A tap plays it if the day is unlocked, and otherwise opens the daily page.
+class DailyBanner : public Component, public IBanner
+{
+public:
+    Node& RectTransform() const override { return GetNode(); }
+    void OnClick(const std::string& placement) override;
+    void UpdateView() override;
+    bool IsViewUpdate() const override { return _isViewUpdate; }
+    void Hide() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Routine CoUpdateView(LevelInfoPtr picture);
+    void OnClicked(LevelInfoPtr picture);
+
+    Inject<MenuWindowTabController> _tabController;
+    Ref<Label> _dateText;
+    Ref<Label> _progressText;
+    Ref<ImageView> _imageView;
+    RoutineHandle _coUpdateView;
+    bool _isViewUpdate = false;
+};
+
+} // namespace pelmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+#include "engine/scene/Node.h"
+
+#include <memory>
+
+namespace pelmora
+{
+
+class EventInfo;
+class Label;
+class MainTimer;
+class PreviewLoader;
+
+/// An event's title, picture, progress and time left.
+class EventBanner : public Component
+{
+public:
+    Event<> OnTimeOver;
+
+    virtual void Initialize(std::shared_ptr<EventInfo> event);
+    /// Hides it at once without an event, and shows it in the next frame with one.
+    virtual void UpdateView();
+    virtual void UpdateTimeLeft();
+    /// The time left is kept up to date from here until `OnDeactivate`, which also forgets the event.
+    virtual void OnActivate();
+    virtual void OnDeactivate();
+
+protected:
+    void OnCreated() override;
+
+    std::shared_ptr<EventInfo> _currentEvent;
+
+private:
+    Routine CoUpdateView();
+
+    Inject<MainTimer> _mainTimer;
+    Ref<Label> _title;
+    Ref<Label> _timeLeft;
+    Ref<PreviewLoader> _preview;
+    Ref<Label> _progress;
+    Ref<Node> _progressSlider;
+    RoutineHandle _coUpdateView;
+};
+
+} // namespace pelmora

@@ -1,0 +1,48 @@
+#include "menu/banners/EventBannerMainScreen.h"
+
+#include "menu/Menu.h"
+#include "menu/banners/BannerScroller.h"
+#include "menu/banners/BannerTap.h"
+#include "menu/events/EventQueries.h"
+
+namespace pelmora
+{
+
+void EventBannerMainScreen::UpdateView()
+{
+    _currentEvent = EventQueries::Running();
+    EventBanner::UpdateView();
+    _isViewUpdate = true;
+    OnActivate();
+}
+
+void EventBannerMainScreen::Hide()
+{
+    OnDeactivate();
+    IBanner::Hide();
+}
+
+void EventBannerMainScreen::OnActivate()
+{
+    EventBanner::OnActivate();
+    OnTimeOver.Subscribe(&Carousel(), &BannerScroller::Activate);
+}
+
+void EventBannerMainScreen::OnDeactivate()
+{
+    EventBanner::OnDeactivate();
+    OnTimeOver.Unsubscribe(&Carousel());
+}
+
+void EventBannerMainScreen::OnClick(const std::string&)
+{
+    ReportBannerTap("banner_event");
+    _menu->SelectTab(TabScreen::current_event, true);
+}
+
+BannerScroller& EventBannerMainScreen::Carousel() const
+{
+    return *GetNode().GetInParents<BannerScroller>();
+}
+
+} // namespace pelmora
