@@ -4,8 +4,8 @@
 #include "content/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Animate.h"
-#include "menu/banners/BonusBanner.h"
-#include "menu/banners/MoreGamesBanner.h"
+#include "menu/banners/kinds/BonusBanner.h"
+#include "menu/banners/kinds/MoreGamesBanner.h"
 #include "menu/banners/UIDots.h"
 
 #include <algorithm>

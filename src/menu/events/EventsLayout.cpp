@@ -1,6 +1,6 @@
 #include "engine/canvas/input/ScrollView.h"
 #include "menu/banners/BannerCard.h"
-#include "menu/banners/EventBanner.h"
+#include "menu/banners/kinds/EventBanner.h"
 #include "menu/events/EventView.h"
 #include "menu/events/EventsCurrentSubtab.h"
 #include "menu/events/EventsLastEventsSubtab.h"

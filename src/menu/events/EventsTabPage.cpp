@@ -5,7 +5,7 @@
 #include "content/documents/EventInfo.h"
 #include "engine/canvas/input/ScrollView.h"
 #include "foundation/MainTimer.h"
-#include "menu/banners/EventBanner.h"
+#include "menu/banners/kinds/EventBanner.h"
 #include "menu/events/EventQueries.h"
 #include "menu/events/EventsSubtabController.h"
 #include "play/GameManager.h"

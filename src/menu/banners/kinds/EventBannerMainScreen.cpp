@@ -1,4 +1,4 @@
-#include "menu/banners/EventBannerMainScreen.h"
+#include "menu/banners/kinds/EventBannerMainScreen.h"
 
 #include "menu/Menu.h"
 #include "menu/banners/BannerScroller.h"

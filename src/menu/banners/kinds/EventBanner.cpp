@@ -1,4 +1,4 @@
-#include "menu/banners/EventBanner.h"
+#include "menu/banners/kinds/EventBanner.h"
 
 #include "app/MainManager.h"
 #include "content/documents/EventInfo.h"

@@ -1,4 +1,4 @@
-#include "menu/banners/BookBanner.h"
+#include "menu/banners/kinds/BookBanner.h"
 
 #include "app/MainManager.h"
 #include "content/LibraryManager.h"

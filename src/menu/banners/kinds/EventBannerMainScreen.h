@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/banners/EventBanner.h"
+#include "menu/banners/kinds/EventBanner.h"
 #include "menu/banners/IBanner.h"
 
 namespace pelmora

@@ -1,4 +1,4 @@
-#include "menu/banners/DailyBanner.h"
+#include "menu/banners/kinds/DailyBanner.h"
 
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"

@@ -1,9 +1,10 @@
-#include "menu/banners/MoreGamesBanner.h"
+#include "menu/banners/kinds/MoreGamesBanner.h"
 
 #include "content/network/NetworkConnection.h"
 #include "menu/banners/BannerTap.h"
 #include "ui/dialogs/NotConnectionWindow.h"
 #include "ui/windows/WindowsManager.h"
+#include "windows/moregames/MoreGamesWebViewWindow.h"
 
 namespace pelmora
 {
@@ -17,7 +18,7 @@ void MoreGamesBanner::OnClick(const std::string& placement)
         return;
     }
     ReportBannerTap("banner_more_games");
-    // UNBUILT
+    _windowsManager->OpenWindow<MoreGamesWebViewWindow>()->Initialize("banner");
 }
 
 } // namespace pelmora

@@ -1,4 +1,4 @@
-#include "menu/banners/BonusBanner.h"
+#include "menu/banners/kinds/BonusBanner.h"
 
 #include "menu/banners/BannerTap.h"
 #include "services/links/LinkHelper.h"
