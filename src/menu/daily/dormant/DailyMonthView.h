@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "foundation/collections/IPoolable.h"
