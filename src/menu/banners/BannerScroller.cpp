@@ -4,8 +4,6 @@
 #include "content/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Animate.h"
-#include "menu/banners/kinds/BonusBanner.h"
-#include "menu/banners/kinds/MoreGamesBanner.h"
 #include "menu/banners/UIDots.h"
 
 #include <algorithm>
@@ -26,11 +24,6 @@ constexpr float DragDamping = 2.3f;
 constexpr float ChangeBannerOffset = 50;
 constexpr float ClickOffset = 10;
 constexpr double ClickTime = 0.2;
-
-bool IsPromotion(const IBanner& banner)
-{
-    return dynamic_cast<const BonusBanner*>(&banner) || dynamic_cast<const MoreGamesBanner*>(&banner);
-}
 
 } // namespace
 
@@ -133,7 +126,9 @@ void BannerScroller::UpdateBanners()
     for (const Ref<IBanner>& banner : _allBanners)
         banner->UpdateView();
 
-    const auto isReadyContent = [](const Ref<IBanner>& banner) { return !IsPromotion(*banner) && banner->IsViewUpdate(); };
+    const auto isReadyContent = [](const Ref<IBanner>& banner) {
+        return !banner->IsPromotion() && banner->IsViewUpdate();
+    };
     if (!_isMovedBonusBanner && std::ranges::any_of(_allBanners, isReadyContent))
         MoveBonusBannerToEnd();
 }

@@ -1,12 +1,10 @@
-#include "engine/canvas/graphics/Mask.h"
 #include "menu/banners/BannerCard.h"
 #include "menu/banners/BannerScroller.h"
 #include "menu/banners/kinds/BonusBanner.h"
-#include "menu/banners/kinds/MoreGamesBanner.h"
-#include "menu/banners/UIDots.h"
 #include "menu/banners/kinds/BookBanner.h"
 #include "menu/banners/kinds/DailyBanner.h"
 #include "menu/banners/kinds/EventBannerMainScreen.h"
+#include "menu/banners/kinds/MoreGamesBanner.h"
 #include "ui/cells/ImageView.h"
 #include "ui/kit/Kit.h"
 
@@ -27,14 +25,10 @@ BannerScroller::BannerTemplate Banner(std::string name)
 } // namespace
 
 BannerScroller::BannerScroller()
-    : BannerScroller({Banner<BonusBanner>("Banner.Bonus"), Banner<DailyBanner>("Banner.Daily"), Banner<EventBannerMainScreen>("Banner.Event"), Banner<BookBanner>("Banner.Book"), Banner<MoreGamesBanner>("Banner.MoreGames")})
+    : BannerScroller({Banner<BonusBanner>("Banner.Bonus"), Banner<DailyBanner>("Banner.Daily"),
+                      Banner<EventBannerMainScreen>("Banner.Event"), Banner<BookBanner>("Banner.Book"),
+                      Banner<MoreGamesBanner>("Banner.MoreGames")})
 {}
-
-void BannerScroller::OnCreated()
-{
-    _content = GetNode().AddChild<Mask>("Viewport").GetNode().DockTop(BannerCard::Height).AddChild("Content");
-    _dots = GetNode().AddChild("Dots").DockBottom(Height - BannerCard::Height).Add<UIDots>();
-}
 
 void DailyBanner::OnCreated()
 {
@@ -69,7 +63,8 @@ void EventBanner::OnCreated()
 
 void BookBanner::OnCreated()
 {
-    BannerCard card(GetNode(), {.left = Tone::Success, .right = Tone::Sky, .text = "menu_screen_library_banner_book_text"});
+    BannerCard card(GetNode(),
+                    {.left = Tone::Success, .right = Tone::Sky, .text = "menu_screen_library_banner_book_text"});
     _nameText = card.Title();
     card.Action("menu_screen_library_banner_open");
     _preview = card.Preview("📚");

@@ -17,6 +17,8 @@ public:
     virtual void UpdateView() = 0;
     /// Whether the last `UpdateView` has finished.
     virtual bool IsViewUpdate() const = 0;
+    /// It advertises, rather than showing something to play.
+    virtual bool IsPromotion() const { return false; }
     /// Hides it and lets go of everything, also in the middle of an update.
     virtual void Hide() { RectTransform().SetActive(false); }
 };

@@ -16,6 +16,7 @@ public:
     void OnClick(const std::string& placement) override;
     void UpdateView() override { GetNode().SetActive(false); }
     bool IsViewUpdate() const override { return true; }
+    bool IsPromotion() const override { return true; }
 
 protected:
     void OnCreated() override;
