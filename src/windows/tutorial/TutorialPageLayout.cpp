@@ -58,6 +58,7 @@ void TutorialPage::BuildButtons(Node& phone)
     _hintButtonSelector = hint.AddChild<Image>("Selector", Sprite::Ring(10), Tone::Gold.light.WithAlpha(0));
     _hintButtonSelector->GetNode().Fill(Insets::All(-16));
     _hintButtonCounter = CountBadge(hint, "Count");
+    _hintButtonCounter->GetNode().SetName("HintsLeft");
 }
 
 void TutorialPage::BuildMessagePanel(Node& phone)

@@ -1,0 +1,139 @@
+#include "content/remote/RemoteConfigManager.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Stage.h"
+#include "platform/device/Device.h"
+#include "progress/currency/ShopContainer.h"
+#include "support/GameTest.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/theme/DeviceThemeWrapper.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace pelmora::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public GameTest
+{
+public:
+    void OpenSettings()
+    {
+        LaunchToMenu();
+        Tap("Tab.Settings");
+    }
+
+    void EraseEverything()
+    {
+        Tap("About");
+        WaitForWindow("AboutUsWindow");
+        Tap("EraseData");
+        Tap("Erase");
+        WaitUntil("the end", [](const auto&) { return Stage::Current().IsQuitRequested(); });
+        Quit();
+    }
+
+    std::vector<std::string> DataFolderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(DataDir()))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+};
+
+TEST_F(SettingsTest, SwitchesAreKeptBetweenRuns)
+{
+    OpenSettings();
+    for (const char* name : {"Music", "Sounds", "Vibration", "HideCompleted"})
+        Tap(name);
+    Restart();
+    Tap("Tab.Settings");
+    Game().WaitFor("Music");
+
+    EXPECT_FALSE(AudioManager::MusicEnabled());
+    EXPECT_FALSE(AudioManager::SoundsEnabled());
+    EXPECT_FALSE(RemoteConfigManager::GetLocalBool(RemoteKey::vibration));
+    EXPECT_TRUE(RemoteConfigManager::GetLocalBool(RemoteKey::hide_completed));
+    Tap("Music");
+    EXPECT_TRUE(AudioManager::MusicEnabled());
+}
+
+TEST_F(SettingsTest, AThemeIsPreviewedUndoneByGoingBackAndKeptByApply)
+{
+    settings.launch.dark = true;
+    OpenSettings();
+    Preferences::SetInt("theme_mode", 7);
+    for (const auto& [leaveBy, endsDark] : {std::pair{"Close", true}, {"Apply", false}})
+    {
+        Tap("Appearance");
+        Tap("Theme.Light");
+        Tap("Theme.Light");
+        EXPECT_FALSE(DeviceThemeWrapper::IsDarkTheme());
+        Tap(leaveBy);
+        WaitForMenu();
+        EXPECT_EQ(DeviceThemeWrapper::IsDarkTheme(), endsDark);
+        EXPECT_EQ(State().Shows("Light"), !endsDark);
+    }
+}
+
+TEST_F(SettingsTest, ATrackIsPreviewedUndoneByGoingBackAndKeptByApply)
+{
+    OpenSettings();
+    const auto playing = [] { return Stage::Current().Find<AudioManager>()->MusicSource().Clip(); };
+    const auto first = playing();
+    for (const auto& [leaveBy, isKept] : {std::pair{"Close", false}, {"Apply", true}})
+    {
+        Tap("Soundtrack");
+        Tap("Track.0");
+        Tap("Track.1");
+        EXPECT_NE(playing(), first);
+        Tap(leaveBy);
+        WaitForMenu();
+        EXPECT_EQ(playing() != first, isKept);
+        EXPECT_EQ(AudioManager::CurrentTrackId(), isKept ? 1 : 3);
+        EXPECT_EQ(State().Shows("Garden Path"), isKept);
+    }
+}
+
+TEST_F(SettingsTest, TheSupportAndLegalRowsOpenTheirAddresses)
+{
+    using testing::EndsWith, testing::StartsWith;
+    OpenSettings();
+    Tap("Support");
+    Tap("About");
+    Tap("Terms");
+    Tap("Privacy");
+    EXPECT_THAT(platform::Use<platform::Device>().OpenedUrls(), testing::ElementsAre(StartsWith("mailto:"), EndsWith("/terms"), EndsWith("/privacy")));
+}
+
+TEST_F(SettingsTest, ErasingLeavesOnlyWhatIsNotTheGamesAndTheNextLaunchIsAFirstOne)
+{
+    const TempFolder elsewhere;
+    std::ofstream(elsewhere.Path() / "diary.txt") << "mine";
+    std::ofstream(DataDir() / "notes.txt") << "mine";
+    fs::create_directories(DataDir() / "Holidays");
+    fs::create_directories(DataDir() / "Progress");
+    fs::create_directory_symlink(elsewhere.Path(), DataDir() / "Progress" / "link");
+    fs::create_directory_symlink(elsewhere.Path(), DataDir() / "Saves");
+
+    OpenSettings();
+    const int startingCoins = ShopContainer::Instance()->GetCurrencyCount(CurrencyType::Coin);
+    ShopContainer::Instance()->AddCurrencyCount(CurrencyType::Coin, 5);
+    Tap("Music");
+    EraseEverything();
+
+    EXPECT_THAT(DataFolderEntries(), testing::UnorderedElementsAre(".lock", "notes.txt", "Holidays"));
+    EXPECT_TRUE(fs::exists(elsewhere.Path() / "diary.txt"));
+
+    LaunchPastConsent();
+    WaitForWindow("TutorialWindow");
+    EXPECT_TRUE(AudioManager::MusicEnabled());
+    EXPECT_EQ(ShopContainer::Instance()->GetCurrencyCount(CurrencyType::Coin), startingCoins);
+}
+
+} // namespace
+} // namespace pelmora::test
