@@ -9,6 +9,7 @@
 #include "ui/lists/BaseInfoView.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
+#include "windows/tutorial/TutorialWindow.h"
 
 namespace pelmora::drive::GameProbe
 {
@@ -23,9 +24,12 @@ std::string ScreenName()
 
 std::vector<std::string> OpenWindows()
 {
-    // UNBUILT: the how-to-play overlay and a full-screen ad.
+    // UNBUILT: a full-screen ad.
     const Ref<WindowsManager>& windows = MainManager::WindowsManager();
-    return windows ? windows->OpenedNames() : std::vector<std::string>();
+    std::vector<std::string> names = windows ? windows->OpenedNames() : std::vector<std::string>();
+    if (TutorialWindow::IsOpened)
+        names.insert(names.begin(), "TutorialWindow");
+    return names;
 }
 
 bool IsInputLocked()
