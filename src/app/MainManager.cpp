@@ -27,9 +27,9 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
+#include "windows/consent/GDPRWindow.h"
 #include "windows/results/DailyWinWindow.h"
 #include "windows/results/WinWindow.h"
-#include "windows/settings/GDPRWindow.h"
 
 namespace pelmora
 {

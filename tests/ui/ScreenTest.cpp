@@ -2,6 +2,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/Input.h"
 #include "services/ads/AdsManager.h"
+#include "services/device/DisplayMetrics.h"
 #include "ui/adapters/AspectDependentGeometry.h"
 #include "ui/adapters/CustomLayoutGroups.h"
 #include "ui/screen/BannerArea.h"
@@ -32,6 +33,7 @@ TEST_F(ScreenTest, TheInputLockIsCountedAndNeverGoesBelowZero)
 TEST_F(ScreenTest, AreasWaitForTheMeasuresAndFollowResizesWithoutAddingUp)
 {
     Device().safeInsets = {.top = 40, .bottom = 20};
+    DisplayMetrics::Density = 1;
     Node& header = Root().AddChild("Header").DockTop(100);
     Node& footer = Root().AddChild("Footer").DockBottom(100);
     Node& body = Root().AddChild<SafeAreaResizer>("Body", true).GetNode();

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "play/field/Field.h"
 #include "play/markers/ZoneCircle.h"
+#include "services/ads/house/HouseAds.h"
 #include "ui/lists/BaseInfoView.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
@@ -13,6 +14,17 @@
 
 namespace pelmora::drive::GameProbe
 {
+
+namespace
+{
+
+bool IsAdShowing()
+{
+    const Inject<HouseAds> ads;
+    return ads && ads->IsFullScreenShowing();
+}
+
+} // namespace
 
 std::string ScreenName()
 {
@@ -24,17 +36,18 @@ std::string ScreenName()
 
 std::vector<std::string> OpenWindows()
 {
-    // UNBUILT: a full-screen ad.
     const Ref<WindowsManager>& windows = MainManager::WindowsManager();
     std::vector<std::string> names = windows ? windows->OpenedNames() : std::vector<std::string>();
     if (TutorialWindow::IsOpened)
         names.insert(names.begin(), "TutorialWindow");
+    if (IsAdShowing())
+        names.emplace_back("FullScreenAd");
     return names;
 }
 
 bool IsInputLocked()
 {
-    return !Input::Current().IsEnabled();
+    return !Input::Current().IsEnabled() && !IsAdShowing();
 }
 
 std::string KeyOf(const Node& control)

@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "progress/currency/ShopContainer.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/house/HouseAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/device/DisplayMetrics.h"
 #include "services/device/StatusBarAndroid.h"
@@ -48,6 +49,7 @@ void ProjectInstaller::InstallBindings(Scene& scene)
     services.Bind<ShopContainer>();
     services.Bind<AnalyticsController>();
     services.Bind<NetworkConnection>();
+    BindComponent<HouseAds>(scene, "HouseAds");
     services.Bind<AdsManager>();
 }
 

@@ -75,6 +75,8 @@ private:
     Routine ReportInterstitialRequest();
 
     Inject<AnalyticsController> _analytics;
+    /// Owns the subscriptions to the wrapper.
+    std::optional<Object> _listening;
     std::map<AdType, platform::LoadedAdRecord> _lastLoaded;
     int _interstitialStartCount = 0;
     bool _rewardedWaitTimedOut = false;

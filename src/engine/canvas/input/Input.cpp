@@ -60,9 +60,20 @@ HitArea* Input::HitTest(Vec2 point)
     return nullptr;
 }
 
+void Input::SetOverlay(const Node& overlay)
+{
+    _overlay = overlay;
+}
+
+HitArea* Input::Reach(Vec2 point) const
+{
+    HitArea* hit = _enabled || _overlay ? HitTest(point) : nullptr;
+    return hit && (_enabled || hit->GetNode().IsInside(*_overlay)) ? hit : nullptr;
+}
+
 HitArea* Input::PressTarget(Vec2 point) const
 {
-    const HitArea* hit = _enabled ? HitTest(point) : nullptr;
+    const HitArea* hit = Reach(point);
     return hit ? HitArea::FindHandler(&hit->GetNode(), &HitArea::HandlesPress) : nullptr;
 }
 
@@ -145,7 +156,7 @@ void Input::ApplyPress(Source source, Vec2 position)
     std::ranges::sort(_touches, {}, &Touch::id);
     if (id == 0)
         _position = position;
-    if (_enabled)
+    if (_enabled || Reach(position))
         contact->gesture.Begin();
 }
 
@@ -179,7 +190,7 @@ void Input::ApplyWheel(Vec2 position, Vec2 steps)
     if (_contacts.empty())
         _position = position;
 
-    const HitArea* hit = _enabled ? HitTest(position) : nullptr;
+    const HitArea* hit = Reach(position);
     if (!hit)
         return;
     if (HitArea* taker = HitArea::ChooseFor(steps, HitArea::FindHandlers(&hit->GetNode(), &HitArea::HandlesWheel)))

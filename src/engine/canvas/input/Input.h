@@ -38,6 +38,9 @@ public:
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return _enabled; }
 
+    /// For as long as it lives, what is under this node takes input even while input is off: something that the system
+    /// has put over the app.
+    void SetOverlay(const Node& overlay);
     /// While it is off, a second finger is ignored altogether.
     void SetMultiTouch(bool enabled) { _multiTouch = enabled; }
     bool IsMultiTouch() const { return _multiTouch; }
@@ -101,10 +104,13 @@ private:
     Touch& TouchOf(const Contact& contact);
     int FreeId() const;
     void CancelGestures();
+    /// The top-most hit area at that point, if it may take input now.
+    HitArea* Reach(Vec2 point) const;
 
     std::deque<Report> _reports;
     std::vector<std::shared_ptr<Contact>> _contacts;
     std::vector<Touch> _touches;
+    Ref<const Node> _overlay;
     Vec2 _position;
     Vec2 _wheelSteps;
     int _dragThreshold = 10;
