@@ -77,8 +77,8 @@ Menu& Menu::Build(Node& view, Container& services)
     services.BindInstance(library);
     services.BindInstance(library.Banners());
     tabs.AddPage(library);
-    // UNBUILT: AddLazyPage<EventsTabPage>(tabs, MenuWindowTabType::Events, "Events");
-    // UNBUILT: AddLazyPage<DailyTab>(tabs, MenuWindowTabType::Daily, "Daily");
+    AddLazyPage<EventsTabPage>(tabs, MenuWindowTabType::Events, "Events");
+    AddLazyPage<DailyTab>(tabs, MenuWindowTabType::Daily, "Daily");
     AddLazyPage<BooksTabPage>(tabs, MenuWindowTabType::Collections, "Collections");
     AddLazyPage<SettingsWindow>(tabs, MenuWindowTabType::Settings, "Settings");
 
