@@ -38,7 +38,8 @@ void AddBadge(TabButton& button)
 
 void BuildTabBar(Node& bar, MenuWindowTabController& tabs)
 {
-    kit::Backdrop(bar, kit::Tone::Card);
+    // It runs on behind the ad banner, so that the bar does not float while there is none.
+    kit::Backdrop(bar, kit::Tone::Card).GetNode().Fill({.bottom = -2 * TabBarHeight});
     kit::Shape(bar, "Edge", {}, kit::Tone::Line).GetNode().DockTop(3);
     Node& row = kit::Row(bar, "Buttons", {.padding = Insets::Symmetric(12, 0), .stretch = true}).DockTop(TabBarHeight);
 

@@ -15,6 +15,7 @@ constexpr int SecondsForTimed = 120;
 constexpr int DailiesADay = 5;
 constexpr int PicturesInACollection = 6;
 constexpr int PastEvents = 2;
+constexpr int EasyPicturesAgeInDays = 3650;
 
 /// Goes through all places again and again, starting each round somewhere else.
 Place PlaceInTurn(int turn)
@@ -35,7 +36,11 @@ Entry LibraryPicture(int number)
                      .place = PlaceInTurn(number - 1),
                      .published = Catalogue::FirstDay().AddHours(-number)};
     if (number <= EasyPictures)
+    {
         picture.difficulty = number == 1 ? Difficulty::Tutorial : Difficulty::Easy;
+        // The game moves these to the front, where they only stay together if they come from behind the rest.
+        picture.published = picture.published.AddDays(-EasyPicturesAgeInDays);
+    }
     else if (number % 13 == 0)
         picture.kind = Kind::Bonus;
     else if (number % 10 == 7)

@@ -1,0 +1,95 @@
+#include "menu/Menu.h"
+
+#include "menu/library/CategoriesPanel.h"
+#include "support/GameTest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace pelmora
+{
+namespace
+{
+
+constexpr int Pictures = 10'000;
+/// Enough for a page's activation, which is spread over frames, and for its previews.
+constexpr int FramesOfASwitch = 30;
+
+/// Processor time, which a busy machine does not stretch.
+double MainThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+class BigLibrary : public test::GameTest
+{
+public:
+    BigLibrary()
+    {
+        pictureCount = Pictures;
+        LaunchToMenu();
+        Game().Wait(10);
+    }
+
+    /// Gives the longest of the frames from the change on, in milliseconds, without drawing.
+    double LongestFrame(const Callback& change)
+    {
+        double longest = 0;
+        for (int frame = 0; frame < FramesOfASwitch; ++frame)
+        {
+            const double start = MainThreadMilliseconds();
+            if (frame == 0)
+                change();
+            Game().Wait(1.0 / 60);
+            longest = std::max(longest, MainThreadMilliseconds() - start);
+        }
+        return longest;
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// The time shown is the longest frame of going `there` and of coming `back`.
+void Measure(benchmark::State& state, const Callback& there, const Callback& back)
+{
+    BigLibrary game;
+    const auto roundTrip = [&] {
+        const double going = game.LongestFrame(there);
+        return std::max(going, game.LongestFrame(back));
+    };
+    state.counters["first_ms"] = roundTrip();
+    for (auto _ : state)
+        state.SetIterationTime(roundTrip() / 1e3);
+}
+
+void TabSwitch(benchmark::State& state, TabScreen other)
+{
+    Measure(
+        state, [other] { Inject<Menu>()->SelectTab(other, true); },
+        [] { Inject<Menu>()->SelectTab(TabScreen::library, true); });
+}
+
+void CategoryChange(benchmark::State& state)
+{
+    Measure(
+        state, [] { CategoriesPanel::ChangeCategory("Animals", false); },
+        [] { CategoriesPanel::ChangeCategory("All", false); });
+}
+
+void TenRoundTrips(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(TabSwitch, Events, TabScreen::current_event)->Apply(TenRoundTrips);
+BENCHMARK_CAPTURE(TabSwitch, Daily, TabScreen::daily)->Apply(TenRoundTrips);
+BENCHMARK_CAPTURE(TabSwitch, Collections, TabScreen::collections)->Apply(TenRoundTrips);
+BENCHMARK_CAPTURE(TabSwitch, Settings, TabScreen::settings)->Apply(TenRoundTrips);
+BENCHMARK(CategoryChange)->Apply(TenRoundTrips);
+
+} // namespace
+} // namespace pelmora
