@@ -15,19 +15,22 @@ using namespace kit;
 
 void DailyTab::OnCreated()
 {
-    Page page(GetNode(), "daily_title");
+    Page page(GetNode(), "menu_tab_daily");
     _livesPanel = page.bar.Trailing().AddChild<LivesPanel>("Lives");
 
     Node& subtabs = page.body.AddChild("Subtabs").Fill({.top = SubtabController::Height + 12});
     _tabController = page.body.AddChild<DailySubtabController>("SubtabButtons");
     Node& strip = _tabController->GetNode();
-    _tabController->AddSubtab(subtabs.AddChild<DailyLevelsSubtab>("Levels"), strip.AddChild<DailySubtabButton>("Subtab.Pictures", "daily_subtab_levels"));
-    _tabController->AddSubtab(subtabs.AddChild<DailyTrophiesSubtab>("Trophies"), strip.AddChild<DailySubtabButton>("Subtab.Trophies", "daily_subtab_trophies"));
+    _tabController->AddSubtab(subtabs.AddChild<DailyLevelsSubtab>("Levels"),
+                              strip.AddChild<DailySubtabButton>("Subtab.Pictures", "daily_subtab_levels"));
+    _tabController->AddSubtab(subtabs.AddChild<DailyTrophiesSubtab>("Trophies"),
+                              strip.AddChild<DailySubtabButton>("Subtab.Trophies", "daily_subtab_trophies"));
 }
 
 void DailyLevelsSubtab::OnCreated()
 {
-    Node& column = Column(GetNode(), "Column", {.spacing = 28, .padding = {Margin, 20, Margin, Margin}, .stretch = true});
+    Node& column =
+        Column(GetNode(), "Column", {.spacing = 28, .padding = {Margin, 20, Margin, Margin}, .stretch = true});
     _progress = Fix(Card(column, "Progress"), {}, 270).Add<DailyProgressPanel>();
     BuildCalendar(Flex(Card(column, "Month")));
     BuildPlayButton(Fix(column.AddChild("Footer"), {}, 176));
@@ -42,7 +45,8 @@ void DailyLevelsSubtab::BuildCalendar(Node& card)
     _title->GetNode().Fill(Insets::Symmetric(TapSize, 0));
 
     const auto arrow = [&](std::string name, std::string icon, Vec2 side, auto handler) -> Node& {
-        TapButton& button = Round(header, std::move(name), std::move(icon), {.size = 130, .bare = true}).OnTap(this, handler);
+        TapButton& button =
+            Round(header, std::move(name), std::move(icon), {.size = 130, .bare = true}).OnTap(this, handler);
         return button.GetNode().Place(side, {130, 130});
     };
     _preMonthButton = arrow("PreviousMonth", "chevron_left", Anchor::Left, &DailyLevelsSubtab::OnClickPreMonth);

@@ -27,7 +27,7 @@ constexpr float BANNER_CONTENT_SPACE = 30;
 
 void EventsTabPage::OnCreated()
 {
-    Page page(GetNode(), "events_title");
+    Page page(GetNode(), "menu_tab_events");
     Node& subtabs = page.body.AddChild("Subtabs").Fill({.top = SubtabController::Height + 12});
     auto& current = subtabs.AddChild<EventsCurrentSubtab>("Current");
     auto& last = subtabs.AddChild<EventsLastEventsSubtab>("Last");
@@ -53,7 +53,8 @@ void EventsSubtab::SetList(RecyclingList& list, std::string emoji, const Words& 
 {
     _list = list;
     _emptyState = EmptyState(GetNode(), "Empty", std::move(emoji), title, text).SetActive(false);
-    _offlineState = EmptyState(GetNode(), "Offline", "📡", "events_offline_title", "events_offline_text").SetActive(false);
+    _offlineState =
+        EmptyState(GetNode(), "Offline", "📡", "events_offline_title", "events_offline_text").SetActive(false);
 }
 
 void EventsCurrentSubtab::OnCreated()
@@ -65,7 +66,8 @@ void EventsCurrentSubtab::OnCreated()
 
 void EventsLastEventsSubtab::OnCreated()
 {
-    _dynamicLibrary = GetNode().AddChild<EventsDynamicLibrary>("Events", MakeCell<EventView>, EventView::AspectRatio, ListSettings{.topOffset = ListTop});
+    _dynamicLibrary = GetNode().AddChild<EventsDynamicLibrary>("Events", MakeCell<EventView>, EventView::AspectRatio,
+                                                               ListSettings{.topOffset = ListTop});
     SetList(*_dynamicLibrary, "📜", "events_last_empty_title", "events_last_empty_text");
 }
 
@@ -74,7 +76,8 @@ void EventView::OnCreated()
     Node& marks = BuildFrame(RawImage::Fit::Cover);
     OnClick.Subscribe(this, &EventView::ClickHandler);
 
-    Node& bar = Row(marks, "Caption", {.spacing = 24, .padding = Insets::Symmetric(40, 0)}).DockBottom(104, Insets::All(22));
+    Node& bar =
+        Row(marks, "Caption", {.spacing = 24, .padding = Insets::Symmetric(40, 0)}).DockBottom(104, Insets::All(22));
     Floating(Shape(bar, "Surface", Sprite::Pill(), Tone::Scrim).GetNode());
     _titleText = Text(bar, "Title", {}, Type::Strong.Sized(46).Left().Tinted(Tone::White));
     Flex(_titleText->GetNode());

@@ -28,7 +28,7 @@ Node& Milestone(Node& marker, size_t rank, bool earned)
 {
     Node& look = marker.AddChild(earned ? "Activated" : "Deactivated");
     Paint(Picture(look, "Stop", Sprite::Pill(), {46, 46}), earned ? Tone::Accent : Tone::Line);
-    Trophy(look, rank, 112, earned).SetY(92);
+    Trophy(look, rank, 106, earned).SetY(88);
     return look;
 }
 
@@ -38,7 +38,7 @@ void DailyProgressPanel::OnCreated()
 {
     constexpr float Ends[]{0, 0.2f, 0.56f, 1};
 
-    Node& track = GetNode().AddChild("Track").DockBottom(22, {.left = 56, .right = 100, .bottom = 84});
+    Node& track = GetNode().AddChild("Track").DockBottom(22, {.left = 56, .right = 100, .bottom = 80});
     for (size_t i = 0; i < _stretches.size(); ++i)
     {
         _stretches[i].fill = Meter(track, "Stretch");
@@ -58,21 +58,24 @@ void DailyTrophyItem::OnCreated()
 {
     constexpr float Radius = 34;
 
-    Node& tile = Fix(GetNode(), 136, 136);
-    _bgColorSwitcher = tile.AddChild<Image>("Background", Sprite::Rounded(Radius)).GetNode().Add<ColorSwitcher>(Tone::Wash(Tone::Gold), Tone::Well);
-    _borderColorSwitcher = tile.AddChild<Image>("Border", Sprite::Outline(Radius, 4)).GetNode().Add<ColorSwitcher>(Tone::Gold, Tone::Line);
-    _iconActive = Trophy(tile, _rank, 98, true);
-    _iconDeactive = Trophy(tile, _rank, 88, false);
-    _star = Picture(tile, "Star", Sprite::Art("star"), {50, 50}).GetNode().SetPosition({58, 58});
+    Node& tile = Fix(GetNode(), 120, 120);
+    _bgColorSwitcher = tile.AddChild<Image>("Background", Sprite::Rounded(Radius))
+                           .GetNode()
+                           .Add<ColorSwitcher>(Tone::Wash(Tone::Gold), Tone::Well);
+    _borderColorSwitcher =
+        tile.AddChild<Image>("Border", Sprite::Outline(Radius, 4)).GetNode().Add<ColorSwitcher>(Tone::Gold, Tone::Line);
+    _iconActive = Trophy(tile, _rank, 90, true);
+    _iconDeactive = Trophy(tile, _rank, 80, false);
+    _star = Shape(tile, "Star", Sprite::Art("star"), Tone::Gold).GetNode().Place(Anchor::TopRight, {48, 48}, {16, 16});
 }
 
 void DailyMonthTrophiesPanel::OnCreated()
 {
     Node& card = Card(GetNode(), "Card");
-    _title = Text(card, "Month", {}, Type::Strong.Sized(46));
-    _title->GetNode().DockTop(100, {.left = Margin, .top = 4, .right = Margin});
+    _title = Text(card, "Month", {}, Type::Strong.Sized(42));
+    _title->GetNode().DockTop(80, {.left = Margin, .top = 4, .right = Margin});
 
-    Node& row = Row(card, "Trophies", {.spacing = 20}).Fill({.top = 100, .bottom = 30});
+    Node& row = Row(card, "Trophies", {.spacing = 20}).Fill({.top = 80, .bottom = 20});
     for (int rank = 0; rank < std::ssize(_trophies); ++rank)
         _trophies[rank] = row.AddChild<DailyTrophyItem>("Trophy", rank);
 }
@@ -83,14 +86,21 @@ void DailyTrophiesSubtab::OnCreated()
 
     _scrollRect = ScrollColumn(GetNode().AddChild("List").Fill({.top = HeaderHeight}), "Scroll");
     Node& content = _scrollRect->Content().DockTop(0, Insets::Symmetric(Margin, 0));
-    Node& grid = content.AddChild<GridLayout>("Months", GridSettings{.columns = 2, .cellSize = {0, 274}, .spacing = {Margin, Margin}}).GetNode();
+    content.Get<VerticalLayout>()->SetPadding({.top = 12, .bottom = Margin});
+    Node& grid =
+        content
+            .AddChild<GridLayout>("Months", GridSettings{.columns = 2, .cellSize = {0, 222}, .spacing = {Margin, 24}})
+            .GetNode();
     for (Ref<DailyMonthTrophiesPanel>& panel : _monthTrophiesPanels)
         panel = grid.AddChild<DailyMonthTrophiesPanel>("MonthTrophies");
 
     Node& header = GetNode().AddChild("Header").DockTop(HeaderHeight, Insets::Symmetric(Margin, 0));
     _title = Text(header, "Year", {}, Type::Heading);
     const auto arrow = [&](std::string name, std::string icon, Vec2 side, auto handler) -> Node& {
-        return Round(header, std::move(name), std::move(icon)).OnTap(this, handler).GetNode().Place(side, {TapSize, TapSize});
+        return Round(header, std::move(name), std::move(icon))
+            .OnTap(this, handler)
+            .GetNode()
+            .Place(side, {TapSize, TapSize});
     };
     _preYearButton = arrow("PreviousYear", "chevron_left", Anchor::Left, &DailyTrophiesSubtab::OnClickPreYear);
     _nextYearButton = arrow("NextYear", "chevron_right", Anchor::Right, &DailyTrophiesSubtab::OnClickNextYear);
