@@ -26,6 +26,7 @@ public:
     int PopUpShowCount() const { return 0; }
     int GameDayLoginForPopUp() const { return 0; }
     void PopUpShow() {}
+    void ShowRateUs(Callback onClosed) { Call(onClosed); }
     bool FromDeepLink = false;
     static void SaveEnergyLivesDefaultValues(GameEnums::AbTestPlacement) {}
     void ChangeCoinsPanelState(bool /*shown*/) {} // FilteredTab::ShowCoinsPanel

@@ -8,6 +8,7 @@ class TutorialGameplay
 {
 public:
     static bool Completed() { return false; }
+    void OnCloseLooseWindow() {}
 };
 
 } // namespace pelmora

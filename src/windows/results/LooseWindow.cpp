@@ -2,7 +2,7 @@
 
 #include "app/GameConstants.h"
 #include "content/documents/LevelInfo.h"
-#include "play/tutorial/TutorialGameplay.h"
+#include "play/rules/TutorialGameplay.h"
 #include "progress/currency/LivesController.h"
 #include "progress/pictures/LevelProgressData.h"
 #include "services/ads/AdsManager.h"
@@ -26,7 +26,8 @@ constexpr int AttemptCount = 0;
 
 } // namespace
 
-void LooseWindow::Initialize(const RuntimeLevelData& runtimeLevelData, IGameplay& gameplay, IGameplay::EndGameVariant endVariant)
+void LooseWindow::Initialize(const RuntimeLevelData& runtimeLevelData, IGameplay& gameplay,
+                             IGameplay::EndGameVariant endVariant)
 {
     const LevelInfo& picture = *runtimeLevelData.LevelInfo;
     const LevelProgressData& record = *runtimeLevelData.LevelProgressData;
@@ -66,7 +67,8 @@ Sequence LooseWindow::Show()
 void LooseWindow::OnShowed()
 {
     if (!std::exchange(_askedForInterstitial, true))
-        _adsManager->ShowInterIfAvailable(_isDaily ? InterstitialPlacement::failscreen_show_daily : InterstitialPlacement::failscreen_show);
+        _adsManager->ShowInterIfAvailable(_isDaily ? InterstitialPlacement::failscreen_show_daily
+                                                   : InterstitialPlacement::failscreen_show);
 }
 
 void LooseWindow::OnClickContinue()
@@ -80,7 +82,8 @@ void LooseWindow::OnClickContinue()
         return;
     }
     _busy = true;
-    _adsManager->ShowRewardedVideo(RewardedPlacement::try_again_reward, Guard(this, &LooseWindow::OnRewardCompleted), Guard(this, [this] { _busy = false; }));
+    _adsManager->ShowRewardedVideo(RewardedPlacement::try_again_reward, Guard(this, &LooseWindow::OnRewardCompleted),
+                                   Guard(this, [this] { _busy = false; }));
 }
 
 void LooseWindow::OnRewardCompleted()
@@ -89,8 +92,10 @@ void LooseWindow::OnRewardCompleted()
     const Ref<IGameplay> gameplay = std::exchange(_gameplay, nullptr);
     if (!gameplay)
         return;
-    gameplay->ContinueAfterLose(!_livesController->IsEnabled() || _livesController->Count() <= 0, _offer != Offer::Life);
-    Inject<AnalyticsController>()->RewardedLifeConvert(LastVideoPrice(), PurchaseParams::Units(AnalyticsLifeKey, AnalyticsLifeKey));
+    gameplay->ContinueAfterLose(!_livesController->IsEnabled() || _livesController->Count() <= 0,
+                                _offer != Offer::Life);
+    Inject<AnalyticsController>()->RewardedLifeConvert(LastVideoPrice(),
+                                                       PurchaseParams::Units(AnalyticsLifeKey, AnalyticsLifeKey));
     _windowsManager->Close(*this);
 }
 
@@ -106,7 +111,8 @@ void LooseWindow::OnClickClose()
         Inject<TweenController>()->FromWinToMenu(TabScreen::library);
         return;
     }
-    _adsManager->ShowInterIfAvailable(_isDaily ? InterstitialPlacement::failscreen_daily_back : InterstitialPlacement::failscreen_back,
+    _adsManager->ShowInterIfAvailable(_isDaily ? InterstitialPlacement::failscreen_daily_back
+                                               : InterstitialPlacement::failscreen_back,
                                       Guard(this, [this] { ReturnToLastMenuScreen(_pictureKey); }));
 }
 

@@ -1,6 +1,6 @@
 #include "content/remote/RemoteConfigManager.h"
 #include "progress/views/CoinsPanel.h"
-#include "ui/effects/VerticalGradientEffect.h"
+#include "ui/effects/GradientEffects.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/BannerArea.h"
 #include "windows/effects/Rotator.h"
@@ -20,10 +20,13 @@ void DailyWinWindow::Build()
     WinWindow::Build();
     Node& stage = *_view->stage;
     for (const float degrees : {2.5f, -2.5f, 5.0f, -5.0f})
-        _backgrounds.push_back(Card(stage, "Earlier", 56).Fill(Insets::All(10)).SetRotation(degrees).SetAsFirstSibling());
+        _backgrounds.push_back(
+            Card(stage, "Earlier", 56).Fill(Insets::All(10)).SetRotation(degrees).SetAsFirstSibling());
     _shine = Rays(stage, 4200, Tone::Faded(Tone::Gold, 0.2f)).SetAsFirstSibling().Add<Rotator>();
 
-    const Tag counter = Chip(stage, "Counter", {}, {.symbol = Sprite::Icon("today"), .surface = Tone::Accent, .text = Tone::White, .height = 104});
+    const Tag counter =
+        Chip(stage, "Counter", {},
+             {.symbol = Sprite::Icon("today"), .surface = Tone::Accent, .text = Tone::White, .height = 104});
     counter.node.SetAnchor(Anchor::Top);
     _progressText = counter.label;
 }
@@ -35,12 +38,17 @@ void RewardWindow::Build()
     Node& safe = SafeContent(Content()).AddChild<BannerAreaResizer>("AboveBanner").GetNode();
     Node& column = safe.AddChild("Column").Place(Anchor::Center, {ColumnWidth, 2000});
     _shine = Rays(column, 4200, Tone::Faded(Tone::White, 0.1f)).SetY(PrizeY).Add<Rotator>();
-    Text(column, "Title", "reward_window_title", Type::Display.Tinted(Tone::White)).GetNode().Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
+    Text(column, "Title", "reward_window_title", Type::Display.Tinted(Tone::White))
+        .GetNode()
+        .Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
 
     _prize = column.AddChild("Prize").Place(Anchor::Center, {560, 560}, {0, PrizeY});
     Shape(*_prize, "Glow", Sprite::Shadow(280, 90), Tone::Faded(Tone::White, 0.35f));
     for (const float side : {-1.0f, 1.0f})
-        Picture(*_prize, "Coin", Sprite::Art("coin"), {270, 270}).GetNode().SetPosition({side * 210, -70}).SetRotation(-side * 14);
+        Picture(*_prize, "Coin", Sprite::Art("coin"), {270, 270})
+            .GetNode()
+            .SetPosition({side * 210, -70})
+            .SetRotation(-side * 14);
     Picture(*_prize, "Coin", Sprite::Art("coin"), {420, 420});
     _amountText = Text(column, "Amount", {}, Type::Display.Sized(190).Tinted(Tone::White));
     _amountText->GetNode().Place(Anchor::Center, {ColumnWidth, 260}, {0, -190});
@@ -52,13 +60,18 @@ void RewardWindow::Build()
     _doubleText = twice.Caption();
     CountBadge(twice.Face(), "Factor", Tone::Heart).SetText("×2").GetNode().Parent()->SetScale(1.4f);
     const auto addClaim = [&](float y) -> Node& {
-        return Pill(column, "Continue", "reward_window_btn", {.style = ButtonStyle::Light}).OnTap(this, &RewardWindow::OnClickContinue).GetNode().SetY(y);
+        return Pill(column, "Continue", "reward_window_btn", {.style = ButtonStyle::Light})
+            .OnTap(this, &RewardWindow::OnClickContinue)
+            .GetNode()
+            .SetY(y);
     };
     _continueGroup = addClaim(-700);
     _greyContinueGroup = addClaim(-806);
 
     TapButton& counter = Tappable(safe, "Coins");
-    _coinsGroup = counter.OnTap(this, &RewardWindow::OnClickContinue).GetNode().Place(Anchor::TopRight, {360, TopBarHeight - Margin}, {-Margin, -Margin});
+    _coinsGroup = counter.OnTap(this, &RewardWindow::OnClickContinue)
+                      .GetNode()
+                      .Place(Anchor::TopRight, {360, TopBarHeight - Margin}, {-Margin, -Margin});
     _coinsPanel = Row(counter.Face(), "Row", {.align = Anchor::Right}).AddChild<CoinsPanelAnimation>("Counter");
     _coinsPanel->OnShown();
 }
@@ -83,7 +96,9 @@ void LooseWindow::ShowOffer(bool outOfTime)
     _symbol->SetSprite(Sprite::Emoji(outOfTime ? "⏰" : "💔"));
     SetWords(*_title, outOfTime ? "loose_time_title" : "not_enough_lives_title");
     const int seconds = RemoteConfigManager::GetInt(RemoteKey::get_time_for_reward);
-    SetWords(*_offerText, _offer == Offer::Life ? Words("loose_life_btn") : Tr(_offer == Offer::Time ? LOOSE_TIME_KEY : LOOSE_TIME_LIFE_KEY, seconds));
+    SetWords(*_offerText, _offer == Offer::Life
+                              ? Words("loose_life_btn")
+                              : Tr(_offer == Offer::Time ? LOOSE_TIME_KEY : LOOSE_TIME_LIFE_KEY, seconds));
 }
 
 } // namespace pelmora

@@ -4,7 +4,7 @@
 #include "progress/views/CoinsPanel.h"
 #include "progress/views/CurrencyItemPanel.h"
 #include "ui/cells/CellMarks.h"
-#include "ui/effects/VerticalGradientEffect.h"
+#include "ui/effects/GradientEffects.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/BannerArea.h"
 #include "windows/effects/BorderAnimation.h"
@@ -28,7 +28,8 @@ constexpr float PictureBottom = PictureY - PictureSize.y / 2;
 WinView::NextButton AddNextButton(Node& parent, std::string name, Words words, PillLook look)
 {
     PillButton& button = Pill(parent, std::move(name), std::move(words), std::move(look));
-    const Tag price = Chip(button.Face(), "EnergyPrice", {}, {.symbol = Sprite::Art("energy"), .surface = Tone::White, .text = Tone::Ink, .height = 72});
+    const Tag price = Chip(button.Face(), "EnergyPrice", {},
+                           {.symbol = Sprite::Art("energy"), .surface = Tone::White, .text = Tone::Ink, .height = 72});
     price.node.SetAnchor(Anchor::TopRight).SetPosition({-70, -6});
     return {button, price.label};
 }
@@ -162,7 +163,8 @@ void WinView::SetBorder(Border border) const
     Paint(*_frame, tone);
     Paint(*_kindIndicator, tone);
     Node& mark = _kindIndicator->GetNode().SetActive(border != Border::None);
-    mark.Find("Icon")->Get<Image>()->SetSprite(Sprite::Icon(border == Border::Special ? "local_fire_department" : "card_giftcard"));
+    mark.Find("Icon")->Get<Image>()->SetSprite(
+        Sprite::Icon(border == Border::Special ? "local_fire_department" : "card_giftcard"));
 }
 
 void WinView::SetLiked(bool liked) const
