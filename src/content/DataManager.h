@@ -56,6 +56,8 @@ public:
                    ProgressCallback progress = {}) override;
     /// Downloads the level files that are not on the device yet, one after the other.
     void CacheLevels(const std::vector<std::shared_ptr<LevelInfo>>& pictures, CancellationToken token = {});
+    /// Whether the level has been downloaded.
+    static bool HasLevelFile(const std::string& key);
     Task<bool> SaveImageAsync(std::string key, Bytes bytes) override;
     Task<bool> RemoveImageAsync(std::string key) override;
 

@@ -147,6 +147,12 @@ Task<bool> DataManager::SaveImageAsync(std::string key, Bytes bytes)
     co_return co_await writing;
 }
 
+bool DataManager::HasLevelFile(const std::string& key)
+{
+    const std::optional<FilePlace> place = FilePlace::OfLevel(key);
+    return place && StorageManager::HasFile(place->fileName);
+}
+
 Task<bool> DataManager::RemoveImageAsync(std::string key)
 {
     const std::optional<FilePlace> place = FilePlace::OfLevel(key);

@@ -61,6 +61,7 @@ void WinView::Build(Node& window)
     title = Text(column, "Title", {}, Type::Display);
     title->GetNode().Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
     BuildPicture(column);
+    title->GetNode().SetAsLastSibling();
     BuildStars(column);
     BuildLikeAndSave(column);
     description = Text(column, "Description", {}, Type::Body);
