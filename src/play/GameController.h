@@ -21,6 +21,9 @@ public:
     Event<> OnLevelEnd;
 
     void Dispose() {}
+    void PrepareGame(auto...) {}
+    void PrepareNextGame(auto...) {}
+    void PrepareTutorial(auto...) {}
     /// Must be false once the level has ended: the hint button refunds a paid hint by it.
     bool CanHint() const { return false; }
     void Hint() {}
