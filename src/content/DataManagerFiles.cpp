@@ -51,7 +51,7 @@ using Preview = std::shared_ptr<TexturesManager::Source>;
 std::shared_ptr<Level> DecodeLevel(ByteView bytes)
 {
     std::shared_ptr<Level> level = Serializer::Deserialize<std::shared_ptr<Level>>(bytes);
-    return level && level->HasPictures() ? level : nullptr;
+    return level && level->IsPlayable() ? level : nullptr;
 }
 
 /// Null when the file is damaged. `pixelsWanted` is false when the texture exists already.

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace pelmora
 {
 
@@ -26,9 +28,12 @@ int Level::IndexOfZone(Vec2 position) const
     return found == _zones.end() ? -1 : static_cast<int>(found - _zones.begin());
 }
 
-bool Level::HasPictures() const
+bool Level::IsPlayable() const
 {
-    return Codecs::Probe(_imageBytes1) && Codecs::Probe(_imageBytes2);
+    const auto isFinite = [](const auto& zone) {
+        return std::isfinite(zone->LocalPosition().x) && std::isfinite(zone->LocalPosition().y) && std::isfinite(zone->Radius());
+    };
+    return !_zones.empty() && std::ranges::all_of(_zones, isFinite) && Codecs::Probe(_imageBytes1) && Codecs::Probe(_imageBytes2);
 }
 
 void Level::InitLevel()

@@ -24,8 +24,8 @@ public:
     /// The index of the first zone with that centre; -1 when there is none.
     int IndexOfZone(Vec2 position) const;
 
-    /// Whether both pictures begin like images that can be decoded.
-    bool HasPictures() const;
+    /// Whether it has zones, all of finite numbers, and both pictures begin like images that can be decoded.
+    bool IsPlayable() const;
     /// Decodes the first picture at once and the second in the next frame, ahead of a caller that then waits a frame.
     /// A picture that cannot be decoded leaves its texture empty.
     void InitLevel();
