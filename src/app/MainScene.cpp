@@ -3,8 +3,11 @@
 #include "app/GameConstants.h"
 #include "app/installers/MainSceneInstaller.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/input/Button.h"
 #include "engine/scene/Scene.h"
 #include "menu/Menu.h"
+#include "play/GameController.h"
 #include "play/GameManager.h"
 #include "play/field/GameScreen.h"
 #include "ui/kit/Pieces.h"
@@ -25,8 +28,8 @@ void BuildMenu(Node& canvas, Container& services)
 
 void BuildGameScreen(Node& canvas, Container& services)
 {
-    GameScreen::Build(canvas, services);
-    // UNBUILT: the launcher and the level controller are bound here.
+    const GameScreen screen = GameScreen::Build(canvas, services);
+    services.BindInstance(canvas.Add<GameController>(GameController::Parts{screen.menuButton, screen.picturesGroup}));
     services.BindInstance(canvas.Add<GameManager>());
 }
 

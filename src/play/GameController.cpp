@@ -213,7 +213,7 @@ void GameController::StopGame(EndGameVariant variant)
     Halt();
     if (auto* tutorial = dynamic_cast<TutorialGameplay*>(_gameplay.get()))
     {
-        GameManager::SaveEnergyLivesDefaultValues(GameEnums::AbTestPlacement::tutorial_end);
+        GameManager::SaveEnergyLivesDefaultValues(GameEnums::AbTestPlacement::TutorialEnd);
         tutorial->OnStopGame(variant);
     }
     else if (variant != EndGameVariant::QUIT)
