@@ -68,12 +68,19 @@ void EventsTabPage::UpdateTimeLeft()
 
 void EventsTabPage::UpdateView()
 {
+    // Asked first: showing an event that follows at once would make the ended one no longer the last one opened.
+    const std::shared_ptr<EventInfo> ended = _gameManager->IsTimeToShowEventTimeOver();
+
     _currentEvent = EventQueries::Running();
     if (!_tabController->Inited())
         _tabController->Init(HomeTab());
     _tabController->OnActivate(false);
     UpdateBanner();
-    TryShowEventTimeOver();
+    if (ended)
+    {
+        _windowsManager->CloseAllFast();
+        _gameManager->ShowEventTimeOver(ended);
+    }
 }
 
 void EventsTabPage::OnLibraryUpdated()
@@ -103,15 +110,6 @@ void EventsTabPage::ChangeScrollPos()
     _scrollShadow->SetShown(std::ranges::any_of(_scrolls, [](const Ref<ScrollView>& scroll) {
         return scroll->IsActiveAndEnabled() && scroll->Content().Position().y > 0;
     }));
-}
-
-void EventsTabPage::TryShowEventTimeOver()
-{
-    if (const std::shared_ptr<EventInfo> ended = _gameManager->IsTimeToShowEventTimeOver())
-    {
-        _windowsManager->CloseAllFast();
-        _gameManager->ShowEventTimeOver(ended);
-    }
 }
 
 Routine EventsTabPage::ShowTutorial()

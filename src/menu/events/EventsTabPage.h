@@ -37,7 +37,6 @@ private:
     void UpdateBanner();
     void OnLibraryUpdated();
     void ChangeScrollPos();
-    void TryShowEventTimeOver();
     Routine ShowTutorial();
 
     Inject<GameManager> _gameManager;

@@ -66,7 +66,8 @@ void DailyTrophyItem::OnCreated()
         tile.AddChild<Image>("Border", Sprite::Outline(Radius, 4)).GetNode().Add<ColorSwitcher>(Tone::Gold, Tone::Line);
     _iconActive = Trophy(tile, _rank, 90, true);
     _iconDeactive = Trophy(tile, _rank, 80, false);
-    _star = Shape(tile, "Star", Sprite::Art("star"), Tone::Gold).GetNode().Place(Anchor::TopRight, {48, 48}, {16, 16});
+    _star =
+        Shape(tile, "Star", Sprite::Art("star"), Tone::Gold).GetNode().Place(Anchor::BottomRight, {46, 46}, {14, -10});
 }
 
 void DailyMonthTrophiesPanel::OnCreated()
