@@ -67,6 +67,33 @@ TEST_F(CollectionTest, ItIsRefusedWhileCoinsAreShortAndThenPaidForOnce)
     EXPECT_TRUE(Progress().IsUnlockedBook(Seaside));
 }
 
+TEST_F(CollectionTest, ItIsBoughtPlayedToItsEndAndThenShownAsCompleted)
+{
+    remoteConfig = R"({"collection_price": 50, "ads_on_inter": 0, "rate_us_counts": "[1000]"})";
+    LaunchToMenu();
+    TapItsTile();
+    Tap("Buy");
+    WaitForCollection();
+    Tap("seaside1");
+    for (int number = 1; number <= 6; ++number)
+    {
+        ASSERT_EQ(WaitForLevel(), "seaside" + std::to_string(number));
+        FindDifferences();
+        WaitForWindow("RewardWindow");
+        Tap("Continue");
+        WaitForWindow("WinWindow");
+        Tap("Continue");
+    }
+    WaitForWindow("BonusOpenedWindow");
+    Tap("Close");
+    WaitForCollection();
+
+    EXPECT_TRUE(State().Shows("Completed"));
+    EXPECT_FALSE(State().Shows("6/6"));
+    EXPECT_TRUE(Progress().WasCompleteBook(Seaside));
+    EXPECT_TRUE(Progress().IsUnlockedLevel("seaside_reward"));
+}
+
 TEST_F(CollectionTest, OfflineAFinishedPictureAsksForTheConnectionBeforeTheReplay)
 {
     LaunchToMenu();

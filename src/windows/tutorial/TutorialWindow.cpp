@@ -130,13 +130,13 @@ void TutorialWindow::KeepBannerOff()
 
 void TutorialWindow::Launch(const LevelInfoPtr& picture)
 {
-    // Such a picture stops at the no-internet dialog, which needs a page behind it.
-    if (!NetworkConnection::IsConnected() && !MainManager::GameConfig()->IsStreamingFile(picture->Key()))
-        _menu->SelectTab(TabScreen::library, false);
-
     _gameManager->StartGame(picture, "tutorial", {});
     _menu->Init(MenuWindowTabType::Library);
     Hide();
+
+    // Such a picture stops at the no-internet dialog, which needs a page behind it.
+    if (!NetworkConnection::IsConnected() && !MainManager::GameConfig()->IsStreamingFile(picture->Key()))
+        _menu->SelectTab(TabScreen::library, false);
 }
 
 void TutorialWindow::Close()
