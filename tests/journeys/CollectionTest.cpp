@@ -84,7 +84,7 @@ TEST_F(CollectionTest, ItIsBoughtPlayedToItsEndAndThenShownAsCompleted)
         WaitForWindow("WinWindow");
         Tap("Continue");
     }
-    WaitForWindow("BonusOpenedWindow");
+    WaitForWindow("BonusLevelOpenWindow");
     Tap("Close");
     WaitForCollection();
 
