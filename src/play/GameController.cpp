@@ -98,7 +98,7 @@ void GameController::Prepare(RuntimeLevelData data, Rules rules)
     DifferencesGameplay::FetchRecord(*data.LevelInfo)
         .Then(&_levelLife.emplace(), [this, data, rules](const LevelProgressDataPtr& record) {
             if (!record || !data.Level)
-                return ShowLoadFailure();
+                return _gameManager->ShowLoadFailure();
             FitToLevel(*record, *data.Level);
             _runtimeData = std::make_shared<RuntimeLevelData>(data);
             _runtimeData->LevelProgressData = record;
@@ -133,17 +133,10 @@ Routine GameController::OpenField(Rules rules)
     {
         MainManager::DataManager()->RemoveImageAsync(Picture()->key);
         Dispose();
-        ShowLoadFailure();
+        _gameManager->ShowLoadFailure();
     }
     else if (rules == Rules::Differences)
         StartGame();
-}
-
-void GameController::ShowLoadFailure()
-{
-    _windowsManager->CloseAllFast();
-    _windowsManager->OpenWindow<InfoWindow>()->Initialize("ads_not_ready_window_title", "ads_not_ready_window_description", "ads_not_ready_window_btn",
-        Guard(&_levelLife.emplace(), [this] { _tweenController->FromGameToMenu(); }));
 }
 
 void GameController::StartGame()
@@ -164,9 +157,9 @@ void GameController::OnGameStarted()
         RefreshNextZoneKey();
         WatchConnection();
         _adsManager->ShowInterIfAvailable(InterstitialPlacement::start_game, Guard(&*_levelLife, [this] {
-            RememberOpenedPicture();
-            RunLevel();
-        }));
+                                              RememberOpenedPicture();
+                                              RunLevel();
+                                          }));
     }
     _parts.picturesGroup->SetBlocksInput(true);
     StartRoutine(PreloadNextPictures(_preloading.Renew()));
@@ -365,9 +358,9 @@ void GameController::Quit()
 void GameController::OnInternetDisconnected()
 {
     _windowsManager->OpenWindow<NotConnectionWindow>()->Initialize({}, Guard(&*_levelLife, [this] {
-        Halt();
-        _tweenController->FromGameToMenu();
-    }));
+                                                                       Halt();
+                                                                       _tweenController->FromGameToMenu();
+                                                                   }));
 }
 
 const LevelInfoPtr& GameController::Picture() const

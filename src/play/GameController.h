@@ -14,6 +14,7 @@ class AnalyticsController;
 class Button;
 class CanvasGroup;
 class Field;
+class GameManager;
 class GameTutorialView;
 class Level;
 class MainTimer;
@@ -70,7 +71,6 @@ private:
 
     void Prepare(RuntimeLevelData data, Rules rules);
     void CreateRules(Rules rules);
-    void ShowLoadFailure();
     Routine OpenField(Rules rules);
     void StartGame();
     void OnGameStarted();
@@ -102,6 +102,7 @@ private:
 
     Inject<AdsManager> _adsManager;
     Inject<AnalyticsController> _analytics;
+    Inject<GameManager> _gameManager;
     Inject<GameTutorialView> _tutorialView;
     Inject<MainTimer> _mainTimer;
     Inject<MessageBus> _messageBus;

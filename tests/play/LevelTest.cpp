@@ -31,7 +31,12 @@ TEST_F(Levels, AreReadFromTheFilesOfAnotherWriter)
     using Circles = std::vector<std::array<float, 3>>;
     const std::map<std::string, Circles> samples{
         {"flat", {{-3, 2, 0.6f}, {0, 0, 0.61f}, {3, 2, 0.8f}, {-3, -2, 1}, {3, -2, 2}}},
-        {"farm", {{1.68f, -2.69f, 0.56f}, {4.69f, -3.98f, 0.53f}, {1.48f, -4.09f, 0.47f}, {2.59f, -1.18f, 0.84f}, {4.02f, 3.42f, 0.63f}}}};
+        {"farm",
+         {{1.68f, -2.69f, 0.56f},
+          {4.69f, -3.98f, 0.53f},
+          {1.48f, -4.09f, 0.47f},
+          {2.59f, -1.18f, 0.84f},
+          {4.02f, 3.42f, 0.63f}}}};
 
     for (const auto& [key, expected] : samples)
     {
@@ -43,8 +48,6 @@ TEST_F(Levels, AreReadFromTheFilesOfAnotherWriter)
         for (const auto& zone : level->Zones())
             circles.push_back({zone->LocalPosition().x, zone->LocalPosition().y, zone->Radius()});
         EXPECT_EQ(circles, expected);
-        EXPECT_EQ(level->IndexOfZone({expected[3][0], expected[3][1]}), 3);
-        EXPECT_EQ(level->IndexOfZone({7, 7}), -1);
     }
 }
 

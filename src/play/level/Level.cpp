@@ -22,18 +22,14 @@ Texture DecodePicture(ByteView bytes, std::string name)
 
 } // namespace
 
-int Level::IndexOfZone(Vec2 position) const
-{
-    const auto found = std::ranges::find_if(_zones, [position](const auto& zone) { return zone->IsAt(position); });
-    return found == _zones.end() ? -1 : static_cast<int>(found - _zones.begin());
-}
-
 bool Level::IsPlayable() const
 {
     const auto isFinite = [](const auto& zone) {
-        return std::isfinite(zone->LocalPosition().x) && std::isfinite(zone->LocalPosition().y) && std::isfinite(zone->Radius());
+        return std::isfinite(zone->LocalPosition().x) && std::isfinite(zone->LocalPosition().y) &&
+               std::isfinite(zone->Radius());
     };
-    return !_zones.empty() && std::ranges::all_of(_zones, isFinite) && Codecs::Probe(_imageBytes1) && Codecs::Probe(_imageBytes2);
+    return !_zones.empty() && std::ranges::all_of(_zones, isFinite) && Codecs::Probe(_imageBytes1) &&
+           Codecs::Probe(_imageBytes2);
 }
 
 void Level::InitLevel()

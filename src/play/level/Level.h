@@ -21,8 +21,6 @@ public:
     const std::string& Modified() const { return _modified; }
     /// None is null.
     const std::vector<std::shared_ptr<Zone>>& Zones() const { return _zones; }
-    /// The index of the first zone with that centre; -1 when there is none.
-    int IndexOfZone(Vec2 position) const;
 
     /// Whether it has zones, all of finite numbers, and both pictures begin like images that can be decoded.
     bool IsPlayable() const;

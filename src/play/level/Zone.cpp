@@ -11,12 +11,6 @@ void Zone::SetLocalPosition(Vec2 position)
     OnZoneUpdated.Raise();
 }
 
-bool Zone::IsAt(Vec2 position) const
-{
-    constexpr float SquaredTolerance = 1e-10f;
-    return (LocalPosition() - position).SquaredLength() < SquaredTolerance;
-}
-
 void Zone::SetRadius(float radius)
 {
     _radius = radius;

@@ -25,8 +25,6 @@ public:
 
     Vec2 LocalPosition() const { return {_position[0], _position[1]}; }
     void SetLocalPosition(Vec2 position);
-    /// Whether its centre is that point, rounding aside.
-    bool IsAt(Vec2 position) const;
 
     float Radius() const { return _radius; }
     void SetRadius(float radius);
