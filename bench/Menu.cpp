@@ -1,7 +1,13 @@
 #include "menu/Menu.h"
 
+#include "engine/canvas/CanvasTree.h"
+#include "engine/canvas/input/ScrollView.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Stage.h"
 #include "menu/library/CategoriesPanel.h"
+#include "menu/library/FilteredTab.h"
 #include "support/GameTest.h"
+#include "ui/lists/RecyclingList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +86,31 @@ void CategoryChange(benchmark::State& state)
         [] { CategoriesPanel::ChangeCategory("All", false); });
 }
 
+/// The time shown is the 99th percentile of a frame's update, layout and draw list while the library is flung.
+void LibraryFling(benchmark::State& state)
+{
+    constexpr int Flings = 10;
+    constexpr int FramesOfAFling = 60;
+    BigLibrary game;
+    ScrollView& library = Stage::Current().Find<FilteredTab>()->GetNode().GetInChildren<RecyclingList>()->Scroll();
+    CanvasTree tree;
+    DrawList list;
+    for (auto _ : state)
+    {
+        std::vector<double> frames;
+        for (int frame = 0; frame < Flings * FramesOfAFling; ++frame)
+        {
+            const double start = MainThreadMilliseconds();
+            library.Content().SetY(library.Content().Position().y + 2.0f * (FramesOfAFling - frame % FramesOfAFling));
+            game.Game().Wait(1.0 / 60);
+            tree.Draw(Stage::Current(), list);
+            frames.push_back(MainThreadMilliseconds() - start);
+        }
+        std::ranges::sort(frames);
+        state.SetIterationTime(frames[frames.size() * 99 / 100] / 1e3);
+    }
+}
+
 void TenRoundTrips(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -90,6 +121,7 @@ BENCHMARK_CAPTURE(TabSwitch, Daily, TabScreen::daily)->Apply(TenRoundTrips);
 BENCHMARK_CAPTURE(TabSwitch, Collections, TabScreen::collections)->Apply(TenRoundTrips);
 BENCHMARK_CAPTURE(TabSwitch, Settings, TabScreen::settings)->Apply(TenRoundTrips);
 BENCHMARK(CategoryChange)->Apply(TenRoundTrips);
+BENCHMARK(LibraryFling)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelmora

@@ -80,6 +80,11 @@ void GameTest::Quit()
     _driver.reset();
 }
 
+void GameTest::StopServer()
+{
+    _server->Stop();
+}
+
 void GameTest::Restart()
 {
     Quit();

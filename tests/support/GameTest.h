@@ -37,6 +37,8 @@ public:
     /// The same as a player who has seen the tutorial, so that it ends in the library.
     void LaunchToMenu();
     void Quit();
+    /// From now on connections to the server are refused.
+    void StopServer();
     /// Quits, and comes back to the menu with the same data folder and time of day.
     void Restart();
 

@@ -1,0 +1,256 @@
+#include "app/MainManager.h"
+#include "content/DataManager.h"
+#include "content/documents/EventsModel.h"
+#include "engine/io/Json.h"
+#include "engine/render/Codecs.h"
+#include "platform/device/Device.h"
+#include "progress/ProgressManager.h"
+#include "progress/UserDataModel.h"
+#include "progress/currency/EnergyController.h"
+#include "progress/currency/LivesController.h"
+#include "progress/currency/ShopContainer.h"
+#include "support/GameTest.h"
+
+namespace pelmora::test
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+struct WindowsJourney : GameTest
+{
+    /// Without interstitials or requests for a rating, unless `config` brings them back.
+    void Start(const Json& config = Json::object())
+    {
+        Json all{{"ads_on_inter", 0}, {"rate_us_counts", "900,901"}};
+        all.update(config);
+        remoteConfig = all.dump();
+        LaunchToMenu();
+        Game().Wait(1);
+    }
+
+    void OpenByLink(const std::string& key)
+    {
+        Game().OpenLink("differences://notification?level_id=" + key);
+        ASSERT_EQ(WaitForLevel(), key);
+    }
+
+    void WinAndCollect()
+    {
+        FindDifferences();
+        WaitForWindow("RewardWindow");
+        Tap("Continue");
+    }
+
+    void WatchVideo()
+    {
+        WaitForWindow("FullScreenAd");
+        Game().Wait(6);
+        Tap("Close");
+    }
+
+    /// Scrolls the library until the picture is in view, and taps it.
+    void TapPicture(const std::string& key)
+    {
+        for (int turn = 0; turn < 100 && !State().FindTappable(key); ++turn)
+        {
+            Game().Wheel({225, 600}, -1);
+            Game().Wait(0.3);
+        }
+        Game().Wait(1);
+        Tap(key);
+    }
+
+    static int Stock(CurrencyType type) { return ShopContainer::Instance()->GetCurrencyCount(type); }
+    static ProgressManager& Progress() { return *MainManager::ProgressManager(); }
+};
+
+TEST_F(WindowsJourney, AWinIsDoubledOnceSavedToTheGalleryAndLeadsToTheNextPicture)
+{
+    Start({{"skip_x2_btn_win_levels_count", 0}});
+    OpenByLink("p3");
+    FindDifferences();
+    WaitForWindow("RewardWindow");
+    Tap("Double");
+    WatchVideo();
+    WaitForWindow("WinWindow");
+    EXPECT_EQ(Stock(CurrencyType::Coin), 140);
+
+    Tap("Save");
+    WaitUntil("the saved picture", [](const auto& state) { return state.Shows("Saved"); });
+    EXPECT_EQ(Codecs::Probe(ReadBytes(DataDir() / "Pelmora/p3.jpg")).value().width, 1425);
+
+    Tap("Continue");
+    WaitUntil("the next picture", [](const auto& state) { return state.level && state.level->key != "p3"; });
+}
+
+TEST_F(WindowsJourney, ALinkToAFinishedPictureStartsItOverAndDoesNotPayAgain)
+{
+    Start();
+    for (const bool firstTime : {true, false})
+    {
+        OpenByLink("p3");
+        firstTime ? WinAndCollect() : FindDifferences();
+        WaitForWindow("WinWindow");
+        Tap("Close");
+        WaitForMenu();
+        EXPECT_EQ(Stock(CurrencyType::Coin), 120);
+    }
+}
+
+TEST_F(WindowsJourney, OnlyTheHostOfALinkDecidesWhatItDoes)
+{
+    Start();
+    for (const char* link : {"differences://notification?key=page&id=p13", "differences://page?id=../p13"})
+        Game().OpenLink(link);
+    Game().Wait(2);
+    EXPECT_FALSE(Progress().IsUnlockedLevel("p13"));
+
+    Game().OpenLink("differences://page?id=p13");
+    WaitForWindow("BonusOpenedWindow");
+    Tap("Play");
+    EXPECT_EQ(WaitForLevel(), "p13");
+}
+
+TEST_F(WindowsJourney, APictureThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu)
+{
+    Start();
+    StopServer();
+    Game().OpenLink("differences://notification?level_id=p33");
+    WaitForWindow("InfoWindow");
+    Tap("Ok");
+    WaitForMenu();
+}
+
+TEST_F(WindowsJourney, TheEnergyDialogCanBeLeftAndAVideoOrARefillLetsThePlayerIn)
+{
+    Start({{"energy_enabled", 1}, {"gift_end_energy_placements", ""}});
+    EnergyController& energy = *EnergyController::Instance();
+    energy.TryUse(energy.Count());
+    TapPicture("p2");
+    WaitForWindow("NotEnoughEnergyWindow");
+    Tap("Close");
+    WaitForMenu();
+
+    TapPicture("p2");
+    Tap("Video");
+    WatchVideo();
+    EXPECT_EQ(WaitForLevel(), "p2");
+    EXPECT_EQ(energy.Count(), 0);
+    Tap("Back");
+    WaitForMenu();
+
+    TapPicture("p3");
+    WaitForWindow("NotEnoughEnergyWindow");
+    Game().Pause();
+    Game().Skip(3600);
+    Game().Resume();
+    EXPECT_EQ(WaitForLevel(), "p3");
+}
+
+TEST_F(WindowsJourney, WithoutLivesAVideoGivesOneAndAGiftMakesThemUnlimitedOnceADay)
+{
+    Start({{"lifes_enabled", 1}, {"gift_end_lives_placements", "Library"}});
+    LivesController& lives = *LivesController::Instance();
+    while (lives.Count() > 0)
+        lives.TryUse(1);
+    TapPicture("p2");
+    WaitForWindow("NotEnoughLivesWindow");
+    Tap("Video");
+    WatchVideo();
+    WaitForLevel();
+    EXPECT_EQ(lives.Count(), 1);
+
+    Miss();
+    WaitForWindow("LooseWindow");
+    Tap("Close");
+    WaitForWindow("GiftWindow");
+    Tap("Claim");
+    WaitForMenu();
+    EXPECT_TRUE(lives.IsUnlimited());
+}
+
+TEST_F(WindowsJourney, SpecialAndTimedPicturesAreIntroducedFirst)
+{
+    Start();
+    TapPicture("p7");
+    WaitForWindow("SpecialLevelWindow");
+    Tap("Play");
+    WatchVideo();
+    EXPECT_EQ(WaitForLevel(), "p7");
+
+    Restart();
+    TapPicture("p9");
+    WaitForWindow("TimeLevelTutorialWindow");
+    Tap("Play");
+    EXPECT_EQ(WaitForLevel(), "p9");
+}
+
+TEST_F(WindowsJourney, AVideoBuysAHintWhichIsThenUsed)
+{
+    Start({{"hints_count_start", 0}});
+    OpenByLink("p3");
+    Tap("Hint");
+    WaitForWindow("HintPackWindow");
+    Tap("Video");
+    WatchVideo();
+    WaitForLevel();
+    EXPECT_EQ(Stock(CurrencyType::Hint), 0);
+    EXPECT_EQ(MainManager::DataManager()->UserData()->GetLevelProgress("p3").SpendHintsCount, 1);
+}
+
+TEST_F(WindowsJourney, ARatingIsAskedForInPlaceOfAnAd)
+{
+    Start({{"rate_us_counts", "1,5"}});
+    OpenByLink("p3");
+    FindDifferences();
+    WaitForWindow("RateUsWindow");
+    Tap("Rate");
+    WaitForWindow("RewardWindow");
+    EXPECT_THAT(platform::Use<platform::Device>().OpenedUrls(), ElementsAre("market://details?id=com.example.pelmora"));
+}
+
+TEST_F(WindowsJourney, FindingEveryItemOfAnEventAnnouncesItsPrizeAndThenShowsTheWin)
+{
+    Start();
+    const std::shared_ptr<EventInfo> event = MainManager::DataManager()->EventsData()->CurrentEvent();
+    for (const std::string& item : event->Items.Keys())
+    {
+        OpenByLink(item.substr(std::string("event_").size()));
+        for (int zone = 0; zone < 4; ++zone, Game().Wait(4))
+            FindDifferences(1);
+        WinAndCollect();
+        if (Progress().IsCompletedEvent(event->key))
+        {
+            WaitForWindow("EventBonusOpenedWindow");
+            Tap("Close");
+        }
+        WaitForWindow("WinWindow");
+        Tap("Close");
+        WaitForMenu();
+    }
+    EXPECT_TRUE(Progress().IsUnlockedLevel(event->Reward.Values().front()->key));
+}
+
+TEST_F(WindowsJourney, ADayOfFivePicturesIsPlayedThrough)
+{
+    Start();
+    Tap("Tab.Daily");
+    for (int page = 0; page < 3; ++page)
+        Tap("Next");
+    Tap("Play");
+    WatchVideo();
+    for (int picture = 1; picture <= 5; ++picture)
+    {
+        EXPECT_EQ(WaitForLevel(), fmt::format("d20261226_{}", picture));
+        WinAndCollect();
+        WaitForWindow("DailyWinWindow");
+        WaitUntil("the day's count", [&](const auto& state) { return state.Shows(fmt::format("{}/5", picture)); });
+        Tap("Continue");
+    }
+    WaitForMenu();
+}
+
+} // namespace
+} // namespace pelmora::test
