@@ -118,6 +118,7 @@ TEST_F(LevelJourney, EachKindOfPicturePaysItsCoinsOnce)
         EXPECT_TRUE(Progress().IsImageFinished(Picture(key))) << key;
     }
     EXPECT_EQ(Counts("p2").FinishedCount, 2);
+    EXPECT_TRUE(Progress().IsCollectedEventItem("event_p2"));
 }
 
 TEST_F(LevelJourney, FindsAndLivesSurviveARestartAndALossErasesThem)
