@@ -1,0 +1,110 @@
+#include "app/MainManager.h"
+#include "engine/io/Preferences.h"
+#include "progress/ProgressManager.h"
+#include "support/GameTest.h"
+
+namespace pelmora::test
+{
+namespace
+{
+
+class TutorialJourney : public GameTest
+{
+public:
+    void SetUp() override
+    {
+        remoteConfig = R"({"tutorial_type": 0})";
+        LaunchPastConsent();
+        ASSERT_EQ(WaitForLevel(), "p1");
+        Game().Wait(1);
+    }
+
+    void TapZone(int index)
+    {
+        Game().Tap(State().level->zones.at(index).center);
+        Game().Wait(1.2);
+    }
+
+    long Found()
+    {
+        const auto zones = State().level->zones;
+        return std::ranges::count_if(zones, [](const auto& zone) { return zone.found; });
+    }
+
+    void TakeTheLessons()
+    {
+        TapZone(0);
+        TapZone(1);
+        Tap("Hint");
+        Game().Wait(1.5);
+        TapZone(2);
+        Game().Wait(3);
+    }
+
+    static int Step() { return Preferences::GetInt("tutorial_step"); }
+};
+
+TEST_F(TutorialJourney, EachLessonTakesOnlyItsOwnTapAndTheLastFindWins)
+{
+    TapZone(1);
+    for (int i = 0; i < 10; ++i)
+        Miss();
+    EXPECT_EQ(Found(), 0);
+    EXPECT_FALSE(State().FindTappable("Hint"));
+
+    TapZone(0);
+    EXPECT_EQ(Step(), 2);
+    TapZone(1);
+    TapZone(2);
+    EXPECT_EQ(Found(), 2) << "the hint lesson takes no taps on the pictures";
+
+    Tap("Hint");
+    Game().Wait(1.5);
+    TapZone(2);
+    Game().Wait(1.8);
+    EXPECT_TRUE(State().Shows("last 2"));
+    EXPECT_TRUE(State().inputLocked);
+    Game().Wait(1.2);
+
+    TapZone(4);
+    TapZone(3);
+    WaitUntil("the result", [](const auto& state) { return !state.windows.empty() && !state.inputLocked; });
+    const auto progress = MainManager::ProgressManager();
+    EXPECT_TRUE(progress->IsImageFinished(progress->GetLevelInfo("p1")));
+}
+
+TEST_F(TutorialJourney, ALostTutorialGoesOnWithItsFinds)
+{
+    TakeTheLessons();
+    for (int i = 0; i < 10 && !State().inputLocked; ++i)
+        Miss();
+    WaitForWindow("LooseWindow");
+    Tap("Continue");
+    WaitUntil("the end of the video", [this](const auto& state) {
+        if (!state.HasWindow("LooseWindow") || state.windows.back() == "LooseWindow")
+            return state.windows.empty() && !state.inputLocked;
+        if (state.FindTappable("Claim"))
+            Game().Tap("Claim");
+        return false;
+    });
+    Game().Wait(1);
+    EXPECT_EQ(Found(), 3);
+    TapZone(3);
+    TapZone(4);
+    const auto progress = MainManager::ProgressManager();
+    EXPECT_TRUE(progress->IsImageFinished(progress->GetLevelInfo("p1")));
+}
+
+TEST_F(TutorialJourney, ASkippedTutorialDoesNotComeBack)
+{
+    TapZone(0);
+    Tap("Back");
+    WaitForMenu();
+    EXPECT_EQ(Step(), 0);
+    Quit();
+    LaunchPastConsent();
+    WaitForMenu();
+}
+
+} // namespace
+} // namespace pelmora::test
