@@ -80,14 +80,9 @@ TEST_F(TutorialJourney, ALostTutorialGoesOnWithItsFinds)
         Miss();
     WaitForWindow("LooseWindow");
     Tap("Continue");
-    WaitUntil("the end of the video", [this](const auto& state) {
-        if (!state.HasWindow("LooseWindow") || state.windows.back() == "LooseWindow")
-            return state.windows.empty() && !state.inputLocked;
-        if (state.FindTappable("Claim"))
-            Game().Tap("Claim");
-        return false;
-    });
-    Game().Wait(1);
+    Game().Wait(7);
+    Tap("Close");
+    WaitForLevel();
     EXPECT_EQ(Found(), 3);
     TapZone(3);
     TapZone(4);

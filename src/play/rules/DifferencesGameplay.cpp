@@ -12,16 +12,14 @@
 #include "play/level/Level.h"
 #include "play/level/RuntimeLevelData.h"
 #include "play/markers/ZoneCircle.h"
+#include "play/rules/CommonRules.h"
 #include "progress/ProgressManager.h"
 #include "progress/UnlockSource.h"
 #include "progress/currency/LivesController.h"
 #include "progress/pictures/LevelProgressData.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/device/VibrationManager.h"
 #include "ui/audio/AudioManager.h"
-
-#include <span>
 
 namespace pelmora
 {
@@ -60,7 +58,8 @@ DifferencesGameplay::DifferencesGameplay(std::shared_ptr<RuntimeLevelData> runti
 Task<LevelProgressDataPtr> DifferencesGameplay::FetchRecord(const LevelInfo& picture)
 {
     ProgressManager& progress = *MainManager::ProgressManager();
-    return picture.FromBook() ? progress.GetBookImageProgressData(picture.key) : progress.GetImageProgressDataAsync(picture.key);
+    return picture.FromBook() ? progress.GetBookImageProgressData(picture.key)
+                              : progress.GetImageProgressDataAsync(picture.key);
 }
 
 LevelInfoPtr DifferencesGameplay::CurrentLevelInfo() const
@@ -75,7 +74,7 @@ LevelProgressDataPtr DifferencesGameplay::ProgressData() const
 
 void DifferencesGameplay::PrepareGame()
 {
-    _maxLifeCount = std::max(RemoteConfigManager::GetInt(RemoteKey::lifes_count), 1);
+    _maxLifeCount = CommonRules::MaxLives();
     LevelProgressData& record = *ProgressData();
     if (!record.Started)
         record.Lifes = _maxLifeCount;
@@ -121,8 +120,7 @@ void DifferencesGameplay::Miss()
     else
         record.Lifes = --_currentLifeCount;
     ++record.SpendLifeCount;
-    AudioManager::Play(SoundClip::WrongSelect);
-    VibrationManager::VibrateIfSupportAndEnabled(VibrationManager::VibrationType::VIBRATE);
+    CommonRules::PlayMissFeedback();
 
     if (!usesStock || !_livesController->IsUnlimited())
     {
@@ -141,9 +139,7 @@ void DifferencesGameplay::Miss()
 void DifferencesGameplay::Hit(ICell& cell)
 {
     AudioManager::Play(SoundClip::Select);
-    // By identity, since two zones may share a position.
-    const auto& zones = _runtimeData->Level->Zones();
-    const int index = static_cast<int>(std::ranges::find(zones, cell.Zone()) - zones.begin());
+    const int index = CommonRules::ZoneIndex(*_runtimeData->Level, cell);
 
     Color color = _gameType == GameType::REGULAR ? GameConstants::ZoneRegularColor : GameConstants::ZoneSpecialColor;
     if (HidesEventItem(index))
@@ -164,9 +160,7 @@ void DifferencesGameplay::Hit(ICell& cell)
 
 void DifferencesGameplay::ShowLives() const
 {
-    const auto lives = static_cast<float>(_currentLifeCount);
-    _field->UpdateHeartView(lives / static_cast<float>(_maxLifeCount));
-    _field->UpdateLifeCounterView(lives);
+    CommonRules::ShowLives(*_field, _currentLifeCount, _maxLifeCount);
 }
 
 bool DifferencesGameplay::HidesEventItem(int zoneIndex) const
@@ -174,7 +168,8 @@ bool DifferencesGameplay::HidesEventItem(int zoneIndex) const
     if (!_currentEvent)
         return false;
     const std::string itemKey = ProgressManager::EventItemKey(CurrentLevelInfo()->key);
-    return _currentEvent->Items[itemKey]->ZoneId == zoneIndex && !MainManager::ProgressManager()->IsCollectedEventItem(_currentEvent->key, itemKey);
+    return _currentEvent->Items[itemKey]->ZoneId == zoneIndex &&
+           !MainManager::ProgressManager()->IsCollectedEventItem(_currentEvent->key, itemKey);
 }
 
 void DifferencesGameplay::CollectEventItem() const
@@ -233,22 +228,8 @@ bool DifferencesGameplay::CanHint() const
 
 void DifferencesGameplay::Hint()
 {
-    const std::vector<ZoneCircle*> unfound = _field->GetNextZones();
-    if (unfound.empty())
-        return;
     AudioManager::Play(SoundClip::Hint);
-    ZoneCircle& hinted = *unfound.front();
-    _field->PrepareShadow(hinted.GetNode().LocalPosition(), hinted.GetNode().Size() * 2);
-    for (ZoneCircle* other : std::span(unfound).subspan(1))
-    {
-        other->SetAsLastSibling();
-        other->Pair()->SetAsLastSibling();
-    }
-    for (ZoneCircle* marker : {&hinted, hinted.Pair()})
-    {
-        marker->Show(GameConstants::ZoneHintColor);
-        marker->StartHintAnimation();
-    }
+    CommonRules::ShowHint(*_field);
 }
 
 void DifferencesGameplay::ContinueAfterLose(bool getMoreLife, bool getMoreTime)
@@ -274,7 +255,8 @@ void DifferencesGameplay::Resume(const LevelProgressDataPtr& fresh, bool getMore
     fresh->Progress = lost->Progress;
     fresh->SpendTime = lost->SpendTime;
     fresh->Lifes = _currentLifeCount;
-    fresh->TimeForLevel = lost->TimeForLevel + (getMoreTime ? RemoteConfigManager::GetInt(RemoteKey::get_time_for_reward) : 0);
+    fresh->TimeForLevel =
+        lost->TimeForLevel + (getMoreTime ? RemoteConfigManager::GetInt(RemoteKey::get_time_for_reward) : 0);
     if (_gameType != GameType::TIME)
         MainManager::ProgressManager()->UpdateProgressAndSave(CurrentLevelInfo());
 

@@ -3,7 +3,6 @@
 #include "app/GameConstants.h"
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"
-#include "content/remote/RemoteConfigManager.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Node.h"
@@ -13,6 +12,7 @@
 #include "play/level/Level.h"
 #include "play/level/RuntimeLevelData.h"
 #include "play/markers/ZoneCircle.h"
+#include "play/rules/CommonRules.h"
 #include "play/tutorial/GameTutorialView.h"
 #include "play/tutorial/TapHand.h"
 #include "progress/ApplicationData.h"
@@ -20,7 +20,6 @@
 #include "progress/currency/LivesController.h"
 #include "progress/pictures/LevelProgressData.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/device/VibrationManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/screen/Screen.h"
@@ -107,7 +106,7 @@ Routine TutorialGameplay::Prepare()
 {
     _screen->SetActiveMultitouch(true);
     ResetView();
-    _maxLifeCount = std::max(RemoteConfigManager::GetInt(RemoteKey::lifes_count), 1);
+    _maxLifeCount = CommonRules::MaxLives();
 
     // A repeated tutorial leaves the picture's own record alone.
     const bool isFirstTime = !ApplicationData::TutorShown();
@@ -185,8 +184,7 @@ void TutorialGameplay::OnHit(ICell& cell)
     cell.Complete(GameConstants::ZoneRegularColor);
     cell.Pair()->Complete(GameConstants::ZoneRegularColor);
 
-    const auto& zones = _runtimeLevelData->Level->Zones();
-    _progressData->SetZone(static_cast<int>(std::ranges::find(zones, cell.Zone()) - zones.begin()));
+    _progressData->SetZone(CommonRules::ZoneIndex(*_runtimeLevelData->Level, cell));
     MainManager::ProgressManager()->UpdateImageProgressAndSave(CurrentLevelInfo());
     _currentProgress = _progressData->Progress;
 
@@ -211,8 +209,7 @@ void TutorialGameplay::OnMiss()
         --_progressData->Lifes;
         isLost = --_currentLifeCount <= 0;
     }
-    AudioManager::Play(SoundClip::WrongSelect);
-    VibrationManager::VibrateIfSupportAndEnabled(VibrationManager::VibrationType::VIBRATE);
+    CommonRules::PlayMissFeedback();
     if (usesStock && _livesController->IsUnlimited())
         return;
 
@@ -226,8 +223,7 @@ void TutorialGameplay::OnMiss()
 
 void TutorialGameplay::ShowLives()
 {
-    _field->UpdateHeartView(static_cast<float>(_currentLifeCount) / static_cast<float>(_maxLifeCount));
-    _field->UpdateLifeCounterView(static_cast<float>(_currentLifeCount));
+    CommonRules::ShowLives(*_field, _currentLifeCount, _maxLifeCount);
 }
 
 bool TutorialGameplay::CheckWin() const
@@ -255,7 +251,7 @@ void TutorialGameplay::Hint()
         _tutorialView->ActiveHeardView(true);
     }
     else if (CurrentStep() >= FreePlay)
-        ShowHint();
+        CommonRules::ShowHint(*_field);
 }
 
 void TutorialGameplay::EnterStep()
@@ -277,7 +273,7 @@ void TutorialGameplay::EnterStep()
         TeachHint();
         break;
     case HintedFind:
-        ShowHint();
+        CommonRules::ShowHint(*_field);
         break;
     case FreePlay:
         _tutorialView->ActivateZoom(true);
@@ -344,30 +340,12 @@ void TutorialGameplay::TeachHint()
     _tutorialView->ActiveHintView(true);
 }
 
-void TutorialGameplay::ShowHint()
-{
-    const std::vector<ZoneCircle*> unfound = _field->GetNextZones();
-    if (unfound.empty())
-        return;
-    ZoneCircle* hinted = unfound.front();
-    _field->PrepareShadow(hinted->GetNode().LocalPosition(), hinted->GetNode().Size() * 2);
-    for (ZoneCircle* marker : unfound)
-    {
-        marker->SetAsLastSibling();
-        marker->Pair()->SetAsLastSibling();
-    }
-    for (ZoneCircle* marker : {hinted, hinted->Pair()})
-    {
-        marker->Show(GameConstants::ZoneHintColor);
-        marker->StartHintAnimation();
-    }
-}
-
 void TutorialGameplay::ShowMessages()
 {
-    _messages = NewLockingSequence()
-                    .Append(_tutorialView->ShowMessagePanel(LocalizationManager::TranslateKey("tutorial_screen_message")))
-                    .Append(_tutorialView->ShowMessagePanel(DifferencesLeftText(_field->GetNextZones().size())));
+    _messages =
+        NewLockingSequence()
+            .Append(_tutorialView->ShowMessagePanel(LocalizationManager::TranslateKey("tutorial_screen_message")))
+            .Append(_tutorialView->ShowMessagePanel(DifferencesLeftText(_field->GetNextZones().size())));
 }
 
 Routine TutorialGameplay::ShowIdleHint(float delay)

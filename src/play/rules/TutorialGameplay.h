@@ -62,7 +62,6 @@ private:
     void AdvanceStep();
     void TeachTap();
     void TeachHint();
-    void ShowHint();
     void ShowMessages();
     Routine ShowIdleHint(float delay);
     /// Locks input until the sequence has ended or is killed.
