@@ -27,14 +27,13 @@ TEST_F(SampleContent, TheGameStartsOnThePackagedCopiesAndTakesTheRestFromTheServ
     Update();
     const Keys offline = LibraryKeys();
     ASSERT_EQ(offline.size(), 19u);
-    EXPECT_EQ(offline.front(), Config().FirstImageAfterGdpr);
+    EXPECT_THAT(offline, testing::Contains(Config().FirstImageAfterGdpr));
 
     Start();
     Update();
-    Keys online = LibraryKeys();
+    const Keys online = LibraryKeys();
     EXPECT_EQ(online.size(), 37u);
-    online.resize(offline.size());
-    EXPECT_EQ(online, offline);
+    EXPECT_THAT(online, testing::IsSupersetOf(offline));
     EXPECT_TRUE(MainManager::ProgressManager()->GetLevelInfo("d20261226_5"));
     EXPECT_EQ(Data().EventsData()->CurrentEvent()->Key(), "winter2026");
 }

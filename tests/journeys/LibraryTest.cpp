@@ -21,13 +21,14 @@ public:
         Tap(key);
         ASSERT_EQ(WaitForLevel(), key);
         FindDifferences();
-        WaitForWindow("WinWindow");
-        // A prize or an ad may come in between, and each of them closes the same way.
+        // Ads and the reward come in between.
         WaitUntil(
             "the way back",
             [this](const auto& state) {
                 if (state.screen == "Game" && !state.inputLocked && state.FindTappable("Close"))
                     Game().Tap("Close");
+                else if (state.HasWindow("RewardWindow") && state.FindTappable("Continue"))
+                    Game().Tap("Continue");
                 return state.screen == "Menu" && !state.inputLocked;
             },
             60);

@@ -7,14 +7,15 @@ namespace
 
 using StartupTest = GameTest;
 
-TEST_F(StartupTest, TheGameReachesItsMenuWithAServerWithoutOneAndOffline)
+TEST_F(StartupTest, TheGameReachesItsLibraryWithAServerWithoutOneAndOffline)
 {
     for (const auto& [server, offline] : {std::pair{false, true}, {false, false}, {true, false}})
     {
         withServer = server;
         settings.offline = offline;
         Restart();
-        EXPECT_EQ(State().screen, "Menu");
+        Game().Wait(1);
+        EXPECT_TRUE(State().FindTappable("p1")) << "the easy pictures lead the library";
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(WindowsJourney, APictureThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu)
 
 TEST_F(WindowsJourney, TheEnergyDialogCanBeLeftAndAVideoOrARefillLetsThePlayerIn)
 {
-    Start({{"energy_enabled", 1}, {"gift_end_energy_placements", ""}});
+    Start({{"energy_enabled", 1}, {"gift_end_energy_days", "[99]"}});
     EnergyController& energy = *EnergyController::Instance();
     energy.TryUse(energy.Count());
     TapPicture("p2");
@@ -187,7 +187,7 @@ TEST_F(WindowsJourney, SpecialAndTimedPicturesAreIntroducedFirst)
     EXPECT_EQ(WaitForLevel(), "p9");
 }
 
-TEST_F(WindowsJourney, AVideoBuysAHintWhichIsThenUsed)
+TEST_F(WindowsJourney, AVideoBuysAHint)
 {
     Start({{"hints_count_start", 0}});
     OpenByLink("p3");
@@ -196,6 +196,10 @@ TEST_F(WindowsJourney, AVideoBuysAHintWhichIsThenUsed)
     Tap("Video");
     WatchVideo();
     WaitForLevel();
+    EXPECT_EQ(Stock(CurrencyType::Hint), 1);
+
+    Tap("Hint");
+    Game().Wait(1);
     EXPECT_EQ(Stock(CurrencyType::Hint), 0);
     EXPECT_EQ(MainManager::DataManager()->UserData()->GetLevelProgress("p3").SpendHintsCount, 1);
 }
