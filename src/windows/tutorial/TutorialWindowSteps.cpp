@@ -30,10 +30,11 @@ Sequence TapAnimation(TutorialPage& page, Vec2 target, int zone)
 {
     return Sequence(&page)
         .Append(page.MoveTapHand(target))
-        .InsertCallback(0.4f, [&page, zone] {
-            page.Show(zone, GameConstants::ZoneHintColor);
-            page.SetTapHandAsLastSibling();
-        })
+        .InsertCallback(0.4f,
+                        [&page, zone] {
+                            page.Show(zone, GameConstants::ZoneHintColor);
+                            page.SetTapHandAsLastSibling();
+                        })
         .AppendInterval(0.5f)
         .AppendCallback([&page, zone] { page.Hide(zone); });
 }
@@ -54,9 +55,11 @@ void TutorialWindow::PlayStep(int step)
     page.SetHintsCount(_hintsCount);
 
     constexpr void (TutorialWindow::*Scripts[])(Page&) = {&TutorialWindow::PlayTapPage, &TutorialWindow::PlayZoomPage,
-                                                         &TutorialWindow::PlayHintPage, &TutorialWindow::PlayWinPage};
+                                                          &TutorialWindow::PlayHintPage, &TutorialWindow::PlayWinPage};
     _sequence = Sequence(this);
-    (this->*Scripts[step])(page);
+    // Named first: g++ 12 miscompiles the indexing inside the call under UBSan.
+    const auto play = Scripts[step];
+    (this->*play)(page);
     if (step < LastStep)
         _sequence.AppendInterval(PauseBetweenLoops).AppendCallback([this, step] { PlayStep(step); });
 }
