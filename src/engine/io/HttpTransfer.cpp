@@ -98,6 +98,8 @@ void HttpTransfer::Finish(CURLcode result)
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     _response.status = static_cast<int>(status);
+    if (const char* url = nullptr; curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
+        _response.url = url;
     if (result != CURLE_OK)
         return Fail(result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result));
     if (status / 100 != 2)

@@ -12,6 +12,7 @@
 #include "menu/access/PictureAccess.h"
 #include "menu/banners/BannerScroller.h"
 #include "menu/library/CategoriesPanel.h"
+#include "menu/library/FindMoreButtons.h"
 #include "menu/library/LibraryPopups.h"
 #include "play/GameManager.h"
 #include "progress/ProgressManager.h"
@@ -133,12 +134,12 @@ void FilteredTab::RefreshLibrary()
     _noPictures->SetActive(isEmpty && !isBonus);
     _noBonusPictures->SetActive(isEmpty && isBonus);
     _findMoreButton->SetActive(!isEmpty && !isBonus);
-    _plusMoreButton->SetActive(!isEmpty && isBonus);
+    _plusMoreButton->GetNode().SetActive(!isEmpty && isBonus);
 
     _dynamicLibrary->SetNewItemsHashSet(MainManager::ProgressManager()->GetNewImagesList());
     _dynamicLibrary->Initialize(std::move(pictures), Guard(this, &FilteredTab::OnElementClicked), LastOpenedLevelKey,
-                                true, _plusMoreButton->IsActiveSelf());
-    PlacePlusMoreButton();
+                                true, _plusMoreButton->GetNode().IsActiveSelf());
+    _plusMoreButton->FitFirstSlot();
     UpdateHeader();
 }
 

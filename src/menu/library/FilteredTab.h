@@ -18,6 +18,7 @@ class EnergyPanel;
 class LibraryPopups;
 class LivesPanel;
 class Menu;
+class PlusMoreButton;
 class ScrollShadow;
 
 /// The library page: the pictures of the chosen category, under the banners and the category strip.
@@ -47,8 +48,6 @@ private:
     void Build();
     void BuildStrip(Node& header);
     void BuildEmptyStates(Node& header);
-    void BuildFindMoreButtons(Node& header);
-    void PlacePlusMoreButton();
     /// Lets the strip scroll with the grid until it reaches the top, where it stays.
     void UpdateHeader();
 
@@ -71,7 +70,7 @@ private:
     Ref<BannerScroller> _bannerScroller;
     Ref<ScrollShadow> _scrollShadow;
     Ref<Node> _findMoreButton;
-    Ref<Node> _plusMoreButton;
+    Ref<PlusMoreButton> _plusMoreButton;
     Ref<Node> _noPictures;
     Ref<Node> _noBonusPictures;
     Ref<LibraryPopups> _popups;

@@ -3,11 +3,10 @@
 #include "engine/canvas/input/ScrollView.h"
 #include "menu/banners/BannerScroller.h"
 #include "menu/library/CategoriesPanel.h"
+#include "menu/library/FindMoreButtons.h"
 #include "progress/views/CoinsPanel.h"
 #include "progress/views/CurrencyItemPanel.h"
-#include "services/links/LinkHelper.h"
 #include "ui/kit/Kit.h"
-#include "ui/lists/DimensionEvents.h"
 #include "ui/lists/DynamicLibrary.h"
 #include "ui/widgets/ScrollShadow.h"
 
@@ -20,24 +19,14 @@ namespace
 constexpr float StripTop = kit::TopBarHeight + BannerScroller::Height;
 constexpr float StripY = -StripTop - CategoriesPanel::Height / 2;
 constexpr float HeaderHeight = StripTop + CategoriesPanel::Height + 24;
-constexpr float FooterHeight = kit::ButtonHeight + 110;
 constexpr float EmptyStateHeight = 1000;
-constexpr float PlusMoreInset = 30;
-
-kit::PillButton& FindMoreButton(Node& parent)
-{
-    kit::PillButton& button = kit::Pill(parent, "FindMore", "library_find_more",
-                                        {.style = kit::ButtonStyle::Secondary, .icon = "open_in_new"});
-    button.OnTap(&button, [] { LinkHelper::OpenSocialPage(); });
-    return button;
-}
 
 } // namespace
 
 void FilteredTab::Build()
 {
     _dynamicLibrary = kit::SafeContent(GetNode()).AddChild<DynamicLibrary>(
-        "Pictures", ListSettings{.topOffset = HeaderHeight, .bottomOffset = FooterHeight});
+        "Pictures", ListSettings{.topOffset = HeaderHeight, .bottomOffset = FindMoreFooterHeight});
     Node& header = _dynamicLibrary->Header();
 
     const kit::TopBar bar(header, kit::Raw("Pelmora"));
@@ -49,7 +38,8 @@ void FilteredTab::Build()
     _bannerScroller =
         header.AddChild("Banners").DockTop(BannerScroller::Height, {.top = kit::TopBarHeight}).Add<BannerScroller>();
     BuildEmptyStates(header);
-    BuildFindMoreButtons(header);
+    _findMoreButton = FindMoreFooter(*_dynamicLibrary).SetActive(false);
+    _plusMoreButton = header.AddChild("PlusMore").SetActive(false).Add<PlusMoreButton>(*_dynamicLibrary);
     BuildStrip(header);
 }
 
@@ -80,31 +70,6 @@ void FilteredTab::BuildEmptyStates(Node& header)
     };
     _noPictures = add("NoPictures", "🔍", "library_empty_title", "library_empty_text");
     _noBonusPictures = add("NoBonusPictures", "🎁", "library_no_bonus_title", "library_no_bonus_text");
-}
-
-void FilteredTab::BuildFindMoreButtons(Node& header)
-{
-    _findMoreButton = FindMoreButton(_dynamicLibrary->Scroll().Content()).GetNode();
-    _findMoreButton->Place(Anchor::Bottom, {kit::ButtonWidth, kit::ButtonHeight}, {0, 55})
-        .SetAsFirstSibling()
-        .SetActive(false);
-
-    kit::TapButton& plus = kit::Tappable(header, "PlusMore").OnTap(this, [] { LinkHelper::OpenSocialPage(); });
-    kit::Shape(plus.Face(), "Surface", Sprite::Rounded(kit::CardRadius), kit::Tone::Wash(kit::Tone::Accent));
-    Node& column = kit::Column(plus.Face(), "Words", {.spacing = 12, .padding = Insets::All(kit::Margin)});
-    kit::Icon(column, "add_circle", 150, kit::Tone::AccentText);
-    kit::Text(column, "Label", "library_plus_more", kit::Type::Strong.Tinted(kit::Tone::AccentText).Wrapped());
-    _plusMoreButton = plus.GetNode().SetActive(false);
-
-    _dynamicLibrary->GetNode().Add<DimensionEvents>().OnDimensionsChange.Subscribe(this,
-                                                                                   &FilteredTab::PlacePlusMoreButton);
-}
-
-void FilteredTab::PlacePlusMoreButton()
-{
-    const float pitch = _dynamicLibrary->CellSize().x;
-    const float side = std::max(pitch - PlusMoreInset, 0.0f);
-    _plusMoreButton->Place(Anchor::Top, {side, side}, {-pitch / 2, -HeaderHeight});
 }
 
 void FilteredTab::UpdateHeader()

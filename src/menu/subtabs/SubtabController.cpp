@@ -41,7 +41,7 @@ void SubtabController::SelectTab(int index, bool byButton, bool fast)
     if (index < 0 || index >= std::ssize(_tabs))
         return;
     if (index == _currentIndex)
-        return DoubleClickTab();
+        return OnReselected();
 
     OnDeactivate();
     _currentIndex = index;

@@ -36,6 +36,10 @@ protected:
     /// Only a choice by button activates the subtab.
     void SelectTab(int index, bool byButton, bool fast);
     int CurrentIndex() const { return _currentIndex; }
+    /// Only once `Inited`.
+    Subtab& Current() const { return *_tabs[_currentIndex]; }
+    /// The subtab that is showing has been chosen again.
+    virtual void OnReselected() { DoubleClickTab(); }
 
 private:
     std::vector<Ref<Subtab>> _tabs;
@@ -52,7 +56,10 @@ public:
     using Tabs = TabsEnum;
 
     void Init(Tabs tab) { SubtabController::Init(static_cast<int>(tab)); }
-    void SelectTab(Tabs tab, bool byButton, bool fast) { SubtabController::SelectTab(static_cast<int>(tab), byButton, fast); }
+    void SelectTab(Tabs tab, bool byButton, bool fast)
+    {
+        SubtabController::SelectTab(static_cast<int>(tab), byButton, fast);
+    }
     Tabs CurrentTabType() const { return static_cast<Tabs>(CurrentIndex()); }
 };
 

@@ -16,7 +16,7 @@
 #include "ui/localization/LocalizationText.h"
 #include "ui/theme/DeviceThemeWrapper.h"
 #include "ui/windows/WindowsManager.h"
-#include "windows/moregames/MoreGamesWebViewWindow.h"
+#include "windows/dormant/MoreGamesWebViewWindow.h"
 #include "windows/settings/SoundtrackWindow.h"
 
 namespace pelmora
@@ -71,7 +71,8 @@ void SettingsWindow::ShowCurrentTrack()
 
 void SettingsWindow::ShowCurrentTheme()
 {
-    LocalizationText::Set(*_colorModeCurrentName, Text::Fill(CurrentThemeTemplateKey, {DeviceThemeWrapper::SelectedThemeName()}));
+    LocalizationText::Set(*_colorModeCurrentName,
+                          Text::Fill(CurrentThemeTemplateKey, {DeviceThemeWrapper::SelectedThemeName()}));
 }
 
 void SettingsWindow::OnChangedHideCompleted(bool hide)

@@ -4,7 +4,7 @@
 #include "menu/banners/BannerTap.h"
 #include "ui/dialogs/NotConnectionWindow.h"
 #include "ui/windows/WindowsManager.h"
-#include "windows/moregames/MoreGamesWebViewWindow.h"
+#include "windows/dormant/MoreGamesWebViewWindow.h"
 
 namespace pelmora
 {
