@@ -23,7 +23,9 @@ void Draw(benchmark::State& state, Bytes (*make)(const Recipe&))
 
 BENCHMARK_CAPTURE(Draw, Level, PictureFiles::Level)->Iterations(PicturesDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, BigPreview, PictureFiles::BigPreview)->Iterations(PicturesDrawn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Draw, SmallPreview, PictureFiles::SmallPreview)->Iterations(PicturesDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Draw, SmallPreview, PictureFiles::SmallPreview)
+    ->Iterations(PicturesDrawn)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelmora::sample

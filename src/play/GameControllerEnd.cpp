@@ -33,7 +33,9 @@ int CoinsFor(const LevelInfo& picture, const LevelProgressData& record)
     if (record.WasFinished)
         return 0;
     if (picture.IsHardMode() && !picture.FromBook())
-        return Remote::GetInt(Remote::GetBool(RemoteKey::disable_premium_levels) ? RemoteKey::coins_count_for_level : RemoteKey::coins_count_for_special_level);
+        return Remote::GetInt(Remote::GetBool(RemoteKey::disable_premium_levels)
+                                  ? RemoteKey::coins_count_for_level
+                                  : RemoteKey::coins_count_for_special_level);
     const bool isTimed = picture.GameType() == IGameplay::GameType::TIME;
     return Remote::GetInt(isTimed ? RemoteKey::coins_count_for_time_level : RemoteKey::coins_count_for_level);
 }
@@ -75,7 +77,8 @@ LevelInfoPtr GrantCollectionReward(const LevelInfoPtr& picture)
     if (!reward || progress.IsUnlockedLevel(reward->key))
         return nullptr;
 
-    Inject<AnalyticsController>()->RewardedBonusLevelConvert({}, PurchaseParams::Units(GameConstants::CollectionLevelKey, reward->key));
+    Inject<AnalyticsController>()->RewardedBonusLevelConvert(
+        {}, PurchaseParams::Units(GameConstants::CollectionLevelKey, reward->key));
     progress.UnlockLevel(reward->key, UnlockSource::CollectionLevel, false);
     progress.CompleteBook(book->key);
     return reward;
@@ -121,7 +124,8 @@ void GameController::OnGameEnded(EndGameVariant variant)
     CountResult(Picture()->key, variant);
 
     const Callback showWinScreen = Guard(&*_levelLife, [this, prizes] {
-        ShowWinScreen(*_windowsManager, *_runtimeData, _gameplay->CurrentGameType() == IGameplay::GameType::DAILY, prizes);
+        ShowWinScreen(*_windowsManager, *_runtimeData, _gameplay->CurrentGameType() == IGameplay::GameType::DAILY,
+                      prizes);
     });
     // The field keeps input locked until its animation is over.
     Field().EndGameAnimation(variant).AppendCallback(Guard(&*_levelLife, [this, variant, showWinScreen] {

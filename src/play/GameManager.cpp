@@ -32,7 +32,8 @@ constexpr float ProgressWithoutWindow = 0.6f;
 
 void ShowNotReady(WindowsManager& windows, Callback onClose)
 {
-    windows.OpenWindow<InfoWindow>()->Initialize("ads_not_ready_window_title", "ads_not_ready_window_description", "ads_not_ready_window_btn", std::move(onClose));
+    windows.OpenWindow<InfoWindow>()->Initialize("ads_not_ready_window_title", "ads_not_ready_window_description",
+                                                 "ads_not_ready_window_btn", std::move(onClose));
 }
 
 /// Whatever let the player through to a picture stays unlocked afterwards.
@@ -41,7 +42,8 @@ void MakeLastUnlocks(const LevelInfo& picture)
     ProgressManager& progress = *MainManager::ProgressManager();
     // The stored kind is worked out when the kind is first asked for.
     picture.GameType();
-    if (picture.RealGameType() == IGameplay::GameType::PREMIUM && RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels))
+    if (picture.RealGameType() == IGameplay::GameType::PREMIUM &&
+        RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels))
         progress.UnlockLevel(picture.key, UnlockSource::PremiumLevel);
     if (!picture.FromBook() && picture.IsHardMode() && !progress.IsUnlockedLevel(picture.key))
         progress.UnlockLevel(picture.key, UnlockSource::SpecialLevel);
@@ -76,12 +78,15 @@ void GameManager::StartNextGame(LevelInfoPtr levelInfo, std::string placement)
     // The finished level is kept until the next is admitted, since the win screen is still showing its picture.
     if (!Admit(levelInfo, [=, this] { StartNextGame(levelInfo, placement); }))
         return;
-    Load(levelInfo, [=, this](std::shared_ptr<Level> level) { _gameController->PrepareNextGame(std::move(level), levelInfo, placement); });
+    Load(levelInfo, [=, this](std::shared_ptr<Level> level) {
+        _gameController->PrepareNextGame(std::move(level), levelInfo, placement);
+    });
 }
 
 void GameManager::StartTutorial(std::string placement, bool fast)
 {
-    const LevelInfoPtr picture = MainManager::ProgressManager()->GetLevelInfo(MainManager::GameConfig()->FirstImageAfterGdpr);
+    const LevelInfoPtr picture =
+        MainManager::ProgressManager()->GetLevelInfo(MainManager::GameConfig()->FirstImageAfterGdpr);
     if (fast)
         _tweenController->StartTutorialGameFast();
     else
@@ -91,7 +96,9 @@ void GameManager::StartTutorial(std::string placement, bool fast)
 
     BeginLoad();
     Loader().Play();
-    RequestLevel(picture->key, [=, this](std::shared_ptr<Level> level) { _gameController->PrepareTutorial(std::move(level), picture, placement); });
+    RequestLevel(picture->key, [=, this](std::shared_ptr<Level> level) {
+        _gameController->PrepareTutorial(std::move(level), picture, placement);
+    });
 }
 
 bool GameManager::Admit(const LevelInfoPtr& picture, Callback retry)

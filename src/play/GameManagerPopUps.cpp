@@ -39,7 +39,10 @@ std::optional<GiftWindow::Type> DueGift(GiftWindow::Placement placement)
     const bool livesCount = lives->IsEnabled() && !lives->IsUnlimited();
     const bool isRunningLow = (livesCount && lives->Count() <= 1) || energy->Count() / 2 < energy->LevelPrice();
 
-    const std::pair<GiftWindow::Type, bool> gifts[]{{BackEnergy, energyCounts}, {BackLives, livesCount}, {EndEnergy, energyCounts && isRunningLow}, {EndLives, livesCount && lives->Count() <= 0}};
+    const std::pair<GiftWindow::Type, bool> gifts[]{{BackEnergy, energyCounts},
+                                                    {BackLives, livesCount},
+                                                    {EndEnergy, energyCounts && isRunningLow},
+                                                    {EndLives, livesCount && lives->Count() <= 0}};
     for (const auto& [type, wouldHelp] : gifts)
     {
         if (wouldHelp && GiftWindow::IsTimeToShow(type, placement))
@@ -86,7 +89,8 @@ void GameManager::ShowEventReward(Callback onComplete)
 std::shared_ptr<EventInfo> GameManager::IsTimeToShowEventTimeOver() const
 {
     const std::shared_ptr<EventInfo> event = LastEndedEvent();
-    const bool isDue = event && event->key != ApplicationData::EventsShowedTimeOver() && event->key == ApplicationData::EventsLastOpened() &&
+    const bool isDue = event && event->key != ApplicationData::EventsShowedTimeOver() &&
+                       event->key == ApplicationData::EventsLastOpened() &&
                        !MainManager::ProgressManager()->IsCompletedEvent(event->key);
     return isDue ? event : nullptr;
 }
@@ -95,7 +99,8 @@ void GameManager::ShowEventTimeOver(const std::shared_ptr<EventInfo>& lastEvent)
 {
     const ProgressManager& progress = *MainManager::ProgressManager();
     _windowsManager->OpenWindow<EventTimeOverWindow>()->Initialize(lastEvent);
-    Inject<AnalyticsController>()->CompleteEvent(lastEvent->key, "end_time", progress.GetCompletedEventsCount(), progress.GetCollectedItemsCount(lastEvent->key));
+    Inject<AnalyticsController>()->CompleteEvent(lastEvent->key, "end_time", progress.GetCompletedEventsCount(),
+                                                 progress.GetCollectedItemsCount(lastEvent->key));
 }
 
 void GameManager::CheckBonusImage(bool fromDeepLink)
@@ -131,7 +136,8 @@ Routine GameManager::AnnounceBonusImage(bool fromDeepLink)
     if (isNew)
         _windowsManager->OpenWindow<BonusOpenedWindow>()->Initialize(picture);
     else
-        _windowsManager->OpenWindow<InfoWindow>()->Initialize("bonus_received_window_title", "bonus_received_window_description", "bonus_received_window_btn");
+        _windowsManager->OpenWindow<InfoWindow>()->Initialize(
+            "bonus_received_window_title", "bonus_received_window_description", "bonus_received_window_btn");
 }
 
 void GameManager::ChangeCoinsPanelState(bool shown)
@@ -142,7 +148,8 @@ void GameManager::ChangeCoinsPanelState(bool shown)
 
 void GameManager::SaveEnergyLivesDefaultValues(GameEnums::AbTestPlacement placement)
 {
-    const bool isFrozen = RemoteConfigManager::HasLocalKey(RemoteKey::energy_enabled) && RemoteConfigManager::HasLocalKey(RemoteKey::lifes_enabled);
+    const bool isFrozen = RemoteConfigManager::HasLocalKey(RemoteKey::energy_enabled) &&
+                          RemoteConfigManager::HasLocalKey(RemoteKey::lifes_enabled);
     if (!isFrozen && !RemoteConfigManager::IsFetched())
         Inject<AnalyticsController>()->IgnoreABTest(placement);
     ACurrencyController::SaveDefaultValues(RemoteKey::energy_enabled);

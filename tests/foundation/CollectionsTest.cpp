@@ -49,8 +49,7 @@ TEST(HashLists, KeepTheFirstOfEqualItemsInOrder)
 
     EXPECT_THROW(list.Insert(9, "e"), std::out_of_range);
     EXPECT_FALSE(list.Contains("e"));
-    EXPECT_THROW(
-        for (const std::string& item : list) list.Remove(item), std::logic_error);
+    EXPECT_THROW(for (const std::string& item : list) list.Remove(item), std::logic_error);
 }
 
 TEST(HashLists, CompareSharedRecordsByWhatTheyHold)

@@ -40,8 +40,8 @@ std::map<std::string, Fruit> EnumNames(Fruit)
 TEST_F(Utilities, AmountsFollowTheirNumericFormat)
 {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {1000, "0,.#K", "1K"},        {1250, "0,.#K", "1.3K"},      {1040, "0,.00 'k.'", "1.04 k."},
-        {2'500'000, "0,,.#M", "2.5M"}, {1'234'567, "#,0", "1,234,567"}, {-7, "\\#000", "-#007"},
+        {1000, "0,.#K", "1K"},           {1250, "0,.#K", "1.3K"},         {1040, "0,.00 'k.'", "1.04 k."},
+        {2'500'000, "0,,.#M", "2.5M"},   {1'234'567, "#,0", "1,234,567"}, {-7, "\\#000", "-#007"},
         {1500, "no_digits", "no_digits"}};
     for (const auto& [number, format, expected] : cases)
         EXPECT_EQ(CurrencyExtensions::FormatNumber(number, format), expected);
@@ -125,7 +125,8 @@ TEST_F(Utilities, ColoursSurviveHueSaturationAndValue)
         const ColorHSV hsv(Color::Hex(rgb));
         const Color back = hsv.GetColor();
         EXPECT_FALSE(std::isnan(hsv.h));
-        EXPECT_EQ(Color::ToByte(back.r) << 16 | Color::ToByte(back.g) << 8 | Color::ToByte(back.b), static_cast<int>(rgb));
+        EXPECT_EQ(Color::ToByte(back.r) << 16 | Color::ToByte(back.g) << 8 | Color::ToByte(back.b),
+                  static_cast<int>(rgb));
     }
 }
 

@@ -27,7 +27,9 @@ public:
 
     auto TutorialEvents() const
     {
-        return std::ranges::count_if(Outbox("analytics"), [](const Json& line) { return line.dump().find("onboarding_tutorial") != std::string::npos; });
+        return std::ranges::count_if(Outbox("analytics"), [](const Json& line) {
+            return line.dump().find("onboarding_tutorial") != std::string::npos;
+        });
     }
 };
 
@@ -50,7 +52,13 @@ TEST_F(HowToPlayTest, TheHintPageSpendsAHintInEveryLoopAndSkippingLandsInTheLibr
     Tap("Continue");
     Tap("Continue");
     for (const std::string count : {"2", "1", "2", "1"})
-        WaitUntil(count, [&count](const auto& state) { const auto* counter = state.Find("HintsLeft"); return counter && counter->text == count; }, 5);
+        WaitUntil(
+            count,
+            [&count](const auto& state) {
+                const auto* counter = state.Find("HintsLeft");
+                return counter && counter->text == count;
+            },
+            5);
 
     Tap("Back");
     WaitForMenu();

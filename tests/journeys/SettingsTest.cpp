@@ -107,7 +107,8 @@ TEST_F(SettingsTest, TheSupportAndLegalRowsOpenTheirAddresses)
     Tap("About");
     Tap("Terms");
     Tap("Privacy");
-    EXPECT_THAT(platform::Use<platform::Device>().OpenedUrls(), testing::ElementsAre(StartsWith("mailto:"), EndsWith("/terms"), EndsWith("/privacy")));
+    EXPECT_THAT(platform::Use<platform::Device>().OpenedUrls(),
+                testing::ElementsAre(StartsWith("mailto:"), EndsWith("/terms"), EndsWith("/privacy")));
 }
 
 TEST_F(SettingsTest, ErasingLeavesOnlyWhatIsNotTheGamesAndTheNextLaunchIsAFirstOne)

@@ -17,8 +17,8 @@ TEST_F(DeviceTest, TheLanguageComesFromTheFlagOrElseTheLocale)
     {
         const char *flag, *locale, *language, *region;
     };
-    for (const Case& c : {Case{"", "zh_TW.UTF-8", "zh", "TW"}, Case{"", "fr:en", "fr", ""}, Case{"", "C.UTF-8", "en", ""},
-                          Case{"pt-br", "de_DE", "pt", "BR"}})
+    for (const Case& c : {Case{"", "zh_TW.UTF-8", "zh", "TW"}, Case{"", "fr:en", "fr", ""},
+                          Case{"", "C.UTF-8", "en", ""}, Case{"pt-br", "de_DE", "pt", "BR"}})
     {
         setenv("LANGUAGE", c.locale, 1);
         Options() = {.language = c.flag, .dark = true};
@@ -36,8 +36,9 @@ TEST_F(DeviceTest, TheBridgeAnswersForTheDeviceAndRecordsItsCalls)
     EXPECT_EQ(configuration.Get("uiMode").AsInt() & configuration.Get("UI_MODE_NIGHT_MASK").AsInt(), 32);
 
     activity.Call("getSystemService", {"vibrator"}).AsObject().Call("vibrate", {40, true, 0.5f, "text"});
-    EXPECT_THAT(ReadText(DataDir() / "Outbox/device.jsonl"),
-                testing::HasSubstr(R"("class":"android.os.Vibrator","method":"vibrate","arguments":[40,true,0.5,"text"])"));
+    EXPECT_THAT(
+        ReadText(DataDir() / "Outbox/device.jsonl"),
+        testing::HasSubstr(R"("class":"android.os.Vibrator","method":"vibrate","arguments":[40,true,0.5,"text"])"));
     EXPECT_THROW(activity.Call("getSystemService", {"camera"}).AsObject().Call("open"), std::runtime_error);
 }
 

@@ -104,7 +104,8 @@ TEST_F(ConsentTest, WhenTheMediationNeverStartsThePlayerIsAskedAndPlaysWithoutAd
     WaitForMainScene();
 
     int closes = 0;
-    AdsManager::Instance()->ShowRewardedVideo(RewardedPlacement::test, [] { FAIL(); }, [&closes] { ++closes; });
+    AdsManager::Instance()->ShowRewardedVideo(
+        RewardedPlacement::test, [] { FAIL(); }, [&closes] { ++closes; });
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(mediation->rewardedLoads, 0);
     EXPECT_EQ(AdsManager::BannerHeight(), 0);
@@ -112,7 +113,8 @@ TEST_F(ConsentTest, WhenTheMediationNeverStartsThePlayerIsAskedAndPlaysWithoutAd
 
 TEST_F(ConsentTest, WhereNoDialogAppliesNoneShowsAndNothingIsStored)
 {
-    LaunchWith([](ScriptedMediation& scripted) { scripted.dialog = ScriptedMediation::ConsentDialogState::DoesNotApply; });
+    LaunchWith(
+        [](ScriptedMediation& scripted) { scripted.dialog = ScriptedMediation::ConsentDialogState::DoesNotApply; });
     Game().Wait(2);
     mediation->Start();
     WaitForMainScene();
@@ -132,7 +134,8 @@ public:
 
     void AskForVideo()
     {
-        Ads().ShowRewardedVideo(RewardedPlacement::hint_reward, [this] { ++rewards; }, [this] { ++closes; });
+        Ads().ShowRewardedVideo(
+            RewardedPlacement::hint_reward, [this] { ++rewards; }, [this] { ++closes; });
     }
 
     void CloseWindow()
@@ -221,7 +224,8 @@ TEST_F(DeviceServicesTest, TheSupportMailCarriesAnEscapedReport)
     const std::string url = OpenedUrls().at(0);
     EXPECT_THAT(url, testing::StartsWith("mailto:support@example.com?subject=Pelmora&body=%0A%0A%0A%0A%0A------"));
     EXPECT_EQ(std::ranges::count(url, '&'), 1);
-    EXPECT_THAT(Text::PercentDecode(url), HasSubstr("App Version: 1.0.0(1)\nSession id: " + AnalyticsController::Instance()->SessionID()));
+    EXPECT_THAT(Text::PercentDecode(url),
+                HasSubstr("App Version: 1.0.0(1)\nSession id: " + AnalyticsController::Instance()->SessionID()));
 }
 
 TEST_F(DeviceServicesTest, AnOldSystemVibratesByDurationAndOnlyWithTheSettingOn)

@@ -122,7 +122,8 @@ struct NotificationsTest : GameTest
     {
         std::map<std::string, std::int64_t> found;
         for (const auto& call : platform::Use<platform::AndroidBridge>().CallsOf("FireNotification"))
-            found[fmt::format("{} {}", call.arguments[4].AsInt(), call.arguments[10].AsString())] = call.arguments[3].AsLong();
+            found[fmt::format("{} {}", call.arguments[4].AsInt(), call.arguments[10].AsString())] =
+                call.arguments[3].AsLong();
         return found;
     }
 
@@ -141,10 +142,11 @@ TEST_F(NotificationsTest, TheBuiltInRemindersAreNumberedInTheOrderOfTheirTimes)
     Game().Wait(4);
 
     // It is noon on a Saturday.
-    const std::pair<std::string, double> hoursAhead[]{{"100 differences://notification?key=local_noon_0", 3},
-                                                      {"101 differences://notification?key=local_evening_0", 8},
-                                                      {"102 differences://notification?key=local_morning_0", 22},
-                                                      {"103 differences://notification?key=local_collection_0", 6 * 24 + 6}};
+    const std::pair<std::string, double> hoursAhead[]{
+        {"100 differences://notification?key=local_noon_0", 3},
+        {"101 differences://notification?key=local_evening_0", 8},
+        {"102 differences://notification?key=local_morning_0", 22},
+        {"103 differences://notification?key=local_collection_0", 6 * 24 + 6}};
     for (const auto& [notification, hours] : hoursAhead)
         EXPECT_NEAR(Scheduled()[notification], hours * 3600, 320) << notification;
 }
@@ -176,7 +178,8 @@ TEST_F(NotificationsTest, AfterALevelThereAreItsEventsAndAPauseSchedulesAHint)
     WaitForLevel();
 
     Game().Pause();
-    EXPECT_THAT(Scheduled(), Contains(testing::Pair(testing::MatchesRegex("200 .*key=local_hint_.*&level_id=p3"), 900)));
+    EXPECT_THAT(Scheduled(),
+                Contains(testing::Pair(testing::MatchesRegex("200 .*key=local_hint_.*&level_id=p3"), 900)));
     Game().Resume();
     EXPECT_THAT(Cancelled("CancelNotification"), ElementsAre(200, 300, 350));
 
@@ -185,7 +188,8 @@ TEST_F(NotificationsTest, AfterALevelThereAreItsEventsAndAPauseSchedulesAHint)
     std::vector<std::string> names;
     for (const Json& line : Outbox("analytics"))
         names.push_back(line.value("event", ""));
-    EXPECT_THAT(names, IsSupersetOf({"app_open_notification", "game_start", "game_win", "game_end", "onboarding_game_1_end"}));
+    EXPECT_THAT(names,
+                IsSupersetOf({"app_open_notification", "game_start", "game_win", "game_end", "onboarding_game_1_end"}));
 }
 
 TEST(Links, QueriesAreCutWithoutDecodingAndValuesCannotAddPairs)
@@ -196,7 +200,8 @@ TEST(Links, QueriesAreCutWithoutDecodingAndValuesCannotAddPairs)
         {"differences://page?a=b=c&empty=?ignored=1", Query{{"a", "b"}, {"empty", ""}}},
         {"differences://page?id=1&id=2", std::nullopt},
         {"differences://notification", std::nullopt},
-        {DeepLinksManager::MakeLink("notification", Query{{"key", "x&level_id=p1"}, {"fine", "1"}}), Query{{"fine", "1"}}},
+        {DeepLinksManager::MakeLink("notification", Query{{"key", "x&level_id=p1"}, {"fine", "1"}}),
+         Query{{"fine", "1"}}},
     };
     for (const auto& [link, query] : cases)
         EXPECT_TRUE(DeepLinksManager::ParseQuery(link) == query) << link;

@@ -78,7 +78,8 @@ TEST(SamplePictures, APreviewShowsTheFirstPictureUpright)
 {
     const Recipe recipe = {"p1", Place::Farm, Difficulty::Tutorial};
     const Raster picture = DrawPuzzle(recipe).first;
-    for (const auto& [file, width, height] : {std::tuple{PictureFiles::BigPreview(recipe), 512, 340}, {PictureFiles::SmallPreview(recipe), 256, 168}})
+    for (const auto& [file, width, height] :
+         {std::tuple{PictureFiles::BigPreview(recipe), 512, 340}, {PictureFiles::SmallPreview(recipe), 256, 168}})
     {
         const Bytes blocks = nrbf::Read<Bytes>(file);
         ASSERT_EQ(blocks.size(), Codecs::Etc2Size(width, height));
@@ -88,7 +89,8 @@ TEST(SamplePictures, APreviewShowsTheFirstPictureUpright)
             for (int x = 0; x < width; ++x)
             {
                 const Rgba shown = preview.At(x, y);
-                const uint32_t full = picture.At(int((x + 0.5) * picture.width / width), int((y + 0.5) * picture.height / height));
+                const uint32_t full =
+                    picture.At(int((x + 0.5) * picture.width / width), int((y + 0.5) * picture.height / height));
                 error += Contrast(shown.r << 16 | shown.g << 8 | shown.b, full);
             }
         EXPECT_LT(error / (width * height), 25);

@@ -1,3 +1,4 @@
+#include "hosting/SampleServer.h"
 #include "content/GameConfig.h"
 #include "content/documents/BooksInfo.h"
 #include "content/documents/CategoriesModel.h"
@@ -7,7 +8,6 @@
 #include "engine/io/Paths.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "engine/render/Codecs.h"
-#include "hosting/SampleServer.h"
 #include "play/level/Level.h"
 #include "support/TestFiles.h"
 
@@ -68,7 +68,8 @@ TEST(SampleCatalogue, HasEveryKindOfPictureAndFiveDailiesADayWithoutAGap)
         if (Kind(picture->type) == Kind::Daily)
             days[picture->dailydate].insert(picture->DailyIndex());
     }
-    EXPECT_EQ(kinds, (std::set<std::pair<int, bool>>{{0, false}, {0, true}, {1, false}, {2, false}, {3, false}, {4, false}}));
+    EXPECT_EQ(kinds,
+              (std::set<std::pair<int, bool>>{{0, false}, {0, true}, {1, false}, {2, false}, {3, false}, {4, false}}));
     for (DateTime day(2022, 6, 1); day.Year() < 2027; day = day.AddDays(1))
         ASSERT_EQ(days.extract(day.ToString("yyyy-MM-dd")).mapped(), (std::set{1, 2, 3, 4, 5})) << day.ToString();
     EXPECT_TRUE(days.empty());
@@ -83,7 +84,9 @@ TEST(SampleCatalogue, EverythingListedHasItsFilesAndAKeyOfItsOwn)
         for (const std::string& folder : folders)
             EXPECT_TRUE(site.contains("db/" + folder + "/" + key)) << folder << "/" << key;
     };
-    const auto expectPicture = [&](const std::string& key) { expectListed(key, {"levels", "previews/big", "previews/small"}); };
+    const auto expectPicture = [&](const std::string& key) {
+        expectListed(key, {"levels", "previews/big", "previews/small"});
+    };
 
     const auto categories = Parsed<CategoriesModel>(site, "categories/categories");
     EXPECT_EQ(categories.Items.begin()->first, "All");
@@ -126,7 +129,8 @@ TEST(SampleCatalogue, EverythingListedHasItsFilesAndAKeyOfItsOwn)
 
 TEST(SampleCatalogue, OnlyANewMonthChangesAStampAndOnlyTheOnesWithNews)
 {
-    const Tree first = Site({.today = {2026, 11, 1}}), last = Site({.today = {2026, 11, 30}}), next = Site({.today = Today});
+    const Tree first = Site({.today = {2026, 11, 1}}), last = Site({.today = {2026, 11, 30}}),
+               next = Site({.today = Today});
     for (const std::string path : {"db/pages/index", "db/events/meta", "db/books/meta", "db/categories/meta"})
         EXPECT_EQ(first.at(path).make(), last.at(path).make()) << path;
     EXPECT_NE(last.at("db/events/meta").make(), next.at("db/events/meta").make());
@@ -146,12 +150,15 @@ TEST(SampleServer, AnswersWhatIsListedAndNothingElse)
     httplib::Client client(server.Url());
 
     EXPECT_EQ(client.Get("/config.json")->body, R"({"energy_enabled":1})");
-    EXPECT_EQ(client.Get("/db/previews/small/d20261231_5")->get_header_value("Content-Type"), "application/octet-stream");
-    for (const char* path : {"/db/previews/books/book_tales", "/db/previews/events/winter2026", "/db/previews/categories/All",
-                             "/db/previews/items/hidden/event_p2", "/db/previews/items/found/event_p2"})
+    EXPECT_EQ(client.Get("/db/previews/small/d20261231_5")->get_header_value("Content-Type"),
+              "application/octet-stream");
+    for (const char* path :
+         {"/db/previews/books/book_tales", "/db/previews/events/winter2026", "/db/previews/categories/All",
+          "/db/previews/items/hidden/event_p2", "/db/previews/items/found/event_p2"})
         EXPECT_TRUE(Codecs::Decode(ToBytes(client.Get(path)->body))) << path;
-    for (const char* path : {"/", "/db/levels/", "/db/levels/p31", "/db/levels/p01", "/db/levels/d20270101_1", "/db/pages/9",
-                             "/db/levels/../../config.json", "/db/levels/%2Fetc%2Fpasswd", "/assets/Configs/game_config.json"})
+    for (const char* path :
+         {"/", "/db/levels/", "/db/levels/p31", "/db/levels/p01", "/db/levels/d20270101_1", "/db/pages/9",
+          "/db/levels/../../config.json", "/db/levels/%2Fetc%2Fpasswd", "/assets/Configs/game_config.json"})
         EXPECT_EQ(client.Get(path)->status, 404) << path;
 
     EXPECT_THROW(SampleServer({.today = Today}, server.Port()), std::runtime_error);
@@ -166,8 +173,12 @@ TEST(SampleServer, AKeyAlwaysGivesTheSameBytes)
     httplib::Client client(server.Url());
     for (const std::string key : {"p1", "p7", "p18", "seaside_reward"})
     {
-        EXPECT_TRUE(client.Get("/db/levels/" + key)->body == test::ReadText(Paths::Packaged() / "Levels" / (key + ".level"))) << key;
-        EXPECT_TRUE(client.Get("/db/previews/big/" + key)->body == test::ReadText(Paths::Packaged() / "Previews/Big" / (key + ".preview"))) << key;
+        EXPECT_TRUE(client.Get("/db/levels/" + key)->body ==
+                    test::ReadText(Paths::Packaged() / "Levels" / (key + ".level")))
+            << key;
+        EXPECT_TRUE(client.Get("/db/previews/big/" + key)->body ==
+                    test::ReadText(Paths::Packaged() / "Previews/Big" / (key + ".preview")))
+            << key;
     }
 }
 
@@ -197,7 +208,8 @@ TEST(PackagedCopies, TheGameReadsThemAndTheyListExactlyThePicturesThatItHas)
         EXPECT_TRUE(nrbf::Write(pictures[i]) == nrbf::Write(served[i])) << pictures[i]->key;
     for (const auto& [key, book] : books.Books)
         EXPECT_TRUE(nrbf::Write(book) == nrbf::Write(Parsed<BooksInfo>(site, "books/books").Books.at(key))) << key;
-    EXPECT_TRUE(nrbf::Write(Packaged<CategoriesModel>(config.CategoriesFileName)) == nrbf::Write(Parsed<CategoriesModel>(site, "categories/categories")));
+    EXPECT_TRUE(nrbf::Write(Packaged<CategoriesModel>(config.CategoriesFileName)) ==
+                nrbf::Write(Parsed<CategoriesModel>(site, "categories/categories")));
     EXPECT_TRUE(Packaged<EventsModel>(config.EventsFileName).Events.empty());
 
     std::ranges::copy(PicturesOf(books), std::back_inserter(pictures));
@@ -205,7 +217,8 @@ TEST(PackagedCopies, TheGameReadsThemAndTheyListExactlyThePicturesThatItHas)
     for (const LevelInfoPtr& picture : pictures)
     {
         keys.push_back(picture->key);
-        const auto level = Packaged<std::shared_ptr<Level>>(fmt::format(fmt::runtime(config.ImageFileNameFormat), picture->key));
+        const auto level =
+            Packaged<std::shared_ptr<Level>>(fmt::format(fmt::runtime(config.ImageFileNameFormat), picture->key));
         EXPECT_EQ(level->Zones().size(), picture->IsHardMode() ? 10u : 5u) << picture->key;
     }
     EXPECT_THAT(keys, testing::UnorderedElementsAreArray(config.StreamingFiles));

@@ -32,9 +32,13 @@ void AddSiteOptions(CLI::App& command, SiteOptions& options)
             throw CLI::ValidationError("--config", file + " does not hold a JSON object");
         options.config = json::Write(*config);
     };
-    command.add_option_function<std::string>("--today", setToday, "The day whose catalogue to offer")->type_name("DATE");
-    command.add_option("--pictures", options.pictures, "The size of the library")->check(CLI::Range(FewestPictures, MostPictures))->capture_default_str();
-    command.add_option_function<std::string>("--config", setConfig, "Remote configuration, to offer as /config.json")->check(CLI::ExistingFile);
+    command.add_option_function<std::string>("--today", setToday, "The day whose catalogue to offer")
+        ->type_name("DATE");
+    command.add_option("--pictures", options.pictures, "The size of the library")
+        ->check(CLI::Range(FewestPictures, MostPictures))
+        ->capture_default_str();
+    command.add_option_function<std::string>("--config", setConfig, "Remote configuration, to offer as /config.json")
+        ->check(CLI::ExistingFile);
 }
 
 void Serve(const SiteOptions& options, int port)
@@ -84,7 +88,8 @@ int main(int argc, char** argv)
     CLI::App* exportTree = app.add_subcommand("export", "Writes it as files for a static host");
     exportTree->add_option("DIR", folder)->required();
     AddSiteOptions(*exportTree, options);
-    exportTree->add_option("--recent-days", options.recentDays, "Draws no daily pictures older than this")->check(CLI::NonNegativeNumber);
+    exportTree->add_option("--recent-days", options.recentDays, "Draws no daily pictures older than this")
+        ->check(CLI::NonNegativeNumber);
     exportTree->callback([&] { Export(Site(options), folder); });
 
     CLI::App* package = app.add_subcommand("package", "Writes the copies that come with the game; the build runs this");

@@ -24,8 +24,8 @@ std::runtime_error NotTappable(std::string_view name, const ScreenState& state)
         if (node.tappable && std::ranges::find(tappable, node.name) == tappable.end())
             tappable.push_back(node.name);
     }
-    return std::runtime_error(fmt::format("no tappable node is named {} (screen: {}; windows: {}; tappable: {}{})", name,
-                                          state.screen, fmt::join(state.windows, ", "), fmt::join(tappable, ", "),
+    return std::runtime_error(fmt::format("no tappable node is named {} (screen: {}; windows: {}; tappable: {}{})",
+                                          name, state.screen, fmt::join(state.windows, ", "), fmt::join(tappable, ", "),
                                           state.inputLocked ? "none, input is locked" : ""));
 }
 

@@ -80,7 +80,9 @@ bool IsPlain(const ClipArea& clip)
 
 bool LiesInside(const Mesh& mesh, const Transform& toShape, const RoundedRect& shape, float margin)
 {
-    return std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) { return shape.DistanceTo(toShape.Apply(vertex.position)) <= -margin; });
+    return std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) {
+        return shape.DistanceTo(toShape.Apply(vertex.position)) <= -margin;
+    });
 }
 
 /// The colour of a mesh that is one opaque rectangle over the whole screen.
@@ -102,7 +104,8 @@ bool ClipArea::Contains(Vec2 worldPoint) const
 {
     if (!bounds.Contains(worldPoint))
         return false;
-    const bool inside = IsPlain(*this) || RoundedRect(rect, cornerRadius).DistanceTo(toWorld.Inverse().Apply(worldPoint)) <= 0;
+    const bool inside =
+        IsPlain(*this) || RoundedRect(rect, cornerRadius).DistanceTo(toWorld.Inverse().Apply(worldPoint)) <= 0;
     return inside && (!outer || outer->Contains(worldPoint));
 }
 
@@ -175,7 +178,8 @@ void CanvasTree::Visit(Node& node, CanvasEntry entry, bool startsLayer)
     _entries.push_back(entry);
 
     if (const Mask* mask = FindEnabled<Mask>(node))
-        entry.clip = &_clips.emplace_back(ClipArea{node.LocalRect(), mask->CornerRadius(), entry.toWorld, entry.VisibleRect(), entry.clip});
+        entry.clip = &_clips.emplace_back(
+            ClipArea{node.LocalRect(), mask->CornerRadius(), entry.toWorld, entry.VisibleRect(), entry.clip});
     for (const auto& child : node.Children())
     {
         if (child->IsActiveSelf())

@@ -58,7 +58,8 @@ std::string DecodeWide(ByteView bytes, std::size_t unitSize, bool bigEndian)
         for (std::size_t i = 0; i < unitSize; ++i)
             unit = unit << 8 | bytes[bigEndian ? i : unitSize - 1 - i];
 
-        const bool endsPair = unit >> 10 == 0xDC00 >> 10 && !codePoints.empty() && codePoints.back() >> 10 == 0xD800 >> 10;
+        const bool endsPair =
+            unit >> 10 == 0xDC00 >> 10 && !codePoints.empty() && codePoints.back() >> 10 == 0xD800 >> 10;
         if (endsPair)
             codePoints.back() = 0x10000 + ((codePoints.back() & 0x3FF) << 10 | (unit & 0x3FF));
         else
@@ -233,8 +234,10 @@ std::string Text::PercentDecode(std::string_view text)
     std::string result;
     while (!text.empty())
     {
-        const bool escaped = text.size() >= 3 && text[0] == '%' && g_ascii_isxdigit(text[1]) && g_ascii_isxdigit(text[2]);
-        result += escaped ? static_cast<char>(g_ascii_xdigit_value(text[1]) << 4 | g_ascii_xdigit_value(text[2])) : text[0];
+        const bool escaped =
+            text.size() >= 3 && text[0] == '%' && g_ascii_isxdigit(text[1]) && g_ascii_isxdigit(text[2]);
+        result +=
+            escaped ? static_cast<char>(g_ascii_xdigit_value(text[1]) << 4 | g_ascii_xdigit_value(text[2])) : text[0];
         text.remove_prefix(escaped ? 3 : 1);
     }
     return result;

@@ -48,7 +48,8 @@ void DrawList::Add(const Mesh& mesh, const Transform& toWorld, float alpha, cons
 DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& scissor)
 {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().scissor != scissor)
-        _batches.push_back({.texture = texture, .scissor = scissor, .firstPoint = _points.size(), .firstIndex = _indices.size()});
+        _batches.push_back(
+            {.texture = texture, .scissor = scissor, .firstPoint = _points.size(), .firstIndex = _indices.size()});
     return _batches.back();
 }
 

@@ -16,7 +16,9 @@ constexpr float Pi = std::numbers::pi_v<float>;
 template <class Target, class T>
 Tween Property(Target& target, T (Target::*get)() const, Target& (Target::*set)(T), T to, float seconds)
 {
-    return To(&target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to, seconds);
+    return To(
+        &target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to,
+        seconds);
 }
 
 /// Swings to either side of 0, less and less.
@@ -34,12 +36,14 @@ Tween Move(Node& node, Vec2 to, float seconds)
 
 Tween MoveX(Node& node, float to, float seconds)
 {
-    return To(&node, [&node] { return node.Position().x; }, [&node](float x) { node.SetX(x); }, to, seconds);
+    return To(
+        &node, [&node] { return node.Position().x; }, [&node](float x) { node.SetX(x); }, to, seconds);
 }
 
 Tween MoveY(Node& node, float to, float seconds)
 {
-    return To(&node, [&node] { return node.Position().y; }, [&node](float y) { node.SetY(y); }, to, seconds);
+    return To(
+        &node, [&node] { return node.Position().y; }, [&node](float y) { node.SetY(y); }, to, seconds);
 }
 
 Tween MoveBy(Node& node, Vec2 offset, float seconds)
@@ -87,7 +91,9 @@ Tween Pivot(Node& node, Vec2 to, float seconds)
 Tween Shake(Node& node, Vec2 strength, float seconds, int swings)
 {
     const auto begin = [&node, strength, swings] {
-        return [&node, strength, swings, rest = node.Position()](float t) { node.SetPosition(rest + strength * DyingWave(t, swings)); };
+        return [&node, strength, swings, rest = node.Position()](float t) {
+            node.SetPosition(rest + strength * DyingWave(t, swings));
+        };
     };
     return Tween::Progress(&node, seconds, begin).SetEase(Ease::Linear);
 }
@@ -97,7 +103,9 @@ Tween Punch(Node& node, float amount, float seconds)
     // The first of a wave's two half swings peaks at this height.
     constexpr float peak = 0.766f;
     const auto begin = [&node, amount] {
-        return [&node, amount, rest = node.Scale()](float t) { node.SetScale(rest * (1 + amount * DyingWave(t, 2) / peak)); };
+        return [&node, amount, rest = node.Scale()](float t) {
+            node.SetScale(rest * (1 + amount * DyingWave(t, 2) / peak));
+        };
     };
     return Tween::Progress(&node, seconds, begin).SetEase(Ease::Linear);
 }
@@ -105,7 +113,8 @@ Tween Punch(Node& node, float amount, float seconds)
 Tween Fade(Node& node, float toAlpha, float seconds)
 {
     CanvasGroup& group = node.Ensure<CanvasGroup>();
-    return To(&node, [&group] { return group.Alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, toAlpha, seconds);
+    return To(
+        &node, [&group] { return group.Alpha(); }, [&group](float alpha) { group.SetAlpha(alpha); }, toAlpha, seconds);
 }
 
 Tween Fade(CanvasGroup& group, float toAlpha, float seconds)
@@ -130,7 +139,8 @@ Tween Fill(Image& image, float toAmount, float seconds)
 
 Tween Value(Owner owner, float from, float to, float seconds, std::function<void(float)> set)
 {
-    return To(owner, [from] { return from; }, std::move(set), to, seconds);
+    return To(
+        owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween After(Owner owner, float seconds, Callback callback)

@@ -148,7 +148,8 @@ void DailyLevelsSubtab::ChangeMonth(DateTime date)
     _progress->Initialize(date, DailyTab::Calendar());
     _calendar->Initialize(date, DailyTab::Calendar());
 
-    kit::SetWords(*_title, Rule{.key = DailyTab::TitleMonthKey(date.Month()), .postfix = " " + std::to_string(date.Year())});
+    kit::SetWords(*_title,
+                  Rule{.key = DailyTab::TitleMonthKey(date.Month()), .postfix = " " + std::to_string(date.Year())});
     _preMonthButton->SetActive(FirstOfMonth(date) > DailyTab::StartDate());
     _nextMonthButton->SetActive(FirstOfMonth(date) < FirstOfMonth(DateTime::Today()));
     UpdateButtonView();
@@ -164,7 +165,8 @@ void DailyLevelsSubtab::OnDayClick(DailyDay& day)
 {
     if (day.IsLocked())
     {
-        _windowsManager->OpenWindow<InfoWindow>()->Initialize("daily_locked_window_title", "daily_locked_window_message", "daily_locked_window_btn");
+        _windowsManager->OpenWindow<InfoWindow>()->Initialize("daily_locked_window_title",
+                                                              "daily_locked_window_message", "daily_locked_window_btn");
         return;
     }
     SetSelectedDateTime(day.Date());
@@ -208,7 +210,9 @@ void DailyLevelsSubtab::OnClick()
     PictureAccess access(this, picture);
     access.CheckConnection({.onContinue = Guard(this, &DailyLevelsSubtab::OnClick)});
     if (!IsUnlockedDay(SelectedDateTime()))
-        access.RequireVideo().WatchVideo(RewardedPlacement::daily_unlock_day).Do([this, picture] { UnlockDay(*picture); });
+        access.RequireVideo().WatchVideo(RewardedPlacement::daily_unlock_day).Do([this, picture] {
+            UnlockDay(*picture);
+        });
     access.CheckLives()
         .Do([this] { StartRoutine(BlockPlayWhileLoading()); })
         .Launch("daily", Guard(this, [this] { _loading = false; }))

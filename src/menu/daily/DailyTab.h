@@ -18,7 +18,10 @@ class DailyTab : public MenuWindowTab
 {
 public:
     static DateTime StartDate() { return DailyLibrary::StartDate(); }
-    static std::array<int, 3> DaysToReward(DateTime month) { return pelmora::DaysToReward(month.Year(), month.Month()); }
+    static std::array<int, 3> DaysToReward(DateTime month)
+    {
+        return pelmora::DaysToReward(month.Year(), month.Month());
+    }
     /// The translation key of a month's name; January is 1.
     static std::string TitleMonthKey(int month) { return "daily_month_" + std::to_string(month); }
     /// The calendar, or an empty one until the library has been read.

@@ -32,7 +32,8 @@ void EventsCurrentSubtab::OnRewardCompleted(const std::shared_ptr<EventItem>& it
 {
     using GameConstants::AnalyticsHintKey;
     _dynamicLibrary->UpdateView(item);
-    AnalyticsController::Instance()->RewardedEventHintConvert(LastVideoPrice(), PurchaseParams::Units(AnalyticsHintKey, AnalyticsHintKey));
+    AnalyticsController::Instance()->RewardedEventHintConvert(
+        LastVideoPrice(), PurchaseParams::Units(AnalyticsHintKey, AnalyticsHintKey));
 }
 
 } // namespace pelmora

@@ -131,13 +131,15 @@ private:
             return Later([&slot] { slot.events.DisplayFailed.Raise({"NotReady", "there is no ad to show"}); });
 
         ad->record.Placement = placement;
-        _presenter->ShowFullScreen(ad->creative, slot.clipSeconds, Guard(this, [this, &slot, record = ad->record](bool watched) {
-            // The reward waits for the close, so that the game does not celebrate it behind the ad.
-            if (watched)
-                OnRewardReceived.Raise();
-            Note(watched ? "complete" : "close", record);
-            slot.events.Hidden.Raise(record);
-        }));
+        _presenter->ShowFullScreen(ad->creative, slot.clipSeconds,
+                                   Guard(this, [this, &slot, record = ad->record](bool watched) {
+                                       // The reward waits for the close, so that the game does not celebrate it behind
+                                       // the ad.
+                                       if (watched)
+                                           OnRewardReceived.Raise();
+                                       Note(watched ? "complete" : "close", record);
+                                       slot.events.Hidden.Raise(record);
+                                   }));
         Note("show", ad->record);
         slot.events.Displayed.Raise(ad->record);
         slot.events.RevenuePaid.Raise(ad->record);

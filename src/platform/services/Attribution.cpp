@@ -15,7 +15,8 @@ public:
     void Start(const Configuration& configuration) override
     {
         _tracking = true;
-        Write({{"call", "start"}, {"production", configuration.production}, {"urlStrategy", configuration.urlStrategy}});
+        Write(
+            {{"call", "start"}, {"production", configuration.production}, {"urlStrategy", configuration.urlStrategy}});
     }
 
     void Track(const TrackedEvent& event) override
@@ -28,7 +29,13 @@ public:
 
     void TrackAdRevenue(const AdRevenue& ad) override
     {
-        Write({{"call", "adRevenue"}, {"source", ad.source}, {"revenue", ad.revenue}, {"currency", ad.currency}, {"network", ad.network}, {"unit", ad.unit}, {"placement", ad.placement}});
+        Write({{"call", "adRevenue"},
+               {"source", ad.source},
+               {"revenue", ad.revenue},
+               {"currency", ad.currency},
+               {"network", ad.network},
+               {"unit", ad.unit},
+               {"placement", ad.placement}});
     }
 
     void SetPushToken(const std::string&) override { Write({{"call", "pushToken"}}); }

@@ -1,6 +1,7 @@
 #include "play/field/Field.h"
 
 #include "app/MainManager.h"
+#include "content/documents/LevelInfo.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/input/Input.h"
@@ -15,7 +16,6 @@
 #include "progress/pictures/LevelProgressData.h"
 #include "progress/views/HintButton.h"
 #include "ui/screen/Screen.h"
-#include "content/documents/LevelInfo.h"
 
 namespace pelmora
 {

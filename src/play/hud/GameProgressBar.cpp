@@ -20,8 +20,7 @@ constexpr float WinStagger = 0.3f;
 
 } // namespace
 
-GameProgressBar::GameProgressBar() : ProgressBar(AuthoredPoints, PointSize)
-{}
+GameProgressBar::GameProgressBar() : ProgressBar(AuthoredPoints, PointSize) {}
 
 void GameProgressBar::Initialize(const Level& level, IGameplay& gameplay)
 {

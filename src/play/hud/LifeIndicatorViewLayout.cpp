@@ -26,7 +26,8 @@ void LifeIndicatorView::OnCreated()
 
     _brokenHeart = GetNode().AddChild<CanvasGroup>("Broken");
     _leftPart = Shape(_brokenHeart->GetNode(), "Left", Sprite::Art("heart_left"), Tone::Heart).GetNode().SetPivot(Tip);
-    _rightPart = Shape(_brokenHeart->GetNode(), "Right", Sprite::Art("heart_right"), Tone::Heart).GetNode().SetPivot(Tip);
+    _rightPart =
+        Shape(_brokenHeart->GetNode(), "Right", Sprite::Art("heart_right"), Tone::Heart).GetNode().SetPivot(Tip);
 
     _playPanel = GetNode().AddChild<CanvasGroup>("Counter");
     const Font font = Type::Heading.Weighted(FontWeight::ExtraBold).Tinted(Tone::White);

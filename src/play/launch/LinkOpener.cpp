@@ -43,9 +43,10 @@ LinkOpener::LinkOpener(GameManager& gameManager) : _gameManager(gameManager) {}
 
 void LinkOpener::OnCreated()
 {
-    DeepLinksManager::Instance().OnReceiveDynamicLinkHandle.Subscribe(this, [this](const std::string& link, const DeepLinksManager::Query& query) {
-        StartRoutine(Open(DeepLinksManager::HostOf(link), query));
-    });
+    DeepLinksManager::Instance().OnReceiveDynamicLinkHandle.Subscribe(
+        this, [this](const std::string& link, const DeepLinksManager::Query& query) {
+            StartRoutine(Open(DeepLinksManager::HostOf(link), query));
+        });
 }
 
 Routine LinkOpener::Open(std::string host, DeepLinksManager::Query query)

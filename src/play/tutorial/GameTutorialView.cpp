@@ -54,12 +54,15 @@ PinchableScrollRect& GameTutorialView::Zoom() const
 
 Sequence GameTutorialView::ShowTapHand(Vec2 localStart, float angle)
 {
-    return ShowOnPictures(this, _tapHand, _parts.zones, [=](TapHand& hand) { return hand.ShowLocal(localStart, angle); });
+    return ShowOnPictures(this, _tapHand, _parts.zones,
+                          [=](TapHand& hand) { return hand.ShowLocal(localStart, angle); });
 }
 
 Sequence GameTutorialView::MoveTapHand(Vec2 localTarget)
 {
-    return Sequence(this).Append(_tapHand[0]->AnimationLocal(localTarget)).Join(_tapHand[1]->AnimationLocal(localTarget));
+    return Sequence(this)
+        .Append(_tapHand[0]->AnimationLocal(localTarget))
+        .Join(_tapHand[1]->AnimationLocal(localTarget));
 }
 
 Sequence GameTutorialView::HideTapHand()

@@ -19,7 +19,8 @@ void GameTutorialView::OnCreated()
     }
     _tapHandOnce = _uiElementsWrapper->AddChild<TapHand>("HintHand");
 
-    Node& panel = Card(*_uiElementsWrapper, "MessagePanel", DialogRadius, Tone::Accent).Place(Anchor::Center, {900, 230});
+    Node& panel =
+        Card(*_uiElementsWrapper, "MessagePanel", DialogRadius, Tone::Accent).Place(Anchor::Center, {900, 230});
     _messagePanel = panel.Add<CanvasGroup>().SetAlpha(0);
     _messagePanelText = Text(panel, "Message", {}, Type::Title.Sized(64).Wrapped().Tinted(Tone::White));
     _messagePanelText->GetNode().Fill(Insets::Symmetric(50, 22));

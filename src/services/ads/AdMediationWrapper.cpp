@@ -37,7 +37,8 @@ const char* TextOf(bool value)
 
 std::string ToString(AdState state)
 {
-    static constexpr std::array Names{"unknown", "success", "no_fill", "expired", "waiting_start_delay", "waiting_interval", "no_internet", "delay"};
+    static constexpr std::array Names{"unknown",          "success",     "no_fill", "expired", "waiting_start_delay",
+                                      "waiting_interval", "no_internet", "delay"};
     return Names.at(static_cast<size_t>(state));
 }
 
@@ -145,7 +146,8 @@ void AdMediationWrapper::RequestAds()
         return;
     if (!std::exchange(_dataProcessingSent, true))
         Mediation().SetDataProcessingOptions({});
-    _log.Log(fmt::format("RequestAds enableInters: {}; enableVideos: {}; enableBanners: {}", TextOf(_interstitial.enabled), TextOf(_rewarded.enabled), TextOf(_banner.enabled)));
+    _log.Log(fmt::format("RequestAds enableInters: {}; enableVideos: {}; enableBanners: {}",
+                         TextOf(_interstitial.enabled), TextOf(_rewarded.enabled), TextOf(_banner.enabled)));
     _pacing.lastRequestTime = DateTime::UtcNow();
 
     if (_interstitial.enabled)
@@ -191,7 +193,8 @@ void AdMediationWrapper::TrackFirstBanner()
         Queue(FirstBannerShown, seconds);
 }
 
-void AdMediationWrapper::SetCustomInterstitialsIntervalForPlacement(const std::string& placement, float seconds, InterstitialPacing::TimeSource sessionStart)
+void AdMediationWrapper::SetCustomInterstitialsIntervalForPlacement(const std::string& placement, float seconds,
+                                                                    InterstitialPacing::TimeSource sessionStart)
 {
     _pacing.SetOwnInterval(placement, seconds, std::move(sessionStart));
 }

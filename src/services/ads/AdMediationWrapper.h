@@ -12,7 +12,14 @@ namespace pelmora
 /// Whether an ad can show, and if not, why. A value's name is its state text.
 enum class AdState
 {
-    unknown, success, no_fill, expired, waiting_start_delay, waiting_interval, no_internet, delay
+    unknown,
+    success,
+    no_fill,
+    expired,
+    waiting_start_delay,
+    waiting_interval,
+    no_internet,
+    delay
 };
 
 std::string ToString(AdState state);
@@ -89,7 +96,8 @@ public:
     void SetInterstitialInterval(float seconds) { _pacing.interval = std::max(seconds, 0.0f); }
     float StartInterstitialDelay() const { return _pacing.startDelay; }
     void SetStartInterstitialDelay(float seconds) { _pacing.startDelay = std::max(seconds, 0.0f); }
-    void SetCustomInterstitialsIntervalForPlacement(const std::string& placement, float seconds, InterstitialPacing::TimeSource sessionStart = {});
+    void SetCustomInterstitialsIntervalForPlacement(const std::string& placement, float seconds,
+                                                    InterstitialPacing::TimeSource sessionStart = {});
     void ChangeLastInterstitialTime(const std::string& placement) { _pacing.Stamp(placement); }
 
     bool HasInterstitial() const;

@@ -79,17 +79,35 @@ void ShowNoInternet(const Callback& onClose)
 
 Event<bool> AdsManager::BannerEnableChange;
 
-AdsManager* AdsManager::Instance() { return state.instance.Get(); }
+AdsManager* AdsManager::Instance()
+{
+    return state.instance.Get();
+}
 
-bool AdsManager::IsInited() { return state.inited; }
+bool AdsManager::IsInited()
+{
+    return state.inited;
+}
 
-bool AdsManager::IsBannerEnabled() { return state.inited && state.bannerEnabled; }
+bool AdsManager::IsBannerEnabled()
+{
+    return state.inited && state.bannerEnabled;
+}
 
-bool AdsManager::IsInterEnabled() { return state.inited && state.interstitialEnabled; }
+bool AdsManager::IsInterEnabled()
+{
+    return state.inited && state.interstitialEnabled;
+}
 
-bool AdsManager::IsRewardEnabled() { return state.inited; }
+bool AdsManager::IsRewardEnabled()
+{
+    return state.inited;
+}
 
-bool AdsManager::HideApplicationByAds() { return state.openRequests > 0; }
+bool AdsManager::HideApplicationByAds()
+{
+    return state.openRequests > 0;
+}
 
 float AdsManager::BannerHeight()
 {
@@ -111,7 +129,10 @@ void AdsManager::SetBannerActive(bool wanted)
         UpdateBanner();
 }
 
-bool AdsManager::IsBannerActive() { return state.bannerWanted; }
+bool AdsManager::IsBannerActive()
+{
+    return state.bannerWanted;
+}
 
 void AdsManager::UpdateBanner()
 {
@@ -162,12 +183,14 @@ void AdsManager::ListenTo(AdMediationWrapper& wrapper)
     };
     wrapper.BannerLoaded.Subscribe(listener, remember(AdType::Banner));
     wrapper.RewardedVideoLoaded.Subscribe(listener, remember(AdType::Rewarded));
-    wrapper.InterstitialLoaded.Subscribe(listener, [this](const std::string&, const LoadedAdRecord& ad) { _lastLoaded[AdType::Interstitial] = ad; });
+    wrapper.InterstitialLoaded.Subscribe(
+        listener, [this](const std::string&, const LoadedAdRecord& ad) { _lastLoaded[AdType::Interstitial] = ad; });
 
     wrapper.BannerImpressionTracked.Subscribe(listener, report(AdType::Banner));
     wrapper.InterstitialImpressionTracked.Subscribe(listener, report(AdType::Interstitial));
     wrapper.RewardedImpressionTracked.Subscribe(listener, report(AdType::Rewarded));
-    wrapper.InterstitialRequestCallback.Subscribe(listener, [this] { MainManager::RoutineHost().StartRoutine(ReportInterstitialRequest()); });
+    wrapper.InterstitialRequestCallback.Subscribe(
+        listener, [this] { MainManager::RoutineHost().StartRoutine(ReportInterstitialRequest()); });
 }
 
 Routine AdsManager::ReportInterstitialRequest()
@@ -194,7 +217,9 @@ void AdsManager::RemoteConfigUpdated()
     if (!Wrapper())
         return;
     Wrapper()->SetInterstitialInterval(static_cast<float>(Remote::GetInt(RemoteKey::ad_inter_delay)));
-    Wrapper()->SetCustomInterstitialsIntervalForPlacement(ToString(InterstitialPlacement::game_screen), static_cast<float>(Remote::GetInt(RemoteKey::ads_inter_delay_game_screen)));
+    Wrapper()->SetCustomInterstitialsIntervalForPlacement(
+        ToString(InterstitialPlacement::game_screen),
+        static_cast<float>(Remote::GetInt(RemoteKey::ads_inter_delay_game_screen)));
     Wrapper()->GrantConsent(Guard(this, [this] { AdsChanged(true); }));
 }
 
@@ -267,16 +292,19 @@ void AdsManager::ShowRewardedVideo(RewardedPlacement placement, Callback onRewar
     Wrapper()->ShowRewarded(std::move(onReward), OpenRequest(std::move(onClose)), ToString(placement));
 }
 
-void AdsManager::ShowRewardedIfExistsOrWaitIt(RewardedPlacement placement, Callback onShow, Callback onReward, Callback onClose)
+void AdsManager::ShowRewardedIfExistsOrWaitIt(RewardedPlacement placement, Callback onShow, Callback onReward,
+                                              Callback onClose)
 {
     if (!NetworkConnection::IsConnected())
         return ShowNoInternet(onClose);
-    MainManager::RoutineHost().StartRoutine(WaitForRewarded(placement, std::move(onShow), std::move(onReward), std::move(onClose)));
+    MainManager::RoutineHost().StartRoutine(
+        WaitForRewarded(placement, std::move(onShow), std::move(onReward), std::move(onClose)));
 }
 
 Routine AdsManager::WaitForRewarded(RewardedPlacement placement, Callback onShow, Callback onReward, Callback onClose)
 {
-    const double deadline = Time::Now() + (_rewardedWaitTimedOut ? RewardedWaitSecondsAfterTimeOut : RewardedWaitSeconds);
+    const double deadline =
+        Time::Now() + (_rewardedWaitTimedOut ? RewardedWaitSecondsAfterTimeOut : RewardedWaitSeconds);
     while (!HasRewarded() && Time::Now() < deadline)
         co_await Seconds(RewardedPollSeconds);
 

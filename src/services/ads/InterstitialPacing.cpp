@@ -38,7 +38,8 @@ std::optional<std::string> InterstitialPacing::Refusal(const std::string& placem
     if (auto refusal = RefuseWithin(startDelay, lastRequestTime, "Start interstitial delay"))
         return refusal;
     const auto own = _ownIntervals.find(placement);
-    return RefuseWithin(own != _ownIntervals.end() ? own->second : interval, LastTime(placement), "Interstitial interval");
+    return RefuseWithin(own != _ownIntervals.end() ? own->second : interval, LastTime(placement),
+                        "Interstitial interval");
 }
 
 DateTime InterstitialPacing::LastTime(const std::string& placement) const

@@ -27,13 +27,15 @@ void AnalyticsController::SendAdPotential(AdType type, const platform::LoadedAdR
         return;
     const bool rewarded = type == AdType::Rewarded;
     LogEvent(rewarded ? "ads_rewarded_potential" : "ads_interstitial_potential",
-             {{GameConstants::AnalyticsSessionIdKey, _sessionId}, {"placement", rewarded ? ToString(RewardedPlacement) : ToString(InterstitialPlacement)}},
+             {{GameConstants::AnalyticsSessionIdKey, _sessionId},
+              {"placement", rewarded ? ToString(RewardedPlacement) : ToString(InterstitialPlacement)}},
              Analytics::Service, false);
 }
 
 void AnalyticsController::SendInterstitialRequest()
 {
-    LogEvent("ads_interstitial_request", {{GameConstants::AnalyticsSessionIdKey, _sessionId}}, Analytics::Service, false);
+    LogEvent("ads_interstitial_request", {{GameConstants::AnalyticsSessionIdKey, _sessionId}}, Analytics::Service,
+             false);
 }
 
 void AnalyticsController::SendAdImpression(AdType type, const platform::LoadedAdRecord& ad)
@@ -45,8 +47,11 @@ void AnalyticsController::SendAdImpression(AdType type, const platform::LoadedAd
 
     const auto revenue = static_cast<float>(ad.Revenue);
     const std::string currency = GameConstants::AnalyticsUSDKey;
-    AddRevenue("ads_impression_revenue_sum", revenue, RemoteConfigManager::GetFloat(RemoteKey::CUSTOM_EVENT_ON_AD_REVENUE_THRESHOLD), "ads_revenue_threshold", currency, true);
-    AddRevenue("total_revenue_sum", revenue, RemoteConfigManager::GetFloat(RemoteKey::revenue_threshold), "revenue_threshold", currency, true);
+    AddRevenue("ads_impression_revenue_sum", revenue,
+               RemoteConfigManager::GetFloat(RemoteKey::CUSTOM_EVENT_ON_AD_REVENUE_THRESHOLD), "ads_revenue_threshold",
+               currency, true);
+    AddRevenue("total_revenue_sum", revenue, RemoteConfigManager::GetFloat(RemoteKey::revenue_threshold),
+               "revenue_threshold", currency, true);
     SendRevenueThresholdSteps(revenue, currency);
     Preferences::Save();
 }
@@ -80,12 +85,14 @@ void AnalyticsController::SendRevenueThresholdSteps(float revenue, const std::st
         Preferences::SetInt(CurrentStepKey, step + 1);
 }
 
-bool AnalyticsController::AddRevenue(const char* sumKey, float revenue, float threshold, const std::string& eventKey, const std::string& currency, bool isSendUserProperties)
+bool AnalyticsController::AddRevenue(const char* sumKey, float revenue, float threshold, const std::string& eventKey,
+                                     const std::string& currency, bool isSendUserProperties)
 {
     const float sum = Preferences::GetFloat(sumKey) + revenue;
     const bool reached = threshold > 0 && sum >= threshold;
     if (reached)
-        LogEvent(eventKey, {{"value", sum}, {"currency", currency}, {"threshold", threshold}}, Analytics::Service, isSendUserProperties);
+        LogEvent(eventKey, {{"value", sum}, {"currency", currency}, {"threshold", threshold}}, Analytics::Service,
+                 isSendUserProperties);
     Preferences::SetFloat(sumKey, reached ? 0 : sum);
     return reached;
 }

@@ -53,7 +53,8 @@ void SplitLongValues(AnalyticsParameters& parameters)
     for (const std::string& name : parameters.Keys())
     {
         const auto* text = std::get_if<std::string>(&parameters.at(name));
-        const auto pieces = AnalyticsController::TrimString(text ? *text : "", AnalyticsController::PARAMETER_MAX_LENGTH);
+        const auto pieces =
+            AnalyticsController::TrimString(text ? *text : "", AnalyticsController::PARAMETER_MAX_LENGTH);
         if (pieces.size() < 2)
             continue;
         parameters.erase(name);

@@ -30,7 +30,6 @@ class AnalyticsController : public virtual Object
 public:
     using PurchaseParams = pelmora::PurchaseParams;
 
-
     static constexpr char SESSION_ID_KEY[] = "session_id_key";
     static constexpr int PARAMETER_MAX_LENGTH = 95;
     static constexpr int LAUNCH_VERSION = 3;
@@ -71,11 +70,11 @@ public:
     static int SumCoinsForX2();
     static void SetSumCoinsForX2(int sum);
 
-    void LogEvent(const std::string& eventKey, AnalyticsParameters parameters = {}, Analytics target = Analytics::Service,
-                  bool isSendUserProperties = true);
+    void LogEvent(const std::string& eventKey, AnalyticsParameters parameters = {},
+                  Analytics target = Analytics::Service, bool isSendUserProperties = true);
     /// Sends the event unless this installation has sent it before, and returns whether it did.
-    bool SendOnce(const std::string& eventKey, AnalyticsParameters parameters = {}, Analytics target = Analytics::Service,
-                  bool isSendUserProperties = true);
+    bool SendOnce(const std::string& eventKey, AnalyticsParameters parameters = {},
+                  Analytics target = Analytics::Service, bool isSendUserProperties = true);
     void AddUserProperties(AnalyticsParameters& parameters) const;
     /// Pieces of at most that many characters, never cut inside one.
     static std::vector<std::string> TrimString(std::string_view text, int maxStringLength);
@@ -174,8 +173,8 @@ private:
     void ReportMilestones(const LevelInfoPtr& picture);
     void CountRewardedVideo();
     /// Adds to a stored sum; when that reaches the threshold, reports it, starts it again and returns true.
-    bool AddRevenue(const char* sumKey, float revenue, float threshold, const std::string& eventKey, const std::string& currency,
-                    bool isSendUserProperties);
+    bool AddRevenue(const char* sumKey, float revenue, float threshold, const std::string& eventKey,
+                    const std::string& currency, bool isSendUserProperties);
 
     Inject<MessageBus> _signalBus;
     std::vector<std::unique_ptr<IAnalytics>> _backEnds;

@@ -20,7 +20,10 @@ std::string NameOf(auto value, std::initializer_list<const char*> names, const c
 
 std::string AnalyticsExtensions::ToAnalyticString(GameEnums::GamePlacement placement)
 {
-    return NameOf(placement, {"none", "in_progress", "bonus", "daily", "banner", "win_screen", "lose_screen", "first_start", "collection", "category", "tutorial"}, "placement");
+    return NameOf(placement,
+                  {"none", "in_progress", "bonus", "daily", "banner", "win_screen", "lose_screen", "first_start",
+                   "collection", "category", "tutorial"},
+                  "placement");
 }
 
 std::string AnalyticsExtensions::ToAnalyticString(GameEnums::AbTestPlacement placement)
@@ -42,7 +45,10 @@ std::string AnalyticsExtensions::ToAnalyticString(DeviceThemeWrapper::ThemeMode 
 
 std::string AnalyticsExtensions::ToAnalyticString(TabScreen screen)
 {
-    return NameOf(screen, {"all", "daily", "settings", "bonus", "in_progress", "completed", "collections", "current_event", "last_events", "daily_trophies"}, "screen");
+    return NameOf(screen,
+                  {"all", "daily", "settings", "bonus", "in_progress", "completed", "collections", "current_event",
+                   "last_events", "daily_trophies"},
+                  "screen");
 }
 
 } // namespace pelmora

@@ -67,7 +67,8 @@ int FoundCount(const LevelProgressData& record)
 Task<LevelProgressDataPtr> RecordOf(const LevelInfo& picture)
 {
     ProgressManager& progress = *MainManager::ProgressManager();
-    return picture.FromBook() ? progress.GetBookImageProgressData(picture.key) : progress.GetImageProgressDataAsync(picture.key);
+    return picture.FromBook() ? progress.GetBookImageProgressData(picture.key)
+                              : progress.GetImageProgressDataAsync(picture.key);
 }
 
 /// Adds what names the picture. False for one without a kind, or whose collection is gone: its event is dropped.
@@ -77,7 +78,8 @@ bool Describe(AnalyticsParameters& parameters, const LevelInfoPtr& picture, bool
     if (type == GameType::NONE)
         return false;
     parameters["picture_id"] = picture->key;
-    parameters["picture_type"] = AnalyticsExtensions::ToAnalyticString(IsTutorial(*picture) ? GameType::TUTORIAL : type, *picture);
+    parameters["picture_type"] =
+        AnalyticsExtensions::ToAnalyticString(IsTutorial(*picture) ? GameType::TUTORIAL : type, *picture);
 
     if (type == GameType::DAILY)
         parameters["collection_id"] = picture->DailyDate().ToString("MM/dd/yyyy");
@@ -97,7 +99,8 @@ bool Describe(AnalyticsParameters& parameters, const LevelInfoPtr& picture, bool
 }
 
 /// What every event of a level carries.
-std::optional<AnalyticsParameters> LevelParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record, const std::string& placement)
+std::optional<AnalyticsParameters> LevelParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
+                                                   const std::string& placement)
 {
     AnalyticsParameters parameters{{"open_from", placement}};
     if (!record || !Describe(parameters, picture, true))
@@ -113,7 +116,8 @@ std::optional<AnalyticsParameters> LevelParameters(const LevelInfoPtr& picture, 
 }
 
 /// The same with how the attempt went.
-std::optional<AnalyticsParameters> OutcomeParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record, const std::string& placement)
+std::optional<AnalyticsParameters> OutcomeParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
+                                                     const std::string& placement)
 {
     std::optional<AnalyticsParameters> parameters = LevelParameters(picture, record, placement);
     if (parameters)
@@ -130,7 +134,8 @@ std::optional<AnalyticsParameters> OutcomeParameters(const LevelInfoPtr& picture
 
 void AnalyticsController::GameplayGameStart(const RuntimeLevelData& level, const std::string& placement)
 {
-    std::optional<AnalyticsParameters> parameters = LevelParameters(level.LevelInfo, level.LevelProgressData, placement);
+    std::optional<AnalyticsParameters> parameters =
+        LevelParameters(level.LevelInfo, level.LevelProgressData, placement);
     if (!parameters)
         return;
 
@@ -146,7 +151,8 @@ void AnalyticsController::GameplayGameStart(const RuntimeLevelData& level, const
         SendOnce("onboarding_game_1_start");
 }
 
-Task<> AnalyticsController::GameplayGameEnd(IGameplay::EndGameVariant variant, LevelInfoPtr picture, std::string placement)
+Task<> AnalyticsController::GameplayGameEnd(IGameplay::EndGameVariant variant, LevelInfoPtr picture,
+                                            std::string placement)
 {
     const LevelProgressDataPtr record = co_await RecordOf(*picture);
     const bool won = variant == IGameplay::EndGameVariant::COMPLETE;
@@ -198,12 +204,14 @@ void AnalyticsController::TrophyAchieve(const LevelInfoPtr& picture)
     const auto thresholds = DaysToReward(day.Year(), day.Month());
     const auto reached = std::ranges::find(thresholds, calendar->Item(day.Year(), day.Month())->CompletedDaysCount());
     if (reached != thresholds.end())
-        LogEvent("custom_trophy_achieve", {{"type", static_cast<int>(reached - thresholds.begin()) + 1}, {"month", day.Month()}});
+        LogEvent("custom_trophy_achieve",
+                 {{"type", static_cast<int>(reached - thresholds.begin()) + 1}, {"month", day.Month()}});
 }
 
 void AnalyticsController::FirstZoom(int zoomType, const LevelInfoPtr& picture, const std::string& placement)
 {
-    static constexpr std::array Events{GameConstants::FirstZoomFingersKey, GameConstants::FirstZoomButtonKey, GameConstants::FirstZoomDoubleTapKey};
+    static constexpr std::array Events{GameConstants::FirstZoomFingersKey, GameConstants::FirstZoomButtonKey,
+                                       GameConstants::FirstZoomDoubleTapKey};
     AnalyticsParameters parameters{{"open_from", placement}};
     if (zoomType < 1 || zoomType > std::ssize(Events) || !Describe(parameters, picture, false))
         return;
@@ -221,7 +229,8 @@ void AnalyticsController::TapOnWinScreen(const LevelInfoPtr& picture, const std:
 void AnalyticsController::TutorialEnd(const std::string& action)
 {
     const UserDataModel::LevelProgress counters = CountersOf(MainManager::GameConfig()->FirstImageAfterGdpr);
-    SendOnce("onboarding_tutorial_end", {{"action", action}, {"try", counters.LoseCount}, {"spend_hints", counters.SpendHintsCount}});
+    SendOnce("onboarding_tutorial_end",
+             {{"action", action}, {"try", counters.LoseCount}, {"spend_hints", counters.SpendHintsCount}});
 }
 
 } // namespace pelmora

@@ -10,7 +10,10 @@ namespace pelmora
 std::string PurchaseParams::ToJson() const
 {
     const auto orNull = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
-    return json::Write({{"resource_type", orNull(Type)}, {"product_id", orNull(Id)}, {"amount", Amount}, {"currency", orNull(Currency)}});
+    return json::Write({{"resource_type", orNull(Type)},
+                        {"product_id", orNull(Id)},
+                        {"amount", Amount},
+                        {"currency", orNull(Currency)}});
 }
 
 std::string PurchaseParams::ToString() const

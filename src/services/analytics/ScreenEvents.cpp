@@ -52,9 +52,11 @@ void AnalyticsController::CollectEventItem(const std::string& eventId, const std
     LogEvent("events_find_item", {{"id_event", eventId}, {"picture_id", pictureKey}});
 }
 
-void AnalyticsController::CompleteEvent(const std::string& eventId, const std::string& reason, int eventCount, int itemCount)
+void AnalyticsController::CompleteEvent(const std::string& eventId, const std::string& reason, int eventCount,
+                                        int itemCount)
 {
-    LogEvent("events_end", {{"id_event", eventId}, {"reason", reason}, {"count_event", eventCount}, {"count_item", itemCount}});
+    LogEvent("events_end",
+             {{"id_event", eventId}, {"reason", reason}, {"count_event", eventCount}, {"count_item", itemCount}});
 }
 
 void AnalyticsController::LooseScreenShow(int countAttempt)
@@ -107,7 +109,8 @@ void AnalyticsController::OpenedByDeeplinkFrom(const std::string& from)
     LogEvent("open_app_deeplink", {{"from", from}});
 }
 
-void AnalyticsController::LogConversion(const std::string& eventKey, const PurchaseParams& sink, const PurchaseParams& source)
+void AnalyticsController::LogConversion(const std::string& eventKey, const PurchaseParams& sink,
+                                        const PurchaseParams& source)
 {
     LogEvent(eventKey, {{"sink", sink.ToJson()}, {"source", source.ToJson()}});
 }
@@ -151,6 +154,5 @@ void AnalyticsController::RewardedEventHintConvert(const PurchaseParams& sink, c
 {
     LogConversion("ss_rewarded_event_hint_convert", sink, source);
 }
-
 
 } // namespace pelmora

@@ -19,13 +19,13 @@ const StaticReset reset([] { consentPlatform.reset(); });
 
 } // namespace
 
-QuorvelGdprController::QuorvelGdprController(IGdprPlatformView& view, std::string acceptedKey) : QuorvelGdprController(std::move(acceptedKey))
+QuorvelGdprController::QuorvelGdprController(IGdprPlatformView& view, std::string acceptedKey)
+    : QuorvelGdprController(std::move(acceptedKey))
 {
     SubcribeInstatiateWindow(view);
 }
 
-QuorvelGdprController::QuorvelGdprController(std::string acceptedKey) : _acceptedKey(std::move(acceptedKey))
-{}
+QuorvelGdprController::QuorvelGdprController(std::string acceptedKey) : _acceptedKey(std::move(acceptedKey)) {}
 
 BaseGdprPlatform* QuorvelGdprController::Instance()
 {

@@ -30,7 +30,8 @@ DeepLinksManager::DeepLinksManager()
 {
     auto& device = platform::Use<platform::Device>();
     device.OnLinkActivated.Subscribe(this, &DeepLinksManager::Receive);
-    device.OnPushMessage.Subscribe(this, [this](const std::optional<Query>& data) { Receive(MakeLink("notification", data)); });
+    device.OnPushMessage.Subscribe(
+        this, [this](const std::optional<Query>& data) { Receive(MakeLink("notification", data)); });
     if (!device.launchLink.empty())
         MainManager::RoutineHost().StartRoutine(ReceiveNextFrame(device.launchLink));
 }

@@ -37,7 +37,9 @@ bool HasSession()
 
 Notification Worded(const RemoteNotification& entry, DateTime target)
 {
-    const auto translate = [&](const char* key) { return LocalizationManager::TranslateKey(entry.Localization, key, key); };
+    const auto translate = [&](const char* key) {
+        return LocalizationManager::TranslateKey(entry.Localization, key, key);
+    };
     Notification notification;
     notification.Title = translate(GameConstants::LocalizationTitleKey);
     notification.Message = translate(GameConstants::LocalizationMessageKey);
@@ -73,14 +75,16 @@ std::optional<DateTime> EventNoticeTime(const RemoteNotification& entry, DateTim
 DateTime ReminderTime(const RemoteNotification& entry, DateTime now)
 {
     const DateTime firstDay = entry.StartDate.value_or(AnalyticsController::Instance()->ThisSessionStartTime()).Date();
-    const DateTime first = (firstDay + entry.Time).AddMinutes(Random::Shared().Range(-JitterMinutes, JitterMinutes + 1));
+    const DateTime first =
+        (firstDay + entry.Time).AddMinutes(Random::Shared().Range(-JitterMinutes, JitterMinutes + 1));
     const double period = std::max(entry.RepeatInterval, 1);
     return first >= now ? first : first.AddDays(std::ceil((now - first).TotalDays() / period) * period);
 }
 
 std::optional<Notification> StartNotification(const RemoteNotification& entry, DateTime now)
 {
-    const std::optional<DateTime> target = Text::Contains(entry.Key, "local_event") ? EventNoticeTime(entry, now) : ReminderTime(entry, now);
+    const std::optional<DateTime> target =
+        Text::Contains(entry.Key, "local_event") ? EventNoticeTime(entry, now) : ReminderTime(entry, now);
     if (!target)
         return std::nullopt;
     Notification notification = Worded(entry, *target);
@@ -106,8 +110,9 @@ void PutInOrder(std::vector<Notification>& notifications)
 
 std::string WithoutEmoji(std::string_view text)
 {
-    constexpr std::pair<char32_t, char32_t> Blocks[]{{0x200D, 0x200D}, {0x20E3, 0x20E3}, {0x2190, 0x21FF}, {0x2300, 0x23FF}, {0x25A0, 0x27BF},
-                                                     {0x2B00, 0x2BFF}, {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}, {0xE0020, 0xE007F}};
+    constexpr std::pair<char32_t, char32_t> Blocks[]{{0x200D, 0x200D}, {0x20E3, 0x20E3},   {0x2190, 0x21FF},
+                                                     {0x2300, 0x23FF}, {0x25A0, 0x27BF},   {0x2B00, 0x2BFF},
+                                                     {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}, {0xE0020, 0xE007F}};
     std::u32string characters = Text::ToCodePoints(text);
     std::erase_if(characters, [&](char32_t c) {
         return std::ranges::any_of(Blocks, [c](const auto& block) { return c >= block.first && c <= block.second; });
@@ -175,7 +180,8 @@ void LocalNotificationManager::CreateNotificationsOnInited()
         return;
     UpdateNotificationsFromRemote();
     if (!RemoteConfigManager::IsFetched())
-        RemoteConfigManager::SaveDefaultConfig.Subscribe(this, &LocalNotificationManager::UpdateNotificationsFromRemote);
+        RemoteConfigManager::SaveDefaultConfig.Subscribe(this,
+                                                         &LocalNotificationManager::UpdateNotificationsFromRemote);
 
     std::vector<Notification> notifications;
     for (const auto& [key, entry] : _entries)
@@ -218,8 +224,10 @@ void LocalNotificationManager::CreateNotificationsOnPause()
         if (auto refill = currency ? currency->GetNotification(_entries, key, id) : std::nullopt)
             notifications.push_back(std::move(*refill));
     };
-    addRefill(LivesController::Instance().Get(), GameConstants::Lives::NotificationKey, GameConstants::Lives::NotificationId);
-    addRefill(EnergyController::Instance().Get(), GameConstants::Energy::NotificationKey, GameConstants::Energy::NotificationId);
+    addRefill(LivesController::Instance().Get(), GameConstants::Lives::NotificationKey,
+              GameConstants::Lives::NotificationId);
+    addRefill(EnergyController::Instance().Get(), GameConstants::Energy::NotificationKey,
+              GameConstants::Energy::NotificationId);
 
     PutInOrder(notifications);
     InternalCreateNotifications(std::move(notifications), Pace::AtOnce);

@@ -26,9 +26,11 @@ std::int64_t Notification::GetRepeatTimeSpan() const
 std::string Notification::ToString() const
 {
     constexpr std::array UnitNames{"Seconds", "Minutes", "Hours", "Days", "Weeks", "Months"};
-    std::string text = fmt::format("[Notification] Fire time : {0}\nTitle : {1}\nMessage : {2}\n", TargetTime.ToString("yyyy:MM:dd HH:mm"), Title, Message);
+    std::string text = fmt::format("[Notification] Fire time : {0}\nTitle : {1}\nMessage : {2}\n",
+                                   TargetTime.ToString("yyyy:MM:dd HH:mm"), Title, Message);
     if (RepeatIntervalType)
-        text += fmt::format("Repetition : {0} {1}\n", RepeatInterval, UnitNames[static_cast<size_t>(*RepeatIntervalType)]);
+        text +=
+            fmt::format("Repetition : {0} {1}\n", RepeatInterval, UnitNames[static_cast<size_t>(*RepeatIntervalType)]);
     return text;
 }
 

@@ -35,7 +35,8 @@ void NotificationsManager::Initialize()
     _isInitialized = true;
 }
 
-platform::AndroidValue NotificationsManager::CallPlugin(const std::string& method, const platform::AndroidArguments& arguments) const
+platform::AndroidValue NotificationsManager::CallPlugin(const std::string& method,
+                                                        const platform::AndroidArguments& arguments) const
 {
     if (!_isInitialized)
         throw std::logic_error("First need call Initialize()");
@@ -45,8 +46,9 @@ platform::AndroidValue NotificationsManager::CallPlugin(const std::string& metho
 void NotificationsManager::SendNotification(const Notification& notification) const
 {
     const platform::AndroidValue none;
-    CallPlugin("FireNotification", {_activity, notification.Title, notification.Message, notification.GetDelay(), notification.Id,
-                                    _activity.ClassName(), false, none, true, notification.GetRepeatTimeSpan(), notification.Uri(), none});
+    CallPlugin("FireNotification",
+               {_activity, notification.Title, notification.Message, notification.GetDelay(), notification.Id,
+                _activity.ClassName(), false, none, true, notification.GetRepeatTimeSpan(), notification.Uri(), none});
 }
 
 void NotificationsManager::CancelID(int id, bool repeat) const

@@ -22,13 +22,15 @@ bool Read(const Json& value, RemoteNotification& entry)
     const auto startDate = json::Get<std::string>(value, "start_date");
     entry.StartDate = DateTime::Parse(startDate);
 
-    entry.Enable = json::Get<bool>(value, "enable") && !entry.Key.empty() && time && (startDate.empty() || entry.StartDate);
+    entry.Enable =
+        json::Get<bool>(value, "enable") && !entry.Key.empty() && time && (startDate.empty() || entry.StartDate);
     return true;
 }
 
 std::string RemoteNotification::ToString() const
 {
-    return fmt::format("Key = {0}\nEnable = {1}\nTime = {2}\nStartDate = {3}\nRepeatInterval = {4}\n", Key, Enable, Time.ToString("hh:mm:ss"), StartDate ? StartDate->ToString() : "", RepeatInterval) +
+    return fmt::format("Key = {0}\nEnable = {1}\nTime = {2}\nStartDate = {3}\nRepeatInterval = {4}\n", Key, Enable,
+                       Time.ToString("hh:mm:ss"), StartDate ? StartDate->ToString() : "", RepeatInterval) +
            fmt::format("IsOnStart = {0}\nIsOnPause = {1}", IsOnStart, IsOnPause);
 }
 

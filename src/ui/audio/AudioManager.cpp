@@ -178,8 +178,9 @@ void AudioManager::PlayBackgroundMusic()
 void AudioManager::StopBackgroundMusic()
 {
     _fadingMusicTween.Kill();
-    _fadingMusicTween =
-        FadeVolume(_sourceBackgroundMusic, 0, MusicFadeOutSeconds).OnComplete([this] { _sourceBackgroundMusic.Pause(); });
+    _fadingMusicTween = FadeVolume(_sourceBackgroundMusic, 0, MusicFadeOutSeconds).OnComplete([this] {
+        _sourceBackgroundMusic.Pause();
+    });
 }
 
 void AudioManager::OnApplicationPause(bool paused)
@@ -196,7 +197,8 @@ void AudioManager::OnApplicationPause(bool paused)
 Tween AudioManager::FadeVolume(AudioSource& source, float to, float seconds)
 {
     return Animate::To(
-        this, [&source] { return source.Volume(); }, [&source](float volume) { source.SetVolume(volume); }, to, seconds);
+        this, [&source] { return source.Volume(); }, [&source](float volume) { source.SetVolume(volume); }, to,
+        seconds);
 }
 
 } // namespace pelmora

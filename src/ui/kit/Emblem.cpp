@@ -43,7 +43,9 @@ Node& Emblem(Node& parent)
     Picture(parent, "Pictures", Sprite::Art("logo_pictures"), {840, 784});
     Node& glass = Picture(parent, "Glass", Sprite::Art("logo_glass"), {420, 420}).GetNode().SetPosition(GlassAtRest);
     for (const auto& [position, size, tone] : Sparkles)
-        parent.AddChild<Image>("Sparkle", Sprite::Art("sparkle"), tone.light).GetNode().Place(Anchor::Center, {size, size}, position);
+        parent.AddChild<Image>("Sparkle", Sprite::Art("sparkle"), tone.light)
+            .GetNode()
+            .Place(Anchor::Center, {size, size}, position);
     return glass;
 }
 

@@ -24,7 +24,8 @@ void DeviceLocale::SetLanguage(std::string code)
 
 void AndroidLocale::Initialize()
 {
-    SetLanguage(platform::AndroidObject("java.util.Locale").Call("getDefault").AsObject().Call("getLanguage").AsString());
+    SetLanguage(
+        platform::AndroidObject("java.util.Locale").Call("getDefault").AsObject().Call("getLanguage").AsString());
 }
 
 } // namespace pelmora

@@ -22,21 +22,20 @@ namespace
 Ref<LocalizationManager> instance;
 const StaticReset reset([] { instance = nullptr; });
 
-constexpr std::pair<PlatformLanguage, std::string_view> LanguageCodes[]{
-    {PlatformLanguage::Russian, "ru"},
-    {PlatformLanguage::Belarusian, "ru"},
-    {PlatformLanguage::Ukrainian, "ru"},
-    {PlatformLanguage::Chinese, "zh"},
-    {PlatformLanguage::ChineseSimplified, "zh"},
-    {PlatformLanguage::ChineseTraditional, "zh"},
-    {PlatformLanguage::French, "fr"},
-    {PlatformLanguage::German, "de"},
-    {PlatformLanguage::Italian, "it"},
-    {PlatformLanguage::Japanese, "ja"},
-    {PlatformLanguage::Korean, "ko"},
-    {PlatformLanguage::Portuguese, "pt"},
-    {PlatformLanguage::Spanish, "es"},
-    {PlatformLanguage::Turkish, "tr"}};
+constexpr std::pair<PlatformLanguage, std::string_view> LanguageCodes[]{{PlatformLanguage::Russian, "ru"},
+                                                                        {PlatformLanguage::Belarusian, "ru"},
+                                                                        {PlatformLanguage::Ukrainian, "ru"},
+                                                                        {PlatformLanguage::Chinese, "zh"},
+                                                                        {PlatformLanguage::ChineseSimplified, "zh"},
+                                                                        {PlatformLanguage::ChineseTraditional, "zh"},
+                                                                        {PlatformLanguage::French, "fr"},
+                                                                        {PlatformLanguage::German, "de"},
+                                                                        {PlatformLanguage::Italian, "it"},
+                                                                        {PlatformLanguage::Japanese, "ja"},
+                                                                        {PlatformLanguage::Korean, "ko"},
+                                                                        {PlatformLanguage::Portuguese, "pt"},
+                                                                        {PlatformLanguage::Spanish, "es"},
+                                                                        {PlatformLanguage::Turkish, "tr"}};
 
 /// Empty, with a line in the log, when the table is missing, unreadable or malformed.
 Task<std::optional<LocalizationContainer::LangInfo>> ReadTable(std::filesystem::path file)

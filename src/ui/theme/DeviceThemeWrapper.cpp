@@ -76,9 +76,12 @@ std::string DeviceThemeWrapper::SelectedThemeName()
 {
     switch (SelectedThemeMode())
     {
-    case ThemeMode::Auto: return "auto";
-    case ThemeMode::Dark: return "dark";
-    default: return "light";
+    case ThemeMode::Auto:
+        return "auto";
+    case ThemeMode::Dark:
+        return "dark";
+    default:
+        return "light";
     }
 }
 

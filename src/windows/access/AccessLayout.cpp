@@ -37,12 +37,18 @@ void NotEnoughCurrencyWindow::BuildDialog(const DialogLook& look)
 
 void NotEnoughEnergyWindow::Build()
 {
-    BuildDialog({.art = "energy", .tone = Tone::Sky, .title = "not_enough_energy_title", .text = "not_enough_energy_description"});
+    BuildDialog({.art = "energy",
+                 .tone = Tone::Sky,
+                 .title = "not_enough_energy_title",
+                 .text = "not_enough_energy_description"});
 }
 
 void NotEnoughLivesWindow::Build()
 {
-    BuildDialog({.art = "life", .tone = Tone::Heart, .title = "not_enough_lives_title", .text = "not_enough_lives_description"});
+    BuildDialog({.art = "life",
+                 .tone = Tone::Heart,
+                 .title = "not_enough_lives_title",
+                 .text = "not_enough_lives_description"});
 }
 
 void GiftWindow::Build()
@@ -55,7 +61,8 @@ void GiftWindow::Build()
     Node& medallion = *_icon->GetNode().Parent();
     _glow = Shape(medallion, "Glow", Sprite::Shadow(170, 50), Tone::Faded(Tone::Gold, 0));
     _glow->GetNode().Fill(Insets::All(60)).SetSiblingIndex(1);
-    const Tag counter = Chip(medallion, "Counter", {}, {.symbol = Sprite::Icon("all_inclusive"), .surface = Tone::Accent, .text = Tone::White});
+    const Tag counter = Chip(medallion, "Counter", {},
+                             {.symbol = Sprite::Icon("all_inclusive"), .surface = Tone::Accent, .text = Tone::White});
     counter.node.SetAnchor(Anchor::Bottom).SetY(26);
     _counter = counter.label;
 
@@ -72,7 +79,10 @@ void GiftWindow::ShowKind(bool isEnergy)
 
 void SpecialLevelWindow::Build()
 {
-    Dialog dialog(*this, {.emoji = "👑", .tone = Tone::Flame, .title = "special_level_window_title", .text = "special_level_window_description"});
+    Dialog dialog(*this, {.emoji = "👑",
+                          .tone = Tone::Flame,
+                          .title = "special_level_window_title",
+                          .text = "special_level_window_description"});
     _preview.Build(dialog, "local_fire_department", Tone::Flame);
     dialog.Primary("Play", "access_play", VideoIcon).OnTap(this, &SpecialLevelWindow::OnPlay);
     dialog.CloseButton();
@@ -80,9 +90,13 @@ void SpecialLevelWindow::Build()
 
 void TimeLevelTutorialWindow::Build()
 {
-    Dialog dialog(*this, {.emoji = "⏱️", .tone = Tone::Sky, .title = "time_level_tutor_title", .text = "time_level_tutor_description"});
+    Dialog dialog(*this, {.emoji = "⏱️",
+                          .tone = Tone::Sky,
+                          .title = "time_level_tutor_title",
+                          .text = "time_level_tutor_description"});
     _preview.Build(dialog, "timer", Tone::Sky);
-    const TagLook timer{.symbol = Sprite::Icon("timer"), .symbolTone = Tone::Sky, .surface = Tone::Wash(Tone::Sky), .height = 100};
+    const TagLook timer{
+        .symbol = Sprite::Icon("timer"), .symbolTone = Tone::Sky, .surface = Tone::Wash(Tone::Sky), .height = 100};
     _timerText = Chip(Row(dialog.Body(), "Limit"), "Timer", {}, timer).label;
     dialog.Primary("Play", "access_play").OnTap(this, &TimeLevelTutorialWindow::OnPlay);
     dialog.CloseButton();
@@ -105,12 +119,14 @@ void GetPremiumLevelWindow::Build()
 void GetPremiumLevelWindow::PlaceCoins(bool inCenter)
 {
     Node& currency = *_coinsPanel->GetNode().Parent();
-    currency.Place(inCenter ? Anchor::Top : Anchor::TopRight, {currency.Width(), TopBarHeight - 12}, {inCenter ? 0 : -48.0f, -21});
+    currency.Place(inCenter ? Anchor::Top : Anchor::TopRight, {currency.Width(), TopBarHeight - 12},
+                   {inCenter ? 0 : -48.0f, -21});
 }
 
 void HintPackWindow::Build()
 {
-    Dialog dialog(*this, {.art = "hint", .tone = Tone::Gold, .title = "hint_pack_title", .text = "hint_pack_description"});
+    Dialog dialog(*this,
+                  {.art = "hint", .tone = Tone::Gold, .title = "hint_pack_title", .text = "hint_pack_description"});
     dialog.Primary("Video", "hint_pack_btn", VideoIcon).OnTap(this, &HintPackWindow::OnVideo);
     dialog.CloseButton();
 }

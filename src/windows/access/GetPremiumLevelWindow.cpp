@@ -18,7 +18,8 @@
 namespace pelmora
 {
 
-void GetPremiumLevelWindow::Initialize(const LevelInfoPtr& levelInfo, Callback onUnlocked, Callback closeCallback, bool coinsPanelInCenter)
+void GetPremiumLevelWindow::Initialize(const LevelInfoPtr& levelInfo, Callback onUnlocked, Callback closeCallback,
+                                       bool coinsPanelInCenter)
 {
     _key = levelInfo->key;
     _onUnlocked = std::move(onUnlocked);
@@ -43,7 +44,8 @@ void GetPremiumLevelWindow::OnBuy()
     MainManager::ProgressManager()->UnlockLevel(_key, UnlockSource::PremiumLevel);
     MainManager::LibraryManager()->RefreshLibrary();
     if (auto* analytics = AnalyticsController::Instance())
-        analytics->RewardedPremiumLevelConvert(PurchaseParams::Coins(_price), PurchaseParams::Units(GameConstants::AnalyticsPremiumLevelKey, _key));
+        analytics->RewardedPremiumLevelConvert(PurchaseParams::Coins(_price),
+                                               PurchaseParams::Units(GameConstants::AnalyticsPremiumLevelKey, _key));
     _unlocking = Animate::After(this, PauseSeconds, [this] {
         const Callback onUnlocked = std::exchange(_onUnlocked, nullptr);
         _windowsManager->Close(*this).OnComplete(onUnlocked);

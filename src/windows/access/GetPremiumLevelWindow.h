@@ -16,7 +16,8 @@ class GetPremiumLevelWindow : public BaseWindowAnimatedAlpha
 {
 public:
     /// `onUnlocked` runs once the dialog has closed after the purchase; `closeCallback` when the player backs out.
-    void Initialize(const LevelInfoPtr& levelInfo, Callback onUnlocked, Callback closeCallback, bool coinsPanelInCenter);
+    void Initialize(const LevelInfoPtr& levelInfo, Callback onUnlocked, Callback closeCallback,
+                    bool coinsPanelInCenter);
     void OnBack() override;
     void OnHidden() override;
 

@@ -33,10 +33,14 @@ const Gift& GiftOf(GiftWindow::Type type)
 {
     using enum RemoteKey;
     static constexpr std::array<Gift, 4> Gifts{{
-        {true, true, "gift_window_back_energy", gift_back_energy_placements, gift_back_energy_days, gift_back_energy_reward_count},
-        {false, true, "gift_window_back_life", gift_back_lives_placements, gift_back_lives_days, gift_back_lives_reward_count},
-        {true, false, "gift_window_end_energy", gift_end_energy_placements, gift_end_energy_days, gift_end_energy_reward_count},
-        {false, false, "gift_window_end_life", gift_end_lives_placements, gift_end_lives_days, gift_end_lives_reward_count},
+        {true, true, "gift_window_back_energy", gift_back_energy_placements, gift_back_energy_days,
+         gift_back_energy_reward_count},
+        {false, true, "gift_window_back_life", gift_back_lives_placements, gift_back_lives_days,
+         gift_back_lives_reward_count},
+        {true, false, "gift_window_end_energy", gift_end_energy_placements, gift_end_energy_days,
+         gift_end_energy_reward_count},
+        {false, false, "gift_window_end_life", gift_end_lives_placements, gift_end_lives_days,
+         gift_end_lives_reward_count},
     }};
     return Gifts.at(static_cast<size_t>(type));
 }
@@ -51,7 +55,8 @@ ACurrencyController* ControllerOf(bool isEnergy)
 /// Back gifts take turns, as long as the other currency is switched on.
 bool IsOthersTurn(GiftWindow::Type type)
 {
-    const int last = Preferences::GetInt(GiftWindow::LAST_SHOWED_BACK_TYPE_PREF_KEY, static_cast<int>(GiftWindow::Type::BackLives));
+    const int last =
+        Preferences::GetInt(GiftWindow::LAST_SHOWED_BACK_TYPE_PREF_KEY, static_cast<int>(GiftWindow::Type::BackLives));
     const ACurrencyController* other = ControllerOf(!GiftOf(type).isEnergy);
     return last == static_cast<int>(type) && other && other->IsEnabled();
 }
@@ -69,7 +74,8 @@ bool GiftWindow::IsTimeToShow(Type type, Placement placement)
     const Gift& gift = GiftOf(type);
     if (DateTimeExtensions::IsToday(PrefsExtensions::GetDate(LAST_SHOWED_GIFT_DATE_PREF_KEY)))
         return false;
-    if (!Text::Contains(RemoteConfigManager::GetString(gift.placements), placement == Placement::Library ? "Library" : "Win"))
+    if (!Text::Contains(RemoteConfigManager::GetString(gift.placements),
+                        placement == Placement::Library ? "Library" : "Win"))
         return false;
     if (gift.isBack)
         return !IsOthersTurn(type) && WasAwayFor(RemoteConfigManager::GetInt(gift.days));
@@ -94,7 +100,8 @@ void GiftWindow::Initialize(Type type, Callback onClosed, Placement placement)
     LocalizationText::Set(*_buttonText, prefix + "_btn");
     LocalizationText::Set(*_counter, "gift_window_counter", _rewardMinutes);
     if (auto* analytics = AnalyticsController::Instance())
-        analytics->InfinityPopupShow(gift.isEnergy ? "energy" : "lifes", placement == Placement::Library ? "library" : "win_screen", _rewardMinutes);
+        analytics->InfinityPopupShow(gift.isEnergy ? "energy" : "lifes",
+                                     placement == Placement::Library ? "library" : "win_screen", _rewardMinutes);
 }
 
 void GiftWindow::OnShowed()

@@ -38,7 +38,8 @@ void HintPackWindow::OnVideo()
         _windowsManager->OpenWindow<AdsNotReadyYetWindow>();
         return;
     }
-    _adsManager->ShowRewardedVideo(RewardedPlacement::hint_reward, Guard(this, &HintPackWindow::OnReward), Guard(this, &HintPackWindow::OnVideoClosed));
+    _adsManager->ShowRewardedVideo(RewardedPlacement::hint_reward, Guard(this, &HintPackWindow::OnReward),
+                                   Guard(this, &HintPackWindow::OnVideoClosed));
 }
 
 void HintPackWindow::OnReward()

@@ -16,7 +16,8 @@ constexpr char PlayCountKey[] = "special_level_tutorial_show_count";
 
 bool SpecialLevelWindow::IsTimeToShow()
 {
-    return Preferences::GetInt(PlayCountKey) < RemoteConfigManager::GetInt(RemoteKey::special_level_tutorial_show_count);
+    return Preferences::GetInt(PlayCountKey) <
+           RemoteConfigManager::GetInt(RemoteKey::special_level_tutorial_show_count);
 }
 
 void SpecialLevelWindow::Initialize(const LevelInfoPtr& levelInfo, Callback onPlayClicked, bool withImageBlock)

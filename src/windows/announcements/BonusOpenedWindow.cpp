@@ -45,7 +45,11 @@ void BonusOpenedWindow::OnClick()
         PictureAccess(this, picture).CheckLives({.replacesTopWindow = true, .onClosed = onLivesClosed}).Do(start).Run();
     };
     // The connection is checked while this dialog is still open, so that whoever waits for it is not left waiting.
-    PictureAccess(this, picture).CheckConnection({.packagedPass = true}).Then(closeOrWaitForLives).Launch("bonus").Run();
+    PictureAccess(this, picture)
+        .CheckConnection({.packagedPass = true})
+        .Then(closeOrWaitForLives)
+        .Launch("bonus")
+        .Run();
 }
 
 void BonusOpenedWindow::OnClickClose()

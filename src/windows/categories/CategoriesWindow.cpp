@@ -44,8 +44,10 @@ void CategoriesWindow::BuildEntries()
         for (const auto& [key, category] : categories->Items)
         {
             auto& entry = list.AddChild<CategoriesWindowItem>("Category." + key);
-            entry.GetNode().DockTop(CategoriesWindowItem::Height, {.top = CategoriesWindowItem::Height * _buttons.size()});
-            entry.Initialize(LocalizationManager::TranslateKey(category->Localization, "title", ""), [this, key = key] { OnChosen(key); });
+            entry.GetNode().DockTop(CategoriesWindowItem::Height,
+                                    {.top = CategoriesWindowItem::Height * _buttons.size()});
+            entry.Initialize(LocalizationManager::TranslateKey(category->Localization, "title", ""),
+                             [this, key = key] { OnChosen(key); });
             _buttons[key] = entry;
         }
     }

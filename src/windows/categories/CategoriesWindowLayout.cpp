@@ -13,7 +13,8 @@ using namespace kit;
 void CategoriesWindowItem::OnCreated()
 {
     _button = GetNode().Add<ButtonWithLabel>(Type::Strong.Left().Tinted(Tone::Ink));
-    _colorSwitcher = _button->Text->GetNode().Fill({.left = 44, .right = 130}).Add<ColorSwitcher>(Tone::AccentText, Tone::Text);
+    _colorSwitcher =
+        _button->Text->GetNode().Fill({.left = 44, .right = 130}).Add<ColorSwitcher>(Tone::AccentText, Tone::Text);
 
     Node& mark = Shape(_button->Face(), "Mark", Sprite::Rounded(36), Tone::Wash(Tone::Accent)).GetNode();
     mark.Fill(Insets::Symmetric(0, 6)).SetAsFirstSibling();
@@ -25,7 +26,9 @@ void CategoriesWindow::Build()
 {
     constexpr float HeaderHeight = 200;
     _windowContent = Card(Content(), "Dialog", DialogRadius).Place(Anchor::Center, {940, MAX_HEIGHT});
-    Text(*_windowContent, "Title", "categories_window_title", Type::Title.Sized(70).Left()).GetNode().DockTop(HeaderHeight, {.left = 80, .top = 10, .right = 170});
+    Text(*_windowContent, "Title", "categories_window_title", Type::Title.Sized(70).Left())
+        .GetNode()
+        .DockTop(HeaderHeight, {.left = 80, .top = 10, .right = 170});
     IconButton& close = Round(*_windowContent, "Close", "close", {.glyph = Tone::SoftText, .bare = true});
     close.GetNode().Place(Anchor::TopRight, {TapSize, TapSize}, {-40, -50});
     SetBackButton(close);

@@ -38,7 +38,9 @@ void KeepIfFree(const std::string& key)
 /// Where the grid opens: at the picture played last, or at the top once all are finished.
 std::string StartKey(const LevelInfoList& pictures)
 {
-    const bool allFinished = std::ranges::all_of(pictures, [](const LevelInfoPtr& picture) { return MainManager::ProgressManager()->IsBookImageFinished(picture); });
+    const bool allFinished = std::ranges::all_of(pictures, [](const LevelInfoPtr& picture) {
+        return MainManager::ProgressManager()->IsBookImageFinished(picture);
+    });
     return allFinished ? std::string() : ApplicationData::LastOpenedBookLevel();
 }
 

@@ -36,7 +36,6 @@ protected:
 private:
     void BuildSummary(Node& header);
 
-
     Ref<DynamicLibrary> _dynamicLibrary;
     Ref<PreviewLoader> _preview;
     Ref<Label> _titleText;

@@ -41,9 +41,12 @@ void BookWindow::BuildSummary(Node& header)
     Node& cover = card.AddChild<RawImage>("Cover", RawImage::Fit::Cover, CardRadius).GetNode();
     _preview = cover.DockTop(CoverHeight).Add<PreviewLoader>();
 
-    Node& row = Row(card, "Progress", {.spacing = Margin, .padding = Insets::Symmetric(CardRadius, 0)}).DockBottom(ProgressHeight);
+    Node& row = Row(card, "Progress", {.spacing = Margin, .padding = Insets::Symmetric(CardRadius, 0)})
+                    .DockBottom(ProgressHeight);
     _progressText = kit::Text(row, "Count", {}, Type::Heading);
-    _completedText = kit::Text(row, "Completed", "collection_completed", Type::Heading.Tinted(Tone::Success)).GetNode().SetActive(false);
+    _completedText = kit::Text(row, "Completed", "collection_completed", Type::Heading.Tinted(Tone::Success))
+                         .GetNode()
+                         .SetActive(false);
     _progressBar = Meter(row, "Meter");
     Flex(Fix(*_progressBar->Parent(), {}, 26));
     _giftObject = Picture(row, "Gift", Sprite::Emoji("🎁"), {104, 104}).GetNode();

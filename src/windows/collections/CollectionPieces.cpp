@@ -1,7 +1,7 @@
 #include "windows/collections/CollectionPieces.h"
 
-#include "progress/pictures/BookProgressData.h"
 #include "engine/core/Text.h"
+#include "progress/pictures/BookProgressData.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationManager.h"
 

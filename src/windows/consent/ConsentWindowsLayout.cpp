@@ -40,9 +40,12 @@ void GDPRWindow::Build()
     Gap(card, 0);
     Divider(card);
     Gap(card, 0);
-    _rules = kit::Text(card, "Rules", Tr("gdpr_rules", MarkupOf(Tone::Accent.light)), Type::Body.Sized(41)).GetNode().Add<RichTextLinker>();
+    _rules = kit::Text(card, "Rules", Tr("gdpr_rules", MarkupOf(Tone::Accent.light)), Type::Body.Sized(41))
+                 .GetNode()
+                 .Add<RichTextLinker>();
     Gap(card, 4);
-    _accept = Pill(card, "Accept", "gdpr_accept", {.size = {CardWidth - CardPadding.left - CardPadding.right, ButtonHeight}});
+    _accept =
+        Pill(card, "Accept", "gdpr_accept", {.size = {CardWidth - CardPadding.left - CardPadding.right, ButtonHeight}});
 }
 
 void GDPRWarningWindow::Build()

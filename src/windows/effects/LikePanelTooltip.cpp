@@ -10,7 +10,8 @@ namespace pelmora
 void LikePanelTooltip::OnCreated()
 {
     using namespace kit;
-    const TagLook look{.symbol = Sprite::Art("heart"), .symbolTone = Tone::Heart, .surface = Tone::Scrim, .text = Tone::White};
+    const TagLook look{
+        .symbol = Sprite::Art("heart"), .symbolTone = Tone::Heart, .surface = Tone::Scrim, .text = Tone::White};
     _panel = Chip(GetNode(), "Panel", "win_like_tooltip", look).node;
     GetNode().Add<CanvasGroup>().SetAlpha(0).GetNode().SetActive(false);
 }

@@ -14,7 +14,8 @@ public:
     {
         constexpr float TurnSeconds = 20;
         Stop();
-        _turn = Animate::Rotate(GetNode().SetRotation(0), -360, TurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+        _turn =
+            Animate::Rotate(GetNode().SetRotation(0), -360, TurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
     }
 
     void Stop() { _turn.Kill(); }

@@ -45,15 +45,21 @@ void Calendar(Node& plate)
     constexpr int Days = 10;
     constexpr int Today = 7;
     Node& sheet = Card(plate, "Calendar").Fill(Insets::Symmetric(50, 64));
-    sheet.Add<GridLayout>(GridSettings{.columns = 5, .cellSize = {104, 104}, .spacing = {24, 36}, .align = Anchor::Center});
+    sheet.Add<GridLayout>(
+        GridSettings{.columns = 5, .cellSize = {104, 104}, .spacing = {24, 36}, .align = Anchor::Center});
     for (int day = 0; day < Days; ++day)
     {
         const bool done = day < Today && day != 3;
-        Node& disc = Shape(sheet, "Day", Sprite::Pill(), done ? Tone::Gold : day == Today ? Tone::Accent : Tone::Well).GetNode();
+        Node& disc = Shape(sheet, "Day", Sprite::Pill(),
+                           done           ? Tone::Gold
+                           : day == Today ? Tone::Accent
+                                          : Tone::Well)
+                         .GetNode();
         if (done)
             Picture(disc, "Star", Sprite::Art("star"), {62, 62});
         else
-            Text(disc, "Number", Raw(std::to_string(day + 1)), Type::Strong.Tinted(day == Today ? Tone::White : Tone::SoftText));
+            Text(disc, "Number", Raw(std::to_string(day + 1)),
+                 Type::Strong.Tinted(day == Today ? Tone::White : Tone::SoftText));
     }
 }
 
@@ -84,7 +90,8 @@ void PagedExplanationWindow::Build()
     Fix(_titleText->GetNode(), {}, 100);
     Fix(_descriptionText->GetNode(), {}, 190);
 
-    Node& slot = Fix(dialog.Body().AddChild("Stage"), StageSize.x, StageSize.y + 60).SetSiblingIndex(_titleText->GetNode().SiblingIndex());
+    Node& slot = Fix(dialog.Body().AddChild("Stage"), StageSize.x, StageSize.y + 60)
+                     .SetSiblingIndex(_titleText->GetNode().SiblingIndex());
     _scrollSnap = slot.AddChild("Pages").Fill({.top = 50, .bottom = 10});
     BuildPages(*_scrollSnap);
 
@@ -101,7 +108,8 @@ void PagedExplanationWindow::Build()
 void PagedExplanationWindow::ShowDots(int page)
 {
     for (int i = 0; i < PageCount(); ++i)
-        Paint(*Fix(*_dots->Children()[i], i == page ? 52 : 20, 20).Get<Image>(), i == page ? Tone::Accent : Tone::Muted);
+        Paint(*Fix(*_dots->Children()[i], i == page ? 52 : 20, 20).Get<Image>(),
+              i == page ? Tone::Accent : Tone::Muted);
 }
 
 void DailyTutorialWindow::BuildPages(Node& pages)
@@ -111,7 +119,8 @@ void DailyTutorialWindow::BuildPages(Node& pages)
     for (const int i : {0, 4, 1, 3, 2})
     {
         const float fromMiddle = static_cast<float>(i - 2);
-        Tile(five, subjects[i], i == 2 ? 240 : 190, {fromMiddle * 135, 20 - fromMiddle * fromMiddle * 16}, -fromMiddle * 9);
+        Tile(five, subjects[i], i == 2 ? 240 : 190, {fromMiddle * 135, 20 - fromMiddle * fromMiddle * 16},
+             -fromMiddle * 9);
     }
 
     Calendar(Plate(pages, Tone::Accent));
@@ -141,8 +150,12 @@ void EventsTutorialWindow::BuildPages(Node& pages)
 
 void EventHintTutorialWindow::Build()
 {
-    Dialog dialog(*this, {.emoji = "🔍", .tone = Tone::Orchid, .title = "event_hint_window_title", .text = "event_hint_window_description"});
-    dialog.Primary("Show", "event_hint_window_btn", "smart_display").OnTap(this, &EventHintTutorialWindow::OnShowClicked);
+    Dialog dialog(*this, {.emoji = "🔍",
+                          .tone = Tone::Orchid,
+                          .title = "event_hint_window_title",
+                          .text = "event_hint_window_description"});
+    dialog.Primary("Show", "event_hint_window_btn", "smart_display")
+        .OnTap(this, &EventHintTutorialWindow::OnShowClicked);
     dialog.CloseButton();
 }
 

@@ -64,7 +64,9 @@ void DailyWinWindow::OnClickContinue()
         return;
     }
     const Callback afterAd = [this] { CheckAccess(NextLevelInfo); };
-    Access(NextLevelInfo).Do([this, afterAd] { ShowInter(InterstitialPlacement::winscreen_daily_next, afterAd); }).Run();
+    Access(NextLevelInfo)
+        .Do([this, afterAd] { ShowInter(InterstitialPlacement::winscreen_daily_next, afterAd); })
+        .Run();
 }
 
 void DailyWinWindow::CheckAccess(const LevelInfoPtr& picture)

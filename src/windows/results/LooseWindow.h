@@ -21,7 +21,8 @@ public:
     static constexpr char LOOSE_TIME_KEY[] = "loose_time_btn";
     static constexpr char LOOSE_TIME_LIFE_KEY[] = "loose_time_life_btn";
 
-    void Initialize(const RuntimeLevelData& runtimeLevelData, IGameplay& gameplay, IGameplay::EndGameVariant endVariant);
+    void Initialize(const RuntimeLevelData& runtimeLevelData, IGameplay& gameplay,
+                    IGameplay::EndGameVariant endVariant);
 
     using BaseWindowAnimatedAlpha::Show;
     Sequence Show() override;

@@ -35,7 +35,8 @@ void RewardWindow::Initialize(const Reward& reward, Callback onComplete)
     ResetView();
     _amount = reward.AddingCount;
     _onComplete = std::move(onComplete);
-    _offersDouble = MainManager::ProgressManager()->TotalFinishedLevels() >= RemoteConfigManager::GetInt(RemoteKey::skip_x2_btn_win_levels_count);
+    _offersDouble = MainManager::ProgressManager()->TotalFinishedLevels() >=
+                    RemoteConfigManager::GetInt(RemoteKey::skip_x2_btn_win_levels_count);
 
     _amountText->SetText(CurrencyExtensions::ToCurrencyString(_amount));
     _doubleText->SetText("+" + _amountText->Text());
@@ -93,7 +94,8 @@ void RewardWindow::OnClickClaimX2()
     if (_claimed || _watching)
         return;
     _watching = true;
-    _adsManager->ShowRewardedVideo(RewardedPlacement::claim_x2, Guard(this, [this, bonus = _amount] { OnRewardCompleted(bonus); }),
+    _adsManager->ShowRewardedVideo(RewardedPlacement::claim_x2,
+                                   Guard(this, [this, bonus = _amount] { OnRewardCompleted(bonus); }),
                                    Guard(this, [this] { _watching = false; }));
     Inject<AnalyticsController>()->WinScreenRewardAction("take_prize");
 }
@@ -111,9 +113,10 @@ void RewardWindow::OnRewardCompleted(int bonus)
 void RewardWindow::OnClaimed(int count, const Node& startPoint)
 {
     _claimed = true;
-    MoveCoinsAnimation(count, startPoint.WorldRect().Center()).OnComplete([this, onComplete = std::exchange(_onComplete, nullptr)] {
-        _windowsManager->Close(*this).OnComplete(onComplete);
-    });
+    MoveCoinsAnimation(count, startPoint.WorldRect().Center())
+        .OnComplete([this, onComplete = std::exchange(_onComplete, nullptr)] {
+            _windowsManager->Close(*this).OnComplete(onComplete);
+        });
     Animate::After(this, SecondsBetweenCoins, [] { AudioManager::Play(SoundClip::Coin); });
 }
 
@@ -127,10 +130,12 @@ Sequence RewardWindow::MoveCoinsAnimation(int count, Vec2 from)
         CoinItemView& coin = pool->Spawn();
         coin.Value = std::min(weight, count);
         count -= coin.Value;
-        flight.Insert(start, coin.Move(from, _coinsPanel->Symbol().WorldPosition(), FlightSeconds).OnComplete([this, pool, &coin] {
-            _coinsPanel->AddCoin(std::exchange(coin.Value, 0));
-            pool->Despawn(coin);
-        }));
+        flight.Insert(
+            start,
+            coin.Move(from, _coinsPanel->Symbol().WorldPosition(), FlightSeconds).OnComplete([this, pool, &coin] {
+                _coinsPanel->AddCoin(std::exchange(coin.Value, 0));
+                pool->Despawn(coin);
+            }));
     }
     return flight;
 }

@@ -38,7 +38,8 @@ constexpr float SecondsBetweenStars = 0.3f;
 
 bool IsPlainRegular(const LevelInfoPtr& picture)
 {
-    return picture && picture->GameType() == GameType::REGULAR && (!picture->IsHardMode() || RemoteConfigManager::GetBool(RemoteKey::disable_premium_levels));
+    return picture && picture->GameType() == GameType::REGULAR &&
+           (!picture->IsHardMode() || RemoteConfigManager::GetBool(RemoteKey::disable_premium_levels));
 }
 
 LevelInfoPtr NextPicture(const LevelInfoPtr& finished)
@@ -47,7 +48,8 @@ LevelInfoPtr NextPicture(const LevelInfoPtr& finished)
     LevelInfoList candidates = progress.GetNextImages(finished, finished->FromBook() ? 1 : CandidateCount);
     if (!finished->FromBook())
     {
-        const auto sameCategory = progress.GetNextImagesFromCategory(CategoriesPanel::CategoryKey(), finished, CandidateCount, false);
+        const auto sameCategory =
+            progress.GetNextImagesFromCategory(CategoriesPanel::CategoryKey(), finished, CandidateCount, false);
         candidates.insert(candidates.begin(), sameCategory.begin(), sameCategory.end());
     }
     std::erase_if(candidates, [&](const LevelInfoPtr& picture) { return progress.IsUnlockedLevel(picture->key); });
@@ -90,7 +92,8 @@ void WinWindow::Build()
     _view->timed.button->OnTap(this, &WinWindow::OnClickTime);
 }
 
-void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalReward reward, LevelInfoPtr rewardBookLevelInfo)
+void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalReward reward,
+                           LevelInfoPtr rewardBookLevelInfo)
 {
     AudioManager::Play(SoundClip::Win);
     ResetView();
@@ -129,7 +132,8 @@ void WinWindow::ChooseNextPicture()
 
 void WinWindow::ShowEndOfPictures()
 {
-    kit::SetWords(*_view->description, _level.LevelInfo->FromBook() ? "collection_win_description" : "win_end_levels_description");
+    kit::SetWords(*_view->description,
+                  _level.LevelInfo->FromBook() ? "collection_win_description" : "win_end_levels_description");
     _view->description->GetNode().SetActive(true);
 }
 
@@ -155,7 +159,8 @@ void WinWindow::SetBorder()
 
 bool WinWindow::IsSpecial(const LevelInfo& picture) const
 {
-    return picture.IsHardMode() && !picture.FromBook() && !RemoteConfigManager::GetBool(RemoteKey::disable_premium_levels);
+    return picture.IsHardMode() && !picture.FromBook() &&
+           !RemoteConfigManager::GetBool(RemoteKey::disable_premium_levels);
 }
 
 bool WinWindow::IsFirstStart() const
@@ -184,20 +189,21 @@ Callback WinWindow::InThisShowing(Callback action)
 
 void WinWindow::RunEndChain()
 {
-    const Callback complete = InThisShowing([this] {
-        CompleteShowing().OnComplete(InThisShowing([this] { _view->highlight->Play(); }));
-    });
+    const Callback complete =
+        InThisShowing([this] { CompleteShowing().OnComplete(InThisShowing([this] { _view->highlight->Play(); })); });
     if (IsFirstStart() || _level.LevelProgressData->WasFinished)
         return complete();
 
     const bool isSpecial = _level.LevelInfo->IsHardMode() && !_level.LevelInfo->FromBook();
-    ShowAdRewardAndGift(isSpecial ? InterstitialPlacement::winscreen_show_special : InterstitialPlacement::winscreen_show,
+    ShowAdRewardAndGift(isSpecial ? InterstitialPlacement::winscreen_show_special
+                                  : InterstitialPlacement::winscreen_show,
                         [this, complete] { _gameManager->ShowEventReward(complete); });
 }
 
 void WinWindow::ShowAdRewardAndGift(InterstitialPlacement placement, Callback onDone)
 {
-    const Callback gift = InThisShowing([this, onDone] { _gameManager->TryShowGift(GiftWindow::Placement::Win, InThisShowing(onDone)); });
+    const Callback gift =
+        InThisShowing([this, onDone] { _gameManager->TryShowGift(GiftWindow::Placement::Win, InThisShowing(onDone)); });
     ShowInter(placement, [this, gift] {
         if (!_reward)
             return gift();
@@ -245,7 +251,8 @@ void WinWindow::ShowChoices()
     way->SetShown(true);
     _view->greyNext.SetShown(way != &_view->next && NextAlternativeLevelInfo);
     _view->close->GetNode().SetActive(!IsFirstStart());
-    kit::SetWords(_view->premium.button->Caption(), kit::Tr("win_premium_btn", RemoteConfigManager::GetInt(RemoteKey::price_of_premium_level)));
+    kit::SetWords(_view->premium.button->Caption(),
+                  kit::Tr("win_premium_btn", RemoteConfigManager::GetInt(RemoteKey::price_of_premium_level)));
 }
 
 void WinWindow::ResetView()

@@ -28,7 +28,8 @@ public:
     ~WinWindow() override;
 
     /// `rewardBookLevelInfo` is the reward picture of a collection that this win has completed.
-    void Initialize(const RuntimeLevelData& runtimeLevelData, OptionalReward reward, LevelInfoPtr rewardBookLevelInfo = nullptr);
+    void Initialize(const RuntimeLevelData& runtimeLevelData, OptionalReward reward,
+                    LevelInfoPtr rewardBookLevelInfo = nullptr);
 
     using BaseWindowAnimatedAlpha::Show;
     Sequence Show(Side from) override;

@@ -50,7 +50,8 @@ PictureAccess WinWindow::Access(const LevelInfoPtr& picture)
     // The connection comes first, so that a picture which cannot start takes no payment and leaves this level alone.
     PictureAccess access(&*_showing, picture);
     access.WithTopPanel(_view->topPanel).OnChanged(InThisShowing([this] { UpdateButtonsView(); }));
-    access.CheckConnection({.packagedPass = true, .onClose = InThisShowing([this] { _tweenController->FromWinToMenu(); })});
+    access.CheckConnection(
+        {.packagedPass = true, .onClose = InThisShowing([this] { _tweenController->FromWinToMenu(); })});
     return access;
 }
 
@@ -89,7 +90,8 @@ void WinWindow::ContinueTo(const LevelInfoPtr& picture)
     const bool wasHard = _level.LevelInfo->IsHardMode();
     const Callback showAd = [=, this] {
         setInteractable(false);
-        ShowInter(wasHard ? InterstitialPlacement::winscreen_special_next : InterstitialPlacement::winscreen_next, afterAd);
+        ShowInter(wasHard ? InterstitialPlacement::winscreen_special_next : InterstitialPlacement::winscreen_next,
+                  afterAd);
     };
     Access(picture).Do(showAd).Run();
 }
@@ -116,7 +118,11 @@ void WinWindow::OnClickSpecial()
     ReportAction("10_diff");
     PictureAccess access = Access(NextLevelInfo);
     if (!MainManager::ProgressManager()->IsUnlockedLevel(NextLevelInfo->key))
-        access.RequireVideo().IntroduceSpecial(false).RequireVideo().WatchVideo(RewardedPlacement::special_reward).ReportSpecial();
+        access.RequireVideo()
+            .IntroduceSpecial(false)
+            .RequireVideo()
+            .WatchVideo(RewardedPlacement::special_reward)
+            .ReportSpecial();
     access.RecordSpecial().CheckLives().LaunchNext(Placement).Run();
 }
 
@@ -153,7 +159,8 @@ Task<> WinWindow::OnClickSave()
     const std::string fileName = _level.LevelInfo->key + ".jpg";
     const Callback showSaved = InThisShowing([this] { _view->SetSaved(true); });
 
-    const Task<Bytes> encoding = RunOnWorker([pixels = _view->picture->GetTexture().ReadPixels()] { return Codecs::EncodeJpeg(pixels, SavedQuality); });
+    const Task<Bytes> encoding = RunOnWorker(
+        [pixels = _view->picture->GetTexture().ReadPixels()] { return Codecs::EncodeJpeg(pixels, SavedQuality); });
     Bytes jpeg = co_await encoding;
     const auto saving = platform::Use<platform::PhotoGallery>().Save(std::move(jpeg), Album, fileName);
     const std::filesystem::path saved = co_await saving;

@@ -17,10 +17,12 @@ namespace
 
 void BuildIntroduction(Node& column)
 {
-    Node& introduction = Column(column, "Introduction", {.spacing = 14, .padding = Insets::Symmetric(70, 10), .stretch = true});
+    Node& introduction =
+        Column(column, "Introduction", {.spacing = 14, .padding = Insets::Symmetric(70, 10), .stretch = true});
     Picture(introduction, "Logo", Sprite::Art("logo"), {320, 320});
     kit::Text(introduction, "Name", Raw("Pelmora"), Type::Display);
-    kit::Text(introduction, "Version", Tr("about_version", platform::Use<platform::Device>().appVersion), Type::Caption);
+    kit::Text(introduction, "Version", Tr("about_version", platform::Use<platform::Device>().appVersion),
+              Type::Caption);
     kit::Text(introduction, "Text", "about_description", Type::Body);
 }
 

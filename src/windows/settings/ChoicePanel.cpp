@@ -11,8 +11,14 @@ void ChoicePanel::OnCreated()
 {
     using namespace kit;
     constexpr float FrameWidth = 6;
-    GetNode().AddChild<Image>("Surface", Sprite::Rounded(CardRadius)).GetNode().Add<ColorSwitcher>(Tone::Wash(Tone::Accent), Tone::Well);
-    GetNode().AddChild<Image>("Frame", Sprite::Outline(CardRadius, FrameWidth)).GetNode().Add<ColorSwitcher>(Tone::Accent, Tone::Faded(Tone::Accent, 0));
+    GetNode()
+        .AddChild<Image>("Surface", Sprite::Rounded(CardRadius))
+        .GetNode()
+        .Add<ColorSwitcher>(Tone::Wash(Tone::Accent), Tone::Well);
+    GetNode()
+        .AddChild<Image>("Frame", Sprite::Outline(CardRadius, FrameWidth))
+        .GetNode()
+        .Add<ColorSwitcher>(Tone::Accent, Tone::Faded(Tone::Accent, 0));
     GetNode().Add<AudioPlayer>();
     OnStateChanged.Subscribe(this, &ChoicePanel::OnChangeValue);
 }

@@ -21,7 +21,8 @@ namespace
 
 /// What the game keeps directly in its data folder, apart from progress and downloads. They are named one by one
 /// because the player may have chosen a folder that holds other things too.
-constexpr const char* OwnFiles[] = {"preferences.json", "preferences.json.damaged", "remote-config.json", "logevent.txt"};
+constexpr const char* OwnFiles[] = {"preferences.json", "preferences.json.damaged", "remote-config.json",
+                                    "logevent.txt"};
 constexpr char OutboxFolder[] = "Outbox";
 
 void ForgetPlayerInServices()
@@ -63,8 +64,12 @@ Routine EraseAndQuit()
 void ClearDataWindow::Build()
 {
     using namespace kit;
-    Dialog dialog(*this, {.icon = "delete_forever", .tone = Tone::Heart, .title = "clear_data_window_title", .text = "clear_data_window_description"});
-    dialog.Action("Erase", "clear_data_window_btn", {.style = ButtonStyle::Danger}).OnTap(this, &ClearDataWindow::OnClear);
+    Dialog dialog(*this, {.icon = "delete_forever",
+                          .tone = Tone::Heart,
+                          .title = "clear_data_window_title",
+                          .text = "clear_data_window_description"});
+    dialog.Action("Erase", "clear_data_window_btn", {.style = ButtonStyle::Danger})
+        .OnTap(this, &ClearDataWindow::OnClear);
     SetBackButton(dialog.Secondary("Cancel", "common_cancel"));
     dialog.CloseButton();
 }

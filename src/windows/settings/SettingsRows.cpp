@@ -24,15 +24,21 @@ Node& SettingsRows::Section(Node& column, const char* name, const char* captionK
 
 void SettingsRows::AddSocialPages(Node& group)
 {
-    SettingsRow(group, "SocialPage", {"groups", Tone::Sky, "settings_social_page"}).button.OnTap(nullptr, &LinkHelper::OpenSocialPage);
-    SettingsRow(group, "PhotoPage", {"photo_camera", Tone::Orchid, "settings_photo_page"}).button.OnTap(nullptr, &LinkHelper::OpenPhotoPage);
+    SettingsRow(group, "SocialPage", {"groups", Tone::Sky, "settings_social_page"})
+        .button.OnTap(nullptr, &LinkHelper::OpenSocialPage);
+    SettingsRow(group, "PhotoPage", {"photo_camera", Tone::Orchid, "settings_photo_page"})
+        .button.OnTap(nullptr, &LinkHelper::OpenPhotoPage);
 }
 
 void SettingsRows::AddLegalPages(Node& group)
 {
     const GameConfig& config = *MainManager::GameConfig();
-    SettingsRow(group, "Terms", {"description", Tone::Accent, "settings_terms"}).button.GetNode().Add<OpenUrl>(config.TermsUrl);
-    SettingsRow(group, "Privacy", {"shield", Tone::Success, "settings_privacy"}).button.GetNode().Add<OpenUrl>(config.PrivacyUrl);
+    SettingsRow(group, "Terms", {"description", Tone::Accent, "settings_terms"})
+        .button.GetNode()
+        .Add<OpenUrl>(config.TermsUrl);
+    SettingsRow(group, "Privacy", {"shield", Tone::Success, "settings_privacy"})
+        .button.GetNode()
+        .Add<OpenUrl>(config.PrivacyUrl);
 }
 
 void SettingsRows::AddEraseData(Node& group)

@@ -49,14 +49,18 @@ void SettingsWindow::BuildLookRows(Node& group)
     theme.button.OnTap(this, [this] { _windowsManager->OpenWindow<ThemesWindow>(); });
     _colorModeCurrentName = theme.value;
 
-    _hideCompletedImagesToggle = SwitchRow(group, "HideCompleted", {"visibility_off", Tone::Success, "settings_hide_completed"});
+    _hideCompletedImagesToggle =
+        SwitchRow(group, "HideCompleted", {"visibility_off", Tone::Success, "settings_hide_completed"});
     _hideCompletedImagesToggle->OnValueChanged.Subscribe(this, &SettingsWindow::OnChangedHideCompleted);
 }
 
 void SettingsWindow::BuildHelpRows(Node& group)
 {
-    SettingsRow(group, "About", {"info", Tone::Accent, "settings_about"}).button.OnTap(this, [this] { _windowsManager->OpenWindow<AboutUsWindow>(); });
-    SettingsRow(group, "HowToPlay", {"school", Tone::Flame, "settings_how_to_play"}).button.OnTap(this, &SettingsWindow::ReplayTutorial);
+    SettingsRow(group, "About", {"info", Tone::Accent, "settings_about"}).button.OnTap(this, [this] {
+        _windowsManager->OpenWindow<AboutUsWindow>();
+    });
+    SettingsRow(group, "HowToPlay", {"school", Tone::Flame, "settings_how_to_play"})
+        .button.OnTap(this, &SettingsWindow::ReplayTutorial);
     SettingsRow(group, "Support", {"mail", Tone::Sky, "settings_support"}).button.GetNode().Add<SupportButton>();
 
     // Not offered at present.

@@ -33,7 +33,10 @@ void BuildTrack(Node& panel, int trackId)
 
 void SoundtrackWindow::Build()
 {
-    Dialog dialog(*this, {.icon = "headphones", .tone = Tone::Orchid, .title = "settings_soundtrack", .text = "soundtrack_window_description"});
+    Dialog dialog(*this, {.icon = "headphones",
+                          .tone = Tone::Orchid,
+                          .title = "settings_soundtrack",
+                          .text = "soundtrack_window_description"});
     for (int id = 0; id < AudioManager::TrackCount; ++id)
         BuildTrack(AddPanel(dialog.Body(), "Track." + std::to_string(id)).GetNode(), id);
     dialog.Primary("Apply", "settings_apply").OnTap(this, &SoundtrackWindow::OnClickApply);

@@ -40,7 +40,9 @@ void BuildTheme(Node& panel, const char* nameKey, Shade left, Shade right)
     Shape(miniature, "Edge", Sprite::Outline(MiniatureRadius, 4), Tone::Muted);
 
     Label& name = kit::Text(panel, "Name", nameKey, Type::Strong.Sized(42));
-    name.GetNode().DockBottom(100, {.left = 16, .right = 16, .bottom = 8}).Add<ColorSwitcher>(Tone::AccentText, Tone::Text);
+    name.GetNode()
+        .DockBottom(100, {.left = 16, .right = 16, .bottom = 8})
+        .Add<ColorSwitcher>(Tone::AccentText, Tone::Text);
 }
 
 } // namespace
@@ -50,7 +52,9 @@ void ThemesWindow::Build()
     constexpr Shade Light = &ThemedColor::light;
     constexpr Shade Dark = &ThemedColor::dark;
 
-    Dialog dialog(*this, {.emoji = "🎨", .tone = Tone::Flame, .title = "settings_appearance", .text = "themes_window_description"});
+    Dialog dialog(
+        *this,
+        {.emoji = "🎨", .tone = Tone::Flame, .title = "settings_appearance", .text = "themes_window_description"});
     Node& row = Row(dialog.Body(), "Themes", {.spacing = 21, .padding = {.top = 12}});
     BuildTheme(AddPanel(row, "Theme.Auto").GetNode(), "settings_appearance_auto", Light, Dark);
     BuildTheme(AddPanel(row, "Theme.Light").GetNode(), "settings_appearance_light", Light, Light);

@@ -145,7 +145,8 @@ void TutorialPage::HideHintShadow()
 
 Sequence TutorialPage::Zoom(float factor)
 {
-    return OnBoth([factor](TutorialPicture& picture) { return Animate::Scale(*picture.zonesWrapper, factor, ZoomSeconds); });
+    return OnBoth(
+        [factor](TutorialPicture& picture) { return Animate::Scale(*picture.zonesWrapper, factor, ZoomSeconds); });
 }
 
 Sequence TutorialPage::ShowTapHand(Vec2 position, float angle)

@@ -24,7 +24,8 @@ Node& PicturedButton(Node& phone, std::string name, Vec2 position, ThemedColor t
 
 Node& TutorialPage::AddPhoneArea(Node& parent, std::string name)
 {
-    Node& area = parent.AddChild(std::move(name)).Place(Anchor::Bottom, PhoneSize, {0, PhoneSize.y * (PhoneScale - 1) / 2});
+    Node& area =
+        parent.AddChild(std::move(name)).Place(Anchor::Bottom, PhoneSize, {0, PhoneSize.y * (PhoneScale - 1) / 2});
     return area.SetPivotInPlace(Anchor::Center).SetScale(PhoneScale);
 }
 
@@ -37,7 +38,9 @@ void TutorialPage::OnCreated()
     kit::Text(page, "Text", _textKey, Type::Body.Sized(48).Aligned(Anchor::Top)).GetNode().DockTop(150, {.top = 130});
 
     Node& phone = AddPhoneArea(page, "Level");
-    _progressBar = phone.AddChild("Stars").Place(Anchor::Center, {420, 72}, {0, 535}).Add<WinProgressBar>(TutorialPicture::ZoneCount, 72);
+    _progressBar = phone.AddChild("Stars")
+                       .Place(Anchor::Center, {420, 72}, {0, 535})
+                       .Add<WinProgressBar>(TutorialPicture::ZoneCount, 72);
     for (const bool isTop : {true, false})
     {
         auto& picture = phone.AddChild<TutorialPicture>("Picture", isTop);

@@ -32,8 +32,8 @@ struct Difference
 };
 
 constexpr Prop Scenery[] = {
-    {{-280, 165}, 86, "🌞"}, {{-122, 52}, 140, "🏡"}, {{-272, 32}, 130, "🌳"}, {{40, 42}, 96, "🌲"},
-    {{290, 40}, 112, "🌳"},  {{275, -78}, 76, "🐑"},  {{-300, -178}, 62, "🌷"}, {{-120, -190}, 54, "🌼"},
+    {{-280, 165}, 86, "🌞"}, {{-122, 52}, 140, "🏡"},  {{-272, 32}, 130, "🌳"},  {{40, 42}, 96, "🌲"},
+    {{290, 40}, 112, "🌳"},  {{275, -78}, 76, "🐑"},   {{-300, -178}, 62, "🌷"}, {{-120, -190}, 54, "🌼"},
     {{70, -190}, 50, "🍄"},  {{-130, -100}, 70, "🐕"},
 };
 
@@ -68,7 +68,9 @@ void TutorialPicture::OnCreated()
     {
         AddProp(*zonesWrapper, {top.position, top.size, _isTop ? top.emoji : bottomEmoji});
         const float diameter = top.size + RingClearance;
-        zones.push_back(zonesWrapper->AddChild("Zone").Place(Anchor::Center, {diameter, diameter}, top.position).Add<TutorialZoneCircle>());
+        zones.push_back(zonesWrapper->AddChild("Zone")
+                            .Place(Anchor::Center, {diameter, diameter}, top.position)
+                            .Add<TutorialZoneCircle>());
     }
 
     auto& shadow = zonesWrapper->AddChild<Cutout>("HintShadow", Tone::Scrim.light.WithAlpha(0.5f));

@@ -17,7 +17,8 @@ MATCHER_P4(IsAt, left, top, width, height, "")
     const float fromTop = EngineTest::ReferenceSize.y - rect.Max().y;
     *result_listener << fmt::format("at {}, {} with size {} x {}", rect.x, fromTop, rect.width, rect.height);
     return std::abs(rect.x - left) + std::abs(fromTop - top) + std::abs(rect.width - width) +
-               std::abs(rect.height - height) < 0.1f;
+               std::abs(rect.height - height) <
+           0.1f;
 }
 
 class LayoutTest : public EngineTest

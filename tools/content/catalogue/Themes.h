@@ -10,7 +10,8 @@
 namespace pelmora::sample
 {
 
-constexpr std::array<std::string_view, 12> Languages = {"en", "ru", "fr", "tr", "de", "it", "ja", "ko", "pt", "es", "zh", "hi"};
+constexpr std::array<std::string_view, 12> Languages = {"en", "ru", "fr", "tr", "de", "it",
+                                                        "ja", "ko", "pt", "es", "zh", "hi"};
 
 /// What a category, a collection or an event is about.
 struct Theme

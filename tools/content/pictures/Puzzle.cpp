@@ -155,8 +155,8 @@ private:
         for (size_t index : InRandomOrder(_picture.props.size()))
         {
             const Prop& prop = _picture.props[index];
-            if (prop.size < SmallestProp || _changedGlyphs.contains(prop.role.glyph) || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
-                IsHidden(prop.Body(), index + 1))
+            if (prop.size < SmallestProp || _changedGlyphs.contains(prop.role.glyph) ||
+                !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) || IsHidden(prop.Body(), index + 1))
                 continue;
 
             std::vector<Prop> props = _picture.props;
@@ -170,10 +170,10 @@ private:
             const Area window = OnWholePixels(reach);
             if (Try(change, window, Paint(window, _picture.backdrop, props),
                     LeastShareOfProp * prop.Body().Width() * prop.Body().Height()))
- {
- _changedGlyphs.insert(prop.role.glyph);
- return true;
- }
+            {
+                _changedGlyphs.insert(prop.role.glyph);
+                return true;
+            }
         }
         return false;
     }

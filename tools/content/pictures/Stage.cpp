@@ -216,7 +216,8 @@ bool Stage::HasRoomFor(const Prop& prop) const
     };
     const auto crowds = [&](const Prop& other) {
         const Area taken = other.Body();
-        return Perches(body, taken) || Perches(taken, body) || std::max(body.CoveredBy(taken), taken.CoveredBy(body)) > (flies ? 0 : MostOverlap);
+        return Perches(body, taken) || Perches(taken, body) ||
+               std::max(body.CoveredBy(taken), taken.CoveredBy(body)) > (flies ? 0 : MostOverlap);
     };
     return body.top > 8 && std::ranges::none_of(_reserved, intrudes) && std::ranges::none_of(_props, crowds);
 }

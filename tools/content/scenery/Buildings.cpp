@@ -49,8 +49,15 @@ void Tower(Stage& stage, double x, double height, double half, Ink stone, Ink ro
     const double tip = -height - half * 2.7;
     Pennant(stage, {x, tip + 4}, 1);
     roof = stage.MayRecolour({x, -height - half * 1.3}, half * 1.5, roof);
-    stage.Polygon({{x - half - 11, -height}, {x - half * 0.4, -height - half * 1.2}, {x, tip}, {x + half * 0.4, -height - half * 1.2}, {x + half + 11, -height}}, Shaded(roof));
-    stage.Polygon({{x, tip}, {x + half * 0.4, -height - half * 1.2}, {x + half + 11, -height}, {x + half * 0.4, -height}}, Shadow);
+    stage.Polygon({{x - half - 11, -height},
+                   {x - half * 0.4, -height - half * 1.2},
+                   {x, tip},
+                   {x + half * 0.4, -height - half * 1.2},
+                   {x + half + 11, -height}},
+                  Shaded(roof));
+    stage.Polygon(
+        {{x, tip}, {x + half * 0.4, -height - half * 1.2}, {x + half + 11, -height}, {x + half * 0.4, -height}},
+        Shadow);
     const auto detail = stage.MayVanish({x, -height + 52}, 22);
     stage.Arch({x - 11, -height + 32, x + 11, -height + 72}, Glass(stage));
 }
@@ -213,7 +220,8 @@ void Lighthouse(Stage& stage, Point at, double scale)
     const auto half = [](double y) { return 50 + y * 0.085; };
     stage.Polygon({{-50, 0}, {-half(-235), -235}, {half(-235), -235}, {50, 0}}, {White, 0xE9E4E6});
     for (double y : {-47.0, -141.0})
-        stage.Polygon({{-half(y), y}, {-half(y - 47), y - 47}, {half(y - 47), y - 47}, {half(y), y}}, stage.MayRecolour({0, y - 24}, 48, paint));
+        stage.Polygon({{-half(y), y}, {-half(y - 47), y - 47}, {half(y - 47), y - 47}, {half(y), y}},
+                      stage.MayRecolour({0, y - 24}, 48, paint));
     stage.Polygon({{24, 0}, {14, -235}, {30, -235}, {50, 0}}, Shadow.Alpha(0.12));
     stage.Arch({-13, -38, 13, 0}, Iron);
     stage.Arch({-8, -130, 8, -104}, Iron);
@@ -229,7 +237,8 @@ void Castle(Stage& stage, Point at, double scale)
     const auto placed = stage.At(at, scale);
     stage.Reserve({-240, -300, 240, 4});
     stage.Reserve({-120, -420, 120, -300});
-    const Ink stone = stage.OneOf({0xF3E3EE, 0xE6E6F5, 0xFBE8CF}), roof = stage.OneOf({0x6A7BE0, 0xEE6E9E, 0x9B6BE0, 0x2FAFB0});
+    const Ink stone = stage.OneOf({0xF3E3EE, 0xE6E6F5, 0xFBE8CF}),
+              roof = stage.OneOf({0x6A7BE0, 0xEE6E9E, 0x9B6BE0, 0x2FAFB0});
     stage.Oval({}, 270, 16, Shadow);
     Tower(stage, 0, 290, 42, stone, roof);
     Tower(stage, -92, stage.Between(200, 240), 30, stone, roof);
@@ -264,7 +273,15 @@ void Pagoda(Stage& stage, Point at, double scale)
         stage.Box({-half, y - 74, half, y}, Shaded(0xD9463E));
         for (double x : {-half * 0.55, 0.0, half * 0.55})
             stage.Box({x - half * 0.2, y - 50, x + half * 0.2, y - 10}, Lamplight.Lighter(0.55));
-        stage.Polygon({{-eave, y - 80}, {-half - 14, y - 78}, {-half * 0.6, y - (floor < 2 ? 102 : 116)}, {half * 0.6, y - (floor < 2 ? 102 : 116)}, {half + 14, y - 78}, {eave, y - 80}, {eave - 22, y - 61}, {22 - eave, y - 61}}, Shaded(roof));
+        stage.Polygon({{-eave, y - 80},
+                       {-half - 14, y - 78},
+                       {-half * 0.6, y - (floor < 2 ? 102 : 116)},
+                       {half * 0.6, y - (floor < 2 ? 102 : 116)},
+                       {half + 14, y - 78},
+                       {eave, y - 80},
+                       {eave - 22, y - 61},
+                       {22 - eave, y - 61}},
+                      Shaded(roof));
         stage.Line({{-eave, y - 80}, {22 - eave, y - 61}, {eave - 22, y - 61}, {eave, y - 80}}, 3.5, Gold);
         for (double side : {-1.0, 1.0})
             Lantern(stage, {side * (eave - 20), y - 60}, 0.6, 0xFF8A3D);
@@ -278,7 +295,8 @@ void Pyramid(Stage& stage, Point at, double scale)
     stage.Polygon({{-200, 0}, {0, -210}, {60, 8}}, {0xFFDD94, 0xEDB869});
     stage.Polygon({{60, 8}, {0, -210}, {200, -4}}, {0xD19457, 0xBC7C4C});
     for (double t = 0.25; t < 1; t += 0.125)
-        stage.Line({{-200 * t, -210 * (1 - t)}, {60 * t, -210 + 218 * t}, {200 * t, -210 + 206 * t}}, 2, Shadow.Alpha(0.12));
+        stage.Line({{-200 * t, -210 * (1 - t)}, {60 * t, -210 + 218 * t}, {200 * t, -210 + 206 * t}}, 2,
+                   Shadow.Alpha(0.12));
     const auto detail = stage.MayVanish({-56, -24}, 30);
     stage.Polygon({{-76, 4}, {-68, -48}, {-40, -48}, {-36, 5}}, 0x6B4030);
 }
@@ -303,7 +321,8 @@ void Igloo(Stage& stage, Point at, double scale)
         }
     }
     stage.Arch({-82, -74, 6, 8}, {White, 0xCFE4F8});
-    stage.Arch({-66, -58, -10, 8}, stage.MayDiffer({-38, -25}, 38) == stage.IsDark() ? Fill(0x2F4A8A) : Fill(Lamplight));
+    stage.Arch({-66, -58, -10, 8},
+               stage.MayDiffer({-38, -25}, 38) == stage.IsDark() ? Fill(0x2F4A8A) : Fill(Lamplight));
 }
 
 void ToadstoolHouse(Stage& stage, Point at, double scale)
@@ -316,8 +335,10 @@ void ToadstoolHouse(Stage& stage, Point at, double scale)
     Door(stage, {-40, -70, 2, 2});
     Porthole(stage, {34, -72}, 15);
     const Ink cap = stage.OneOf({0xE8484A, 0xE8484A, 0x9B6BE0, 0xF58A35});
-    stage.Blob({{-132, -130}, {-98, -198}, {0, -246}, {98, -198}, {132, -130}, {0, -116}}, {cap.Lighter(0.2), cap.Darker(0.15)});
-    for (auto [centre, radius] : {std::pair{Point{-78, -158}, 21.0}, {{-24, -208}, 23}, {{14, -152}, 19}, {{52, -200}, 15}, {{90, -154}, 18}})
+    stage.Blob({{-132, -130}, {-98, -198}, {0, -246}, {98, -198}, {132, -130}, {0, -116}},
+               {cap.Lighter(0.2), cap.Darker(0.15)});
+    for (auto [centre, radius] :
+         {std::pair{Point{-78, -158}, 21.0}, {{-24, -208}, 23}, {{14, -152}, 19}, {{52, -200}, 15}, {{90, -154}, 18}})
     {
         const auto detail = stage.MayVanish(centre, radius + 2);
         stage.Oval(centre, radius, radius * 0.82, Cream);
@@ -332,7 +353,8 @@ void BeachHut(Stage& stage, Point at, double scale)
     stage.Oval({}, 78, 10, Shadow);
     stage.Polygon({{-56, 0}, {-56, -108}, {0, -152}, {56, -108}, {56, 0}}, Cream);
     for (double x = -56; x < 56; x += 32)
-        stage.Polygon({{x, 0}, {x, -152 + std::abs(x) * 0.78}, {x + 16, -152 + std::abs(x + 16) * 0.78}, {x + 16, 0}}, Shaded(paint));
+        stage.Polygon({{x, 0}, {x, -152 + std::abs(x) * 0.78}, {x + 16, -152 + std::abs(x + 16) * 0.78}, {x + 16, 0}},
+                      Shaded(paint));
     stage.Line({{-66, -102}, {0, -155}, {66, -102}}, 11, paint.Darker(0.3));
     Door(stage, {-21, -80, 21, 0});
     Porthole(stage, {0, -112}, 10);
@@ -354,11 +376,15 @@ void CitySkyline(Stage& stage, double base, double height, Ink ink)
     const Ink pane = stage.IsDark() ? Lamplight.Alpha(0.7) : White.Alpha(0.4);
     for (const Spot& spot : stage.Spots({-40, base - height, PictureWidth, base - height * 0.4}, 19))
     {
-        const Area tower = {std::round(spot.at.x), std::round(spot.at.y), std::round(spot.at.x + 76 * spot.scale), base};
+        const Area tower = {std::round(spot.at.x), std::round(spot.at.y), std::round(spot.at.x + 76 * spot.scale),
+                            base};
         const Ink wall = ink.Darker((spot.at.y - base + height) / height * 0.16);
         stage.Box(tower, wall);
         if (spot.pick % 3 == 0)
-            stage.Polygon({{tower.left + 12, tower.top + 1}, {tower.Centre().x, tower.top - 44}, {tower.right - 12, tower.top + 1}}, wall);
+            stage.Polygon({{tower.left + 12, tower.top + 1},
+                           {tower.Centre().x, tower.top - 44},
+                           {tower.right - 12, tower.top + 1}},
+                          wall);
         for (double y = tower.top + 14; y < base - 20; y += 26)
             for (double x = tower.left + 10; x < tower.right - 16; x += 19)
                 if (stage.Chance(0.65))

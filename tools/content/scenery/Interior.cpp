@@ -112,11 +112,15 @@ void Floorboards(Stage& stage, double top, Ink wood)
 void CheckedFloor(Stage& stage, double top, Ink light, Ink dark)
 {
     stage.Box({0, top, PictureWidth, PictureHeight}, light);
-    const auto corner = [&](int column, double y) { return Point{PictureWidth / 2 + column * (84 + (y - top) * 0.2), y}; };
+    const auto corner = [&](int column, double y) {
+        return Point{PictureWidth / 2 + column * (84 + (y - top) * 0.2), y};
+    };
     int row = 0;
     for (double y = top, depth = 30; y < PictureHeight; y += depth, depth += 8, ++row)
         for (int column = -10 + row % 2; column < 10; column += 2)
-            stage.Polygon({corner(column, y), corner(column + 1, y), corner(column + 1, y + depth), corner(column, y + depth)}, dark);
+            stage.Polygon(
+                {corner(column, y), corner(column + 1, y), corner(column + 1, y + depth), corner(column, y + depth)},
+                dark);
     Skirting(stage, top);
 }
 
@@ -146,9 +150,20 @@ void RoomWindow(Stage& stage, Area area, std::string_view onSill)
     for (double side : {-1.0, 1.0})
     {
         const auto edge = stage.At({side > 0 ? area.left : area.right, 0}, side);
-        stage.Polygon({{-40, area.top - 26}, {58, area.top - 26}, {44, tie - 70}, {20, tie - 24}, {-4, tie}, {10, area.bottom}, {-40, area.bottom}}, Shaded(cloth));
+        stage.Polygon({{-40, area.top - 26},
+                       {58, area.top - 26},
+                       {44, tie - 70},
+                       {20, tie - 24},
+                       {-4, tie},
+                       {10, area.bottom},
+                       {-40, area.bottom}},
+                      Shaded(cloth));
         for (double fold : {-18.0, 6.0, 30.0})
-            stage.Curve({{fold, area.top - 20}, {fold * 0.7 - 4, tie - 70}, {fold * 0.25 - 22, tie}, {fold * 0.5 - 18, area.bottom - 4}}, 3, Shadow.Alpha(0.12));
+            stage.Curve({{fold, area.top - 20},
+                         {fold * 0.7 - 4, tie - 70},
+                         {fold * 0.25 - 22, tie},
+                         {fold * 0.5 - 18, area.bottom - 4}},
+                        3, Shadow.Alpha(0.12));
         stage.Line({{-38, tie}, {-4, tie}}, 10, Gold);
     }
     stage.Line({{area.left - 52, area.top - 26}, {area.right + 52, area.top - 26}}, 9, DarkWood);
@@ -251,7 +266,11 @@ void Stove(Stage& stage, Area area)
     const double middle = area.Centre().x;
     stage.Reserve({area.left, 0, area.right, area.bottom});
     stage.Box({middle - 42, 0, middle + 42, area.top - 290}, {0xAEB6CC, 0xD9DEEA});
-    stage.Polygon({{middle - 42, area.top - 291}, {middle + 42, area.top - 291}, {area.right, area.top - 220}, {area.left, area.top - 220}}, {0xE9ECF5, 0xAEB6CC});
+    stage.Polygon({{middle - 42, area.top - 291},
+                   {middle + 42, area.top - 291},
+                   {area.right, area.top - 220},
+                   {area.left, area.top - 220}},
+                  {0xE9ECF5, 0xAEB6CC});
     stage.Box({area.left - 4, area.top - 222, area.right + 4, area.top - 204}, 0x8E97B3, 4);
     stage.Box(area, {White, 0xCDD2E2}, 6);
     stage.Box({area.left - 2, area.top - 6, area.right + 2, area.top + 10}, Iron, 4);
@@ -274,7 +293,9 @@ void Table(Stage& stage, Area top, double floor)
     stage.Oval({top.Centre().x, floor}, hem.Width() * 0.54, 22, Shadow);
     for (double x : {hem.left + 30, hem.right - 54})
         stage.Box({x, hem.top, x + 24, floor}, {DarkWood, Wood}, 5);
-    stage.Polygon({{top.left - 10, top.top - 26}, {top.right + 10, top.top - 26}, {hem.right, hem.top}, {hem.left, hem.top}}, {0xF2EBE3, White});
+    stage.Polygon(
+        {{top.left - 10, top.top - 26}, {top.right + 10, top.top - 26}, {hem.right, hem.top}, {hem.left, hem.top}},
+        {0xF2EBE3, White});
     stage.Box(hem, 0xEFE8E6);
     const double width = hem.Width() / 13;
     for (int i = 0; i < 13; ++i)
@@ -318,7 +339,8 @@ void Bed(Stage& stage, Point at)
     int colour = stage.Below(8);
     for (double y : {-132.0, -86.0})
         for (double x = -84; x < 190; x += 56)
-            stage.Box({x, y, x + 57, y + 47}, stage.MayRecolour({x + 28, y + 23}, 30, Bright(colour++).Lighter(0.3)), 5);
+            stage.Box({x, y, x + 57, y + 47}, stage.MayRecolour({x + 28, y + 23}, 30, Bright(colour++).Lighter(0.3)),
+                      5);
     stage.Box({-98, -136, -72, -38}, White, 10);
     stage.Box({196, -156, 224, 0}, Shaded(Wood), 12);
     stage.Disc({210, -162}, 19, Shaded(Wood.Lighter(0.2)));

@@ -26,7 +26,8 @@ void Footpath(Stage& stage, Point far, double nearX, double width, Ink ink = 0xE
 void Water(Stage& stage, Area area, Ink far = 0x6FD3EE, Ink near = 0x2A9BD8);
 void Ripples(Stage& stage, Area area, int count);
 /// Answers the part on which things can swim, and keeps those that stand out of it.
-Area Pond(Stage& stage, Point centre, double radiusX, double radiusY, Ink bank = 0xD9C48C, Fill water = {0x4DB6E6, 0x7FDCF0});
+Area Pond(Stage& stage, Point centre, double radiusX, double radiusY, Ink bank = 0xD9C48C,
+          Fill water = {0x4DB6E6, 0x7FDCF0});
 void Rock(Stage& stage, Point at, double scale, Ink ink = 0x9AA0B8);
 void Waterfall(Stage& stage, double x, double top, double bottom, Ink rock);
 void Volcano(Stage& stage, Point at, double scale);

@@ -33,9 +33,13 @@ void Awning(Stage& stage, Area area, Ink ink)
     {
         const double top = area.left + i * width, hemWidth = width + 2 * flare / stripes;
         const double hem = area.left - flare + i * hemWidth;
-        const Ink stripe = i % 2 ? Cream : stage.MayRecolour({top + width / 2, area.Centre().y + width / 4}, (area.Height() + width / 2) / 2, ink);
+        const Ink stripe = i % 2 ? Cream
+                                 : stage.MayRecolour({top + width / 2, area.Centre().y + width / 4},
+                                                     (area.Height() + width / 2) / 2, ink);
         stage.Oval({hem + hemWidth / 2, area.bottom}, hemWidth / 2, hemWidth * 0.42, stripe.Darker(0.07));
-        stage.Polygon({{top, area.top}, {top + width + 0.5, area.top}, {hem + hemWidth + 0.5, area.bottom}, {hem, area.bottom}}, {stripe.Darker(0.1), stripe.Lighter(0.1)});
+        stage.Polygon(
+            {{top, area.top}, {top + width + 0.5, area.top}, {hem + hemWidth + 0.5, area.bottom}, {hem, area.bottom}},
+            {stripe.Darker(0.1), stripe.Lighter(0.1)});
     }
 }
 
@@ -139,7 +143,8 @@ void LampPost(Stage& stage, Point at, double scale)
     stage.Line({{}, {0, -168}}, 7, Iron);
     stage.Polygon({{-13, 2}, {-7, -36}, {7, -36}, {13, 2}}, Iron);
     stage.Polygon({{-15, -166}, {-23, -210}, {0, -230}, {23, -210}, {15, -166}}, Iron);
-    stage.Polygon({{-11, -171}, {-17, -207}, {17, -207}, {11, -171}}, stage.MayDiffer({0, -190}, 24) ? Ink(0x44507E) : Lamplight);
+    stage.Polygon({{-11, -171}, {-17, -207}, {17, -207}, {11, -171}},
+                  stage.MayDiffer({0, -190}, 24) ? Ink(0x44507E) : Lamplight);
     stage.Disc({0, -232}, 4.5, Iron);
 }
 
@@ -157,15 +162,26 @@ void Parasol(Stage& stage, Point at, double scale)
         const double left = -110 + i * 44.0, right = left + 44;
         const Ink cloth = i % 2 ? White : stage.MayRecolour({left * 0.8 + 34, -168}, 50, ink);
         stage.Oval({left + 22, -140}, 22, 10, cloth.Darker(0.08));
-        stage.Polygon({{0, -204}, {left * 0.45, -194}, {left * 0.8, -171}, {left, -140}, {right, -140}, {right * 0.8, -171}, {right * 0.45, -194}}, {cloth.Lighter(0.2), cloth.Darker(0.05)});
+        stage.Polygon({{0, -204},
+                       {left * 0.45, -194},
+                       {left * 0.8, -171},
+                       {left, -140},
+                       {right, -140},
+                       {right * 0.8, -171},
+                       {right * 0.45, -194}},
+                      {cloth.Lighter(0.2), cloth.Darker(0.05)});
     }
 }
 
 void Blanket(Stage& stage, Point centre, double width, double depth)
 {
     const auto placed = stage.At(centre);
-    const auto corner = [&](double u, double v) { return Point{(u - 0.5) * width * (0.8 + 0.2 * v) - (v - 0.5) * 40, (v - 0.5) * depth}; };
-    const auto patch = [&](double u, double v, double u2, double v2, Ink ink) { stage.Polygon({corner(u, v), corner(u2, v), corner(u2, v2), corner(u, v2)}, ink); };
+    const auto corner = [&](double u, double v) {
+        return Point{(u - 0.5) * width * (0.8 + 0.2 * v) - (v - 0.5) * 40, (v - 0.5) * depth};
+    };
+    const auto patch = [&](double u, double v, double u2, double v2, Ink ink) {
+        stage.Polygon({corner(u, v), corner(u2, v), corner(u2, v2), corner(u, v2)}, ink);
+    };
     const Ink check = stage.OneOf({0xF0525A, 0x3F8FE8, 0xFF9A3D}).Alpha(0.45);
     patch(0, 0.04, 1.01, 1.06, Shadow);
     patch(0, 0, 1, 1, Cream);
@@ -180,7 +196,9 @@ void Bridge(Stage& stage, Point at, double scale, Ink ink)
     const auto placed = stage.At(at, scale);
     stage.Reserve({-170, -115, 170, 10});
     const auto arc = [](double x, double lift) { return Point{x, -lift - 56 * (1 - x * x / (170 * 170))}; };
-    const auto span = [&](double lift) { return Points{arc(-170, lift), arc(-90, lift), arc(0, lift), arc(90, lift), arc(170, lift)}; };
+    const auto span = [&](double lift) {
+        return Points{arc(-170, lift), arc(-90, lift), arc(0, lift), arc(90, lift), arc(170, lift)};
+    };
     stage.Oval({0, 8}, 150, 13, Shadow);
     for (double x = -165; x <= 165; x += 55)
     {
@@ -276,7 +294,8 @@ void Paving(Stage& stage, double top, double bottom, Ink stone)
         for (double x = -stage.Between(0, 60); x < PictureWidth;)
         {
             const double width = height * stage.Between(2.4, 3.6);
-            stage.Box({x, y, x + width, std::min(y + height, bottom)}, stone.Lighter(stage.Between(0, 0.26)), height * 0.3);
+            stage.Box({x, y, x + width, std::min(y + height, bottom)}, stone.Lighter(stage.Between(0, 0.26)),
+                      height * 0.3);
             x += width + 4;
         }
 }

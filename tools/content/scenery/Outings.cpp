@@ -27,7 +27,8 @@ void Tent(Stage& stage, Point at, double scale)
     Pennant(stage, {0, -146}, 1);
     stage.Polygon({{0, -150}, {112, -140}, {184, -10}, {100, 2}}, Shaded(cloth.Darker(0.16)));
     stage.Polygon({{-104, 2}, {0, -150}, {100, 2}}, Shaded(cloth));
-    stage.Polygon({{-44, 2}, {0, -116}, {42, 2}}, stage.MayDiffer({0, -52}, 62) == stage.IsDark() ? Ink(0x3A2A48) : Lamplight);
+    stage.Polygon({{-44, 2}, {0, -116}, {42, 2}},
+                  stage.MayDiffer({0, -52}, 62) == stage.IsDark() ? Ink(0x3A2A48) : Lamplight);
     stage.Polygon({{-44, 2}, {0, -116}, {-62, -26}}, cloth.Lighter(0.5));
     stage.Line({{-138, 6}, {0, -150}, {112, -140}, {212, -4}}, 2, Cream);
 }
@@ -161,7 +162,8 @@ void Sailboat(Stage& stage, Point at, double scale)
     Pennant(stage, {0, -178}, 0.8);
     stage.Polygon({{-6, -188}, {-52, -118}, {-80, -44}, {-6, -44}}, {White, 0xE6E6F2});
     stage.Polygon({{-44, -130}, {-6, -130}, {-6, -104}, {-57, -104}}, stage.AnyBright());
-    stage.Polygon({{6, -176}, {50, -112}, {82, -44}, {6, -44}}, Shaded(stage.MayRecolour({40, -106}, 72, stage.AnyBright())));
+    stage.Polygon({{6, -176}, {50, -112}, {82, -44}, {6, -44}},
+                  Shaded(stage.MayRecolour({40, -106}, 72, stage.AnyBright())));
     stage.Polygon({{-92, -34}, {102, -38}, {66, 4}, {-72, 4}}, Shaded(stage.AnyBright().Darker(0.15)));
     stage.Line({{-91, -33}, {100, -37}}, 6, Cream);
     for (double x : {-36.0, 0.0, 36.0})
@@ -176,11 +178,30 @@ void Shipwreck(Stage& stage, Point at, double scale)
     const Ink timber = 0x7A5C58;
     stage.Line({{-10, -100}, {26, -370}}, 13, timber.Darker(0.2));
     stage.Line({{-72, -330}, {112, -304}}, 8, timber.Darker(0.2));
-    stage.Polygon({{-66, -326}, {106, -301}, {104, -200}, {74, -224}, {52, -178}, {20, -216}, {-18, -192}, {-40, -232}, {-80, -212}}, {0xD6EEE8, 0x8CC5CF});
-    stage.Polygon({{-220, -186}, {-120, -172}, {-112, -128}, {140, -104}, {250, -130}, {196, -40}, {140, 8}, {-170, 8}, {-208, -70}}, {timber.Lighter(0.15), timber.Darker(0.3)});
+    stage.Polygon({{-66, -326},
+                   {106, -301},
+                   {104, -200},
+                   {74, -224},
+                   {52, -178},
+                   {20, -216},
+                   {-18, -192},
+                   {-40, -232},
+                   {-80, -212}},
+                  {0xD6EEE8, 0x8CC5CF});
+    stage.Polygon({{-220, -186},
+                   {-120, -172},
+                   {-112, -128},
+                   {140, -104},
+                   {250, -130},
+                   {196, -40},
+                   {140, 8},
+                   {-170, 8},
+                   {-208, -70}},
+                  {timber.Lighter(0.15), timber.Darker(0.3)});
     for (double y : {-96.0, -62.0, -28.0})
         stage.Line({{-196 - y * -0.1, y - 14}, {150 - y * 0.5, y + 14}}, 3, Shadow.Alpha(0.25));
-    stage.Line({{-220, -186}, {-120, -172}, {-112, -128}, {140, -104}, {250, -130}, {310, -158}}, 9, timber.Lighter(0.3));
+    stage.Line({{-220, -186}, {-120, -172}, {-112, -128}, {140, -104}, {250, -130}, {310, -158}}, 9,
+               timber.Lighter(0.3));
     for (double x : {-140.0, -60.0, 20.0, 100.0})
     {
         const Point centre = {x, -74 + x * 0.09};
@@ -213,9 +234,11 @@ void Rocket(Stage& stage, Point at, double scale)
     stage.Oval({}, 130, 24, Shaded(0x6B7099));
     stage.Ring({}, 108, 17, 4, Gold);
     for (double side : {-1.0, 1.0})
-        stage.Polygon({{side * 40, -160}, {side * 88, -96}, {side * 96, -2}, {side * 70, -52}, {side * 30, -64}}, Shaded(stage.MayRecolour({side * 68, -80}, 82, paint)));
+        stage.Polygon({{side * 40, -160}, {side * 88, -96}, {side * 96, -2}, {side * 70, -52}, {side * 30, -64}},
+                      Shaded(stage.MayRecolour({side * 68, -80}, 82, paint)));
     stage.Polygon({{-24, -56}, {24, -56}, {32, -26}, {-32, -26}}, Iron);
-    const Points hull = {{0, -376}, {36, -318}, {58, -220}, {52, -120}, {32, -54}, {-32, -54}, {-52, -120}, {-58, -220}, {-36, -318}};
+    const Points hull = {{0, -376},  {36, -318},  {58, -220},  {52, -120}, {32, -54},
+                         {-32, -54}, {-52, -120}, {-58, -220}, {-36, -318}};
     stage.Blob(hull, {White, 0xC5CBE6});
     {
         const Ink nose = stage.MayRecolour({0, -336}, 46, paint);
@@ -280,7 +303,8 @@ void SteamTrain(Stage& stage, double left, double rail, std::initializer_list<st
     const auto engine = stage.At({x, 0});
     const Ink paint = stage.OneOf({0xE8484A, 0x2F9E6E, 0x3571C9});
     stage.Reserve({0, -240, 300, 14});
-    stage.Puffs({{{214, -226}, 20}, {{182, -258}, 28}, {{132, -280}, 34}, {{78, -284}, 26}, {{40, -276}, 16}}, {White, 0xDDE3F2});
+    stage.Puffs({{{214, -226}, 20}, {{182, -258}, 28}, {{132, -280}, 34}, {{78, -284}, 26}, {{40, -276}, 16}},
+                {White, 0xDDE3F2});
     stage.Polygon({{204, -130}, {194, -198}, {246, -198}, {236, -130}}, Iron);
     stage.Box({188, -208, 252, -192}, Gold, 6);
     {

@@ -43,15 +43,18 @@ void Foliage(Stage& stage, Point centre, double radiusX, double radiusY, Ink lea
         for (double angle = stage.Between(0, step); angle < 360; angle += step)
         {
             const Point edge = Polar(angle, size * 0.66);
-            discs.emplace_back(centre + offset + Point{edge.x * radiusX, edge.y * radiusY}, (radiusX + radiusY) * size * stage.Between(0.16, 0.22));
+            discs.emplace_back(centre + offset + Point{edge.x * radiusX, edge.y * radiusY},
+                               (radiusX + radiusY) * size * stage.Between(0.16, 0.22));
         }
         stage.Puffs(discs, fill);
     };
     layer({}, 1, 40, {leaves.Darker(0.06), leaves.Darker(0.26)});
     layer({-radiusX * 0.08, -radiusY * 0.16}, 0.8, 45, {leaves.Lighter(0.16), leaves.Darker(0.04)});
     layer({-radiusX * 0.24, -radiusY * 0.4}, 0.4, 72, {leaves.Lighter(0.36), leaves.Lighter(0.14)});
-    for (const Spot& spot : stage.Spots(Area{-radiusX * 0.7, -radiusY * 0.3, radiusX * 0.7, radiusY * 0.55}.Moved(centre), 6))
-        stage.Leaf(spot.at, spot.at + Polar(120 + spot.pick % 120, radiusY * 0.17), radiusY * 0.09, leaves.Lighter(0.3));
+    for (const Spot& spot :
+         stage.Spots(Area{-radiusX * 0.7, -radiusY * 0.3, radiusX * 0.7, radiusY * 0.55}.Moved(centre), 6))
+        stage.Leaf(spot.at, spot.at + Polar(120 + spot.pick % 120, radiusY * 0.17), radiusY * 0.09,
+                   leaves.Lighter(0.3));
 }
 
 void Tree(Stage& stage, Point at, double scale, Ink leaves, bool fruit)
@@ -60,7 +63,8 @@ void Tree(Stage& stage, Point at, double scale, Ink leaves, bool fruit)
     stage.Reserve({-80, -240, 80, -70});
     stage.Reserve({-24, -80, 24, 4});
     stage.Oval({}, 76, 12, Shadow);
-    stage.Polygon({{-22, 2}, {-12, -14}, {-10, -110}, {10, -110}, {12, -14}, {24, 2}}, {DarkWood.Darker(0.25), Wood.Darker(0.12)});
+    stage.Polygon({{-22, 2}, {-12, -14}, {-10, -110}, {10, -110}, {12, -14}, {24, 2}},
+                  {DarkWood.Darker(0.25), Wood.Darker(0.12)});
     stage.Line({{-40, -104}, {0, -58}, {38, -108}}, 9, DarkWood.Darker(0.08));
     Foliage(stage, {0, -165}, 98, 82, leaves);
     const auto bare = stage.Muted(!fruit);
@@ -83,10 +87,22 @@ void Pine(Stage& stage, Point at, double scale, Ink needles, bool snowy)
     {
         const double y = -26 - tier * 42, reach = 72 - tier * 14;
         const Ink ink = needles.Lighter(tier * 0.05);
-        stage.Polygon({{0, y - 76}, {reach * 0.5, y - 32}, {reach, y - 4}, {reach * 0.5, y - 4}, {reach * 0.3, y + 4}, {0, y - 1}, {-reach * 0.3, y + 4}, {-reach * 0.5, y - 4}, {-reach, y - 4}, {-reach * 0.5, y - 32}}, {ink.Darker(tier < 3 ? 0.45 : 0), ink.Lighter(0.08)});
+        stage.Polygon({{0, y - 76},
+                       {reach * 0.5, y - 32},
+                       {reach, y - 4},
+                       {reach * 0.5, y - 4},
+                       {reach * 0.3, y + 4},
+                       {0, y - 1},
+                       {-reach * 0.3, y + 4},
+                       {-reach * 0.5, y - 4},
+                       {-reach, y - 4},
+                       {-reach * 0.5, y - 32}},
+                      {ink.Darker(tier < 3 ? 0.45 : 0), ink.Lighter(0.08)});
         stage.Polygon({{0, y - 76}, {reach * 0.5, y - 32}, {reach, y - 4}, {reach * 0.3, y}}, Shadow);
         if (snowy)
-            stage.Curve({{-reach * 0.9, y - 9}, {-reach * 0.4, y - 8}, {0, y - 4}, {reach * 0.4, y - 8}, {reach * 0.9, y - 9}}, 10, 0xF4F9FF);
+            stage.Curve(
+                {{-reach * 0.9, y - 9}, {-reach * 0.4, y - 8}, {0, y - 4}, {reach * 0.4, y - 8}, {reach * 0.9, y - 9}},
+                10, 0xF4F9FF);
     }
 }
 
@@ -120,7 +136,9 @@ void Acacia(Stage& stage, Point at, double scale)
     stage.Curve({{-12, -118}, {4, -165}, {10, -215}}, 9, DarkWood);
     for (Point crown : {Point{5, -226}, {-88, -190}, {96, -182}})
     {
-        stage.Blob({crown + Point{-88, 10}, crown + Point{-56, -16}, crown + Point{0, -26}, crown + Point{58, -15}, crown + Point{88, 10}, crown + Point{0, 17}}, {0x93B844, 0x47803D});
+        stage.Blob({crown + Point{-88, 10}, crown + Point{-56, -16}, crown + Point{0, -26}, crown + Point{58, -15},
+                    crown + Point{88, 10}, crown + Point{0, 17}},
+                   {0x93B844, 0x47803D});
         Flecks(stage, Area{-60, -14, 60, 6}.Moved(crown), 7, 44, {0xA9C954, 0x7BA843});
     }
 }
@@ -151,10 +169,11 @@ void TreeLine(Stage& stage, const Points& skyline, Ink ink, int count)
         if (spot.pick % 4 == 0)
             stage.Leaf({0, 6}, {0, -78}, 28, Shaded(leaves.Darker(0.08)));
         else
-            {
- stage.Line({{0, -10}, {0, 12}}, 5, leaves.Darker(0.25));
- stage.Puffs({{{-18, -18}, 17}, {{0, -35}, 22}, {{19, -17}, 16}, {{0, -14}, 16}}, {leaves.Lighter(0.22), leaves.Darker(0.1)});
-}
+        {
+            stage.Line({{0, -10}, {0, 12}}, 5, leaves.Darker(0.25));
+            stage.Puffs({{{-18, -18}, 17}, {{0, -35}, 22}, {{19, -17}, 16}, {{0, -14}, 16}},
+                        {leaves.Lighter(0.22), leaves.Darker(0.1)});
+        }
     }
 }
 
@@ -163,7 +182,18 @@ void PineLine(Stage& stage, const Points& skyline, Ink ink, int count)
     for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 22}, count))
     {
         const auto placed = stage.At({spot.at.x, HeightAt(skyline, spot.at.x) + spot.at.y + 8}, spot.scale);
-        stage.Polygon({{0, -78}, {13, -48}, {7, -48}, {20, -22}, {12, -22}, {26, 0}, {-26, 0}, {-12, -22}, {-20, -22}, {-7, -48}, {-13, -48}}, ink.Darker(spot.at.y * 0.007));
+        stage.Polygon({{0, -78},
+                       {13, -48},
+                       {7, -48},
+                       {20, -22},
+                       {12, -22},
+                       {26, 0},
+                       {-26, 0},
+                       {-12, -22},
+                       {-20, -22},
+                       {-7, -48},
+                       {-13, -48}},
+                      ink.Darker(spot.at.y * 0.007));
     }
 }
 
@@ -173,9 +203,27 @@ void Trunk(Stage& stage, Point at, double width, Ink bark)
     const double half = width / 2, top = -at.y, lean = stage.Between(-20, 20);
     stage.Reserve({-half, top, half, 4});
     stage.Oval({}, width * 1.2, width * 0.16, Shadow);
-    stage.Polygon({{-half * 1.9, 4}, {-half * 1.2, -half * 0.7}, {-half, -width}, {lean - half * 0.8, top}, {lean + half * 0.8, top}, {half, -width}, {half * 1.2, -half * 0.7}, {half * 1.9, 4}, {half * 0.5, 0}, {0, half * 0.25}, {-half * 0.5, 0}}, {bark.Darker(0.25), bark});
-    stage.Polygon({{half * 0.45, 0}, {lean + half * 0.35, top}, {lean + half * 0.8, top}, {half, -width}, {half * 1.2, -half * 0.7}, {half * 1.9, 4}}, Shadow);
-    stage.Curve({{lean * 0.6, top * 0.62}, {width * 0.9, top * 0.72}, {width * 1.6, top * 0.92}}, width * 0.26, bark.Darker(0.16));
+    stage.Polygon({{-half * 1.9, 4},
+                   {-half * 1.2, -half * 0.7},
+                   {-half, -width},
+                   {lean - half * 0.8, top},
+                   {lean + half * 0.8, top},
+                   {half, -width},
+                   {half * 1.2, -half * 0.7},
+                   {half * 1.9, 4},
+                   {half * 0.5, 0},
+                   {0, half * 0.25},
+                   {-half * 0.5, 0}},
+                  {bark.Darker(0.25), bark});
+    stage.Polygon({{half * 0.45, 0},
+                   {lean + half * 0.35, top},
+                   {lean + half * 0.8, top},
+                   {half, -width},
+                   {half * 1.2, -half * 0.7},
+                   {half * 1.9, 4}},
+                  Shadow);
+    stage.Curve({{lean * 0.6, top * 0.62}, {width * 0.9, top * 0.72}, {width * 1.6, top * 0.92}}, width * 0.26,
+                bark.Darker(0.16));
     for (const Spot& spot : stage.Spots({-half * 0.6, top * 0.8, half * 0.5, -width}, 7))
         stage.Leaf(spot.at, spot.at + Point{0, 60 * spot.scale}, width * 0.06, Shadow);
     const auto slender = stage.Muted(width < 70);
@@ -190,7 +238,8 @@ void Canopy(Stage& stage, double depth, std::initializer_list<Ink> leaves)
     for (const Spot& spot : stage.Spots({-40, -20, PictureWidth + 40, depth - 80}, 13))
     {
         const double droop = std::abs(spot.at.x - PictureWidth / 2) * 0.09 - 30;
-        Foliage(stage, spot.at + Point{0, droop}, 135 * spot.scale, 92 * spot.scale, leaves.begin()[spot.pick % leaves.size()]);
+        Foliage(stage, spot.at + Point{0, droop}, 135 * spot.scale, 92 * spot.scale,
+                leaves.begin()[spot.pick % leaves.size()]);
     }
 }
 
@@ -225,7 +274,8 @@ void Fern(Stage& stage, Point at, double scale, Ink ink)
     const auto placed = stage.At(at, scale);
     stage.Reserve({-70, -90, 70, 0});
     for (double angle : {-8.0, 24.0, -36.0, 52.0, -62.0, 80.0, -84.0})
-        Frond(stage, {}, angle + stage.Between(-6, 6), 128 - std::abs(angle) * 0.3, ink.Lighter(std::abs(angle) * 0.002));
+        Frond(stage, {}, angle + stage.Between(-6, 6), 128 - std::abs(angle) * 0.3,
+              ink.Lighter(std::abs(angle) * 0.002));
 }
 
 void Reeds(Stage& stage, Point at, double scale)

@@ -73,7 +73,8 @@ void Cloud(Stage& stage, Point at, double scale, Fill fill)
 {
     const auto placed = stage.At(at, scale);
     const auto detail = stage.MayVanish({0, -30}, 100);
-    stage.Puffs({{{-72, -20}, 20}, {{-42, -30}, 30}, {{2, -44}, 44}, {{48, -29}, 29}, {{78, -17}, 17}}, fill, Area{-72, -22, 78, 0});
+    stage.Puffs({{{-72, -20}, 20}, {{-42, -30}, 30}, {{2, -44}, 44}, {{48, -29}, 29}, {{78, -17}, 17}}, fill,
+                Area{-72, -22, 78, 0});
 }
 
 void Starfield(Stage& stage, Area area, int count)
@@ -130,7 +131,8 @@ void SunRays(Stage& stage, double bottom, double strength)
     for (const Spot& spot : stage.Spots({0, 0, 1200, 0}, 6))
     {
         const double x = spot.at.x, width = 30 + spot.pick % 60;
-        stage.Polygon({{x, 0}, {x + width, 0}, {x + 220 + width * 2.2, bottom}, {x + 200, bottom}}, {ray.Alpha(strength), ray.Alpha(0)});
+        stage.Polygon({{x, 0}, {x + width, 0}, {x + 220 + width * 2.2, bottom}, {x + 200, bottom}},
+                      {ray.Alpha(strength), ray.Alpha(0)});
     }
 }
 
@@ -170,7 +172,16 @@ void HotAirBalloon(Stage& stage, Point centre, double scale)
     bool coloured = true;
     for (double width : {1.0, 0.68, 0.28})
     {
-        stage.Blob({{0, -58}, {42 * width, -42}, {55 * width, -2}, {34 * width, 40}, {16 * width, 63}, {-16 * width, 63}, {-34 * width, 40}, {-55 * width, -2}, {-42 * width, -42}}, Shaded(coloured ? ink : Cream));
+        stage.Blob({{0, -58},
+                    {42 * width, -42},
+                    {55 * width, -2},
+                    {34 * width, 40},
+                    {16 * width, 63},
+                    {-16 * width, 63},
+                    {-34 * width, 40},
+                    {-55 * width, -2},
+                    {-42 * width, -42}},
+                   Shaded(coloured ? ink : Cream));
         coloured = !coloured;
     }
 }

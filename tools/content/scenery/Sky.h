@@ -17,7 +17,8 @@ enum class Hour
 };
 
 /// Paints the sky at one of the given hours and sets the light by it. Answers the haze that far things fade into.
-Ink Sky(Stage& stage, double horizon, std::initializer_list<Hour> hours = {Hour::Morning, Hour::Noon, Hour::Noon, Hour::Sunset});
+Ink Sky(Stage& stage, double horizon,
+        std::initializer_list<Hour> hours = {Hour::Morning, Hour::Noon, Hour::Noon, Hour::Sunset});
 
 void Cloud(Stage& stage, Point at, double scale, Fill fill = {White, 0xD9ECFB});
 void Starfield(Stage& stage, Area area, int count);

@@ -52,8 +52,7 @@ void AddSectorFill(const Mesh& whole, const MeshTarget& target, bool clockwise, 
 
 } // namespace
 
-Image::Image(Sprite sprite, Color color) : Graphic(color), _sprite(std::move(sprite))
-{}
+Image::Image(Sprite sprite, Color color) : Graphic(color), _sprite(std::move(sprite)) {}
 
 Image& Image::SetSprite(Sprite sprite)
 {
@@ -131,7 +130,8 @@ void Image::AddFitted(Mesh& mesh, const MeshTarget& target)
     const Vec2 content = SpriteRasters::ContentSize(_sprite, _raster);
     const Vec2 error = size * target.scale - content;
     const bool sharp = target.settled && std::max(std::abs(error.x), std::abs(error.y)) < 1;
-    const Vec2 texel = sharp ? Vec2{1 / target.scale.x, 1 / target.scale.y} : Vec2{size.x / content.x, size.y / content.y};
+    const Vec2 texel =
+        sharp ? Vec2{1 / target.scale.x, 1 / target.scale.y} : Vec2{size.x / content.x, size.y / content.y};
     const Vec2 half = Vec2{_raster.Width() * texel.x, _raster.Height() * texel.y} / 2;
 
     mesh.Begin(_raster);
@@ -148,12 +148,14 @@ void Image::AddSliced(Mesh& mesh, const MeshTarget& target)
 
     // Borders that are too wide for the node shrink together.
     const Vec2 room = target.rect.Size();
-    const float fit = std::min(room.x / std::max(borders.Total().x, room.x), room.y / std::max(borders.Total().y, room.y));
+    const float fit =
+        std::min(room.x / std::max(borders.Total().x, room.x), room.y / std::max(borders.Total().y, room.y));
     const Vec2 low{borders.left, borders.bottom};
     const Vec2 high{borders.right, borders.top};
     mesh.Begin(_raster);
-    mesh.AddSlices({target.rect.Min(), target.rect.Min() + low * fit, target.rect.Max() - high * fit, target.rect.Max()},
-                   {Vec2{0, 1}, Vec2{low.x / size.x, 1 - low.y / size.y}, Vec2{1 - high.x / size.x, high.y / size.y}, Vec2{1, 0}});
+    mesh.AddSlices(
+        {target.rect.Min(), target.rect.Min() + low * fit, target.rect.Max() - high * fit, target.rect.Max()},
+        {Vec2{0, 1}, Vec2{low.x / size.x, 1 - low.y / size.y}, Vec2{1 - high.x / size.x, high.y / size.y}, Vec2{1, 0}});
 }
 
 void Image::Rasterise(Vec2 size, const MeshTarget& target)

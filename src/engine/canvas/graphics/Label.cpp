@@ -158,7 +158,8 @@ void Label::Paint(const FittedText& text, const MeshTarget& target)
     const bool sameText = painted.block == text.block;
     const float scale = target.RasterScale(sameText ? painted.scale / text.scale : 0) * text.scale;
     const Color color = GetColor().WithAlpha(1);
-    if (sameText && std::abs(scale - painted.scale) < scale * 1e-4f && (!painted.raster.colored || color == painted.color))
+    if (sameText && std::abs(scale - painted.scale) < scale * 1e-4f &&
+        (!painted.raster.colored || color == painted.color))
         return;
 
     // White text can be tinted for nothing, but not when it has emoji, art or colours in it.

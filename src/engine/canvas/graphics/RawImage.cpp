@@ -3,8 +3,7 @@
 namespace pelmora
 {
 
-RawImage::RawImage(Fit fit, float cornerRadius) : _fit(fit), _cornerRadius(cornerRadius)
-{}
+RawImage::RawImage(Fit fit, float cornerRadius) : _fit(fit), _cornerRadius(cornerRadius) {}
 
 RawImage& RawImage::SetTexture(Texture texture)
 {
@@ -56,7 +55,8 @@ void RawImage::AddLayer(Mesh& mesh, const MeshTarget& target, const Texture& tex
     target.AddBox(mesh, picture.Intersection(target.rect), _cornerRadius);
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first))
     {
-        vertex.uv = {Clamp01((vertex.position.x - picture.x) / size.x), Clamp01(1 - (vertex.position.y - picture.y) / size.y)};
+        vertex.uv = {Clamp01((vertex.position.x - picture.x) / size.x),
+                     Clamp01(1 - (vertex.position.y - picture.y) / size.y)};
         vertex.color.a *= alpha;
     }
 }

@@ -62,9 +62,9 @@ void Gesture::End()
     const Ref<HitArea> pressed = _strayed ? nullptr : _pressed;
     // A button that shrinks when pressed may have slipped from under the pointer, and is clicked all the same;
     // one that has been covered in the meantime is not.
-    const bool clicked = pressed && pressed->IsActiveAndEnabled() &&
-                         (!pressed->Contains(_pointer.position) ||
-                          pressed == Input::Current().PressTarget(_pointer.position));
+    const bool clicked =
+        pressed && pressed->IsActiveAndEnabled() &&
+        (!pressed->Contains(_pointer.position) || pressed == Input::Current().PressTarget(_pointer.position));
     Cancel();
     if (clicked && pressed)
         pressed->OnPointerClick(_pointer);

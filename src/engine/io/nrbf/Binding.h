@@ -80,7 +80,10 @@ public:
     Value Instance(const Type& type, const std::vector<Field>& fields);
 
     /// Where the object that was made from this pointer is kept; null at first.
-    Value& Shared(std::shared_ptr<const void> pointer, const Type& type) { return _shared[{std::move(pointer), &type}]; }
+    Value& Shared(std::shared_ptr<const void> pointer, const Type& type)
+    {
+        return _shared[{std::move(pointer), &type}];
+    }
     Nesting Nest() { return Nesting(_depth); }
 
     Bytes Finish(Value root);

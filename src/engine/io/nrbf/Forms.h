@@ -72,7 +72,7 @@ constexpr PrimitiveType PrimitiveTypeOf()
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+requires std::is_arithmetic_v<T> || std::is_enum_v<T>
 struct Form<T>
 {
     static Type Declare() { return Type::Of(PrimitiveTypeOf<T>()); }
@@ -258,10 +258,10 @@ struct HashTableForm
 {
     static Value Write(Writer& writer, const Table& table, std::string_view sizeName, std::string_view itemsName)
     {
-        return writer.Instance(TypeOf<Table>(), {MakeField(writer, "Version", 0),
-                                                 MakeField(writer, "Comparer", std::optional<int>()),
-                                                 MakeField(writer, sizeName, static_cast<int>(table.size())),
-                                                 MakeArrayField<Item>(writer, itemsName, table)});
+        return writer.Instance(TypeOf<Table>(),
+                               {MakeField(writer, "Version", 0), MakeField(writer, "Comparer", std::optional<int>()),
+                                MakeField(writer, sizeName, static_cast<int>(table.size())),
+                                MakeArrayField<Item>(writer, itemsName, table)});
     }
 
     static std::vector<Value> Items(Reader& reader, Value value, std::string_view itemsName)
@@ -305,13 +305,22 @@ struct Form<KeyValuePair<Key, Mapped>>
 };
 
 template <class T>
-concept Record = requires { T::ClassName; };
+concept Record = requires
+{
+    T::ClassName;
+};
 
 template <class T>
-concept Dictionary = !Record<T> && requires { typename T::mapped_type; };
+concept Dictionary = !Record<T> && requires
+{
+    typename T::mapped_type;
+};
 
 template <class T>
-concept Set = !Record<T> && !Dictionary<T> && requires { typename T::key_type; };
+concept Set = !Record<T> && !Dictionary<T> && requires
+{
+    typename T::key_type;
+};
 
 template <Dictionary Map>
 struct Form<Map>

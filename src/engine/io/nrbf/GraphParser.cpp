@@ -203,7 +203,8 @@ private:
     const ClassLayout& ReadLayout(RecordType record, std::int32_t id)
     {
         const bool typed = record >= RecordType::SystemClassWithMembersAndTypes;
-        const bool hasLibrary = record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
+        const bool hasLibrary =
+            record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
 
         ClassLayout& layout = _graph.layouts.emplace_back();
         layout.type = {hasLibrary ? BinaryType::Class : BinaryType::SystemClass, ReadString()};

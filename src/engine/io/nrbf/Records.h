@@ -7,7 +7,8 @@
 namespace pelmora::nrbf
 {
 
-static_assert(std::endian::native == std::endian::little, "numbers are copied to and from streams as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "numbers are copied to and from streams as they lie in memory");
 
 /// The byte that begins each record.
 enum class RecordType : std::uint8_t

@@ -15,7 +15,9 @@ void Mesh::AddPolygon(std::span<const Vertex> corners)
 
 void Mesh::AddQuad(const Rect& rect, Color color, const Transform& transform)
 {
-    const auto corner = [&](float x, float y) { return Vertex{transform.Apply(rect.PointAt({x, y})), {x, 1 - y}, color}; };
+    const auto corner = [&](float x, float y) {
+        return Vertex{transform.Apply(rect.PointAt({x, y})), {x, 1 - y}, color};
+    };
     AddPolygon(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 

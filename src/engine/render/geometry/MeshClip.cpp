@@ -20,8 +20,9 @@ public:
         _crossed.clear();
         for (size_t edge = 0; edge < _edges.size(); ++edge)
         {
-            const auto [least, most] = std::minmax({_edges[edge].Depth(triangle[0].position), _edges[edge].Depth(triangle[1].position),
-                                                    _edges[edge].Depth(triangle[2].position)});
+            const auto [least, most] =
+                std::minmax({_edges[edge].Depth(triangle[0].position), _edges[edge].Depth(triangle[1].position),
+                             _edges[edge].Depth(triangle[2].position)});
             if (most <= -_feather / 2)
                 return;
             if (least < _feather / 2)
@@ -91,7 +92,8 @@ void Keep(const Mesh& mesh, std::span<const HalfPlane> edges, float feather, Mes
         result.Begin(mesh.runs[run].texture);
         const std::span<const int> indices = mesh.IndicesOf(run);
         for (size_t i = 0; i < indices.size(); i += 3)
-            cutter.Add({mesh.vertices[indices[i]], mesh.vertices[indices[i + 1]], mesh.vertices[indices[i + 2]]}, result);
+            cutter.Add({mesh.vertices[indices[i]], mesh.vertices[indices[i + 1]], mesh.vertices[indices[i + 2]]},
+                       result);
     }
 }
 

@@ -24,7 +24,8 @@ void Connect(Mesh& mesh, int outer, int inner, int segments)
 {
     const int count = Corners * (segments + 1);
     for (int from = count - 1, to = 0; to < count; from = to++)
-        mesh.indices.insert(mesh.indices.end(), {outer + from, outer + to, inner + to, outer + from, inner + to, inner + from});
+        mesh.indices.insert(mesh.indices.end(),
+                            {outer + from, outer + to, inner + to, outer + from, inner + to, inner + from});
 }
 
 /// Fills a contour as four caps around an octagon: one fan would be all long slivers, which are slow to draw.
@@ -42,7 +43,8 @@ void FillContour(Mesh& mesh, int first, int segments)
 
 } // namespace
 
-RoundedRect::RoundedRect(const Rect& rect, float radius) : _rect(rect), _radius(std::clamp(radius, 0.0f, HalfShorterSide(rect)))
+RoundedRect::RoundedRect(const Rect& rect, float radius)
+    : _rect(rect), _radius(std::clamp(radius, 0.0f, HalfShorterSide(rect)))
 {}
 
 float RoundedRect::DistanceTo(Vec2 point) const
@@ -109,7 +111,8 @@ int RoundedRect::AddContour(Mesh& mesh, int segments, float alpha) const
     {
         const Vec2 center = CornerCenter(corner);
         for (int step = 0; step <= segments; ++step)
-            mesh.vertices.push_back({center + Normal(corner, step, segments) * _radius, {}, Color::White().WithAlpha(alpha)});
+            mesh.vertices.push_back(
+                {center + Normal(corner, step, segments) * _radius, {}, Color::White().WithAlpha(alpha)});
     }
     return first;
 }

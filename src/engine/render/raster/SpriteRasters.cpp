@@ -73,7 +73,8 @@ Bitmap PaintCoverage(int width, int height, Coverage coverage)
     {
         for (int x = 0; x < width; ++x)
         {
-            const auto level = static_cast<std::uint8_t>(std::lround(255 * Clamp01(coverage(Vec2{x + 0.5f, y + 0.5f}))));
+            const auto level =
+                static_cast<std::uint8_t>(std::lround(255 * Clamp01(coverage(Vec2{x + 0.5f, y + 0.5f}))));
             bitmap.At(x, y) = {level, level, level, level};
         }
     }

@@ -36,7 +36,9 @@ PangoAttribute* NewSpriteAttribute(const std::string& name)
     const PangoRectangle box{0, static_cast<int>(-em * (OpticalMiddle + SpriteHeight / 2)),
                              art.y > 0 ? static_cast<int>(em * SpriteHeight * art.x / art.y) : 0,
                              static_cast<int>(em * SpriteHeight)};
-    const PangoAttrDataCopyFunc copy = [](gconstpointer data) -> gpointer { return g_strdup(static_cast<const char*>(data)); };
+    const PangoAttrDataCopyFunc copy = [](gconstpointer data) -> gpointer {
+        return g_strdup(static_cast<const char*>(data));
+    };
     return pango_attr_shape_new_with_data(&box, &box, g_strdup(name.c_str()), copy, g_free);
 }
 
@@ -57,7 +59,8 @@ PangoAttribute* NewAttribute(const RichText::Span& span, const TextStyle& style)
         return pango_attr_foreground_new(color.red, color.green, color.blue);
     }
     case RichText::Tag::Size:
-        return pango_attr_size_new_absolute(static_cast<int>(std::stof(span.value) / style.size * ShapingSize * PANGO_SCALE));
+        return pango_attr_size_new_absolute(
+            static_cast<int>(std::stof(span.value) / style.size * ShapingSize * PANGO_SCALE));
     case RichText::Tag::Sprite:
         return NewSpriteAttribute(span.value);
     default:
@@ -88,7 +91,9 @@ void KeepKoreanWords(PangoAttrList* list, const std::string& text)
 
 bool HasColors(const Bitmap& paintedInWhite)
 {
-    return std::ranges::any_of(paintedInWhite.Pixels(), [](Rgba pixel) { return std::min({pixel.r, pixel.g, pixel.b}) < pixel.a; });
+    return std::ranges::any_of(paintedInWhite.Pixels(), [](Rgba pixel) {
+        return std::min({pixel.r, pixel.g, pixel.b}) < pixel.a;
+    });
 }
 
 } // namespace
@@ -112,7 +117,8 @@ TextBlock::TextBlock(RichText text, const TextStyle& style, std::optional<float>
     if (width)
         pango_layout_set_width(_layout.get(), std::max(1, ToPango(*width)));
     pango_layout_set_wrap(_layout.get(), overflow == Overflow::SplitWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    pango_layout_set_ellipsize(_layout.get(), overflow == Overflow::Ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_ellipsize(_layout.get(),
+                               overflow == Overflow::Ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
     PlaceLines();
 }
 
@@ -199,14 +205,16 @@ TextRaster TextBlock::Paint(float pixelsPerUnit, Color color) const
     for (const Line& line : _lines)
     {
         cairo_save(painter);
-        cairo_move_to(painter, line.left * pixelsPerUnit - area.x, std::round((line.baseline - origin.y) * pixelsPerUnit) - area.y);
+        cairo_move_to(painter, line.left * pixelsPerUnit - area.x,
+                      std::round((line.baseline - origin.y) * pixelsPerUnit) - area.y);
         cairo_scale(painter, glyphScale, glyphScale);
         pango_cairo_show_layout_line(painter, line.glyphs);
         cairo_restore(painter);
     }
 
     Bitmap pixels = surface.Pixels();
-    const bool colored = HasColors(pixels) || std::ranges::count(_text.spans, RichText::Tag::Color, &RichText::Span::tag) > 0;
+    const bool colored =
+        HasColors(pixels) || std::ranges::count(_text.spans, RichText::Tag::Color, &RichText::Span::tag) > 0;
     return {Texture::FromRaster(std::move(pixels)), {area.x, -area.Max().y, area.width, area.height}, colored};
 }
 
@@ -219,7 +227,8 @@ std::optional<std::string> TextBlock::LinkAt(Vec2 point) const
         return std::nullopt;
     for (const RichText::Span& span : _text.spans)
     {
-        if (span.tag == RichText::Tag::Link && std::cmp_greater_equal(index, span.start) && std::cmp_less(index, span.end))
+        if (span.tag == RichText::Tag::Link && std::cmp_greater_equal(index, span.start) &&
+            std::cmp_less(index, span.end))
             return span.value;
     }
     return std::nullopt;

@@ -36,7 +36,8 @@ public:
         Ellipsis
     };
 
-    TextBlock(RichText text, const TextStyle& style, std::optional<float> width = {}, Overflow overflow = Overflow::KeepWords);
+    TextBlock(RichText text, const TextStyle& style, std::optional<float> width = {},
+              Overflow overflow = Overflow::KeepWords);
 
     const RichText& Text() const { return _text; }
     Vec2 Size() const { return _size; }

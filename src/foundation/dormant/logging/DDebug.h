@@ -32,10 +32,8 @@ void LogError(std::string_view message);
 void LogException(const std::exception& exception);
 
 // The log has no colours, and drops what asks for one.
-inline void Log(std::string_view, Color)
-{}
-inline void LogWarning(std::string_view, Color)
-{}
+inline void Log(std::string_view, Color) {}
+inline void LogWarning(std::string_view, Color) {}
 
 template <class... Args>
 void LogFormat(fmt::format_string<Args...> format, Args&&... args)

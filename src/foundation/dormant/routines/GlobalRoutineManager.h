@@ -9,10 +9,7 @@ namespace pelmora
 class GlobalRoutineManager : public PersistentSingletone<GlobalRoutineManager>
 {
 protected:
-    void OnCreated() override
-    {
-        Stage::Current().OnQuit.Subscribe(this, &GlobalRoutineManager::StopAllRoutines);
-    }
+    void OnCreated() override { Stage::Current().OnQuit.Subscribe(this, &GlobalRoutineManager::StopAllRoutines); }
 };
 
 } // namespace pelmora

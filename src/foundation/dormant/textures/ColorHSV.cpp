@@ -11,7 +11,8 @@ constexpr float DegreesInSector = 60;
 constexpr float FullTurn = 360;
 } // namespace
 
-ColorHSV::ColorHSV(float hue, float saturation, float value) : h(Clamp01(hue)), s(Clamp01(saturation)), v(Clamp01(value))
+ColorHSV::ColorHSV(float hue, float saturation, float value)
+    : h(Clamp01(hue)), s(Clamp01(saturation)), v(Clamp01(value))
 {}
 
 ColorHSV::ColorHSV(Color color) : v(std::max({color.r, color.g, color.b}))

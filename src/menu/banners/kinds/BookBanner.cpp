@@ -22,7 +22,8 @@ BookInfoPtr FindOffer(const BooksInfo& books)
 {
     for (const auto& [key, book] : books.Books)
     {
-        if (book->StartDate() <= DateTime::Now() && !book->Images.empty() && !MainManager::ProgressManager()->IsUnlockedBook(book->Key()))
+        if (book->StartDate() <= DateTime::Now() && !book->Images.empty() &&
+            !MainManager::ProgressManager()->IsUnlockedBook(book->Key()))
             return book;
     }
     return nullptr;
@@ -83,7 +84,8 @@ void BookBanner::OnClick(const std::string&)
 
     ReportBannerTap("banner_collections");
     const std::string key = _currentBook->Key();
-    _windowsManager->OpenWindow<UnlockBookWindow>()->Initialize(key, _preview->Image().GetTexture(), Guard(this, [this, key] { _menu->OpenBook(key); }));
+    _windowsManager->OpenWindow<UnlockBookWindow>()->Initialize(key, _preview->Image().GetTexture(),
+                                                                Guard(this, [this, key] { _menu->OpenBook(key); }));
 }
 
 } // namespace pelmora

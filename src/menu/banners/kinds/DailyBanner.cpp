@@ -43,7 +43,8 @@ void DailyBanner::UpdateView()
     const std::string month = LocalizationManager::TranslateKey(DailyTab::TitleMonthKey(today.Month()));
     const size_t count = PicturesOf(today).size();
     kit::SetWords(*_dateText, kit::Tr("menu_screen_library_banner_daily_title", month, today.Day()));
-    kit::SetWords(*_progressText, kit::Tr("menu_screen_library_banner_daily_progress", count - unfinished.size(), count));
+    kit::SetWords(*_progressText,
+                  kit::Tr("menu_screen_library_banner_daily_progress", count - unfinished.size(), count));
     GetNode().SetActive(true);
     _coUpdateView = MainManager::RoutineHost().StartRoutine(CoUpdateView(unfinished.front()));
 }

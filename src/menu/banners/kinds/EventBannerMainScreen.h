@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/banners/kinds/EventBanner.h"
 #include "menu/banners/IBanner.h"
+#include "menu/banners/kinds/EventBanner.h"
 
 namespace pelmora
 {

@@ -16,7 +16,8 @@ class DailyDay : public Component
 {
 public:
     static constexpr ThemedColor CurrentMonthColor{Color::Hex(0x1E1E1E), Color::White()};
-    static constexpr ThemedColor OtherMonthColor{Color::FromBytes(0x31, 0x2C, 0x49, 38), Color::FromBytes(0xA0, 0xA3, 0xB1, 51)};
+    static constexpr ThemedColor OtherMonthColor{Color::FromBytes(0x31, 0x2C, 0x49, 38),
+                                                 Color::FromBytes(0xA0, 0xA3, 0xB1, 51)};
     static constexpr ThemedColor LockedColor{Color::Hex(0xA0A3B1), Color::Hex(0x63656C)};
     static constexpr ThemedColor SelectedColor{Color::White(), Color::White()};
     static constexpr ThemedColor CurrentDayColor{Color::Hex(0x7269FF), Color::Hex(0x7269FF)};

@@ -62,7 +62,9 @@ Sequence DailyMonthView::SetActiveTween(bool active)
 
     activeTween.Kill();
     OnActiveChange.Raise();
-    activeTween = Sequence(this).Append(Animate::Rotate(*_arrowIcon, ArrowAngle(), 0.2f)).Join(Animate::Tint(*_headerText, HeaderColor(), 0.1f));
+    activeTween = Sequence(this)
+                      .Append(Animate::Rotate(*_arrowIcon, ArrowAngle(), 0.2f))
+                      .Join(Animate::Tint(*_headerText, HeaderColor(), 0.1f));
     return activeTween;
 }
 

@@ -1,7 +1,7 @@
 #include "play/dormant/camera/CameraControl.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "play/dormant/camera/UITest.h"
 

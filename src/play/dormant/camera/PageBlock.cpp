@@ -25,7 +25,8 @@ void PageBlock::AddVertices()
             for (float column = 0; column <= width; ++column)
             {
                 const float u = column / (2 * width);
-                _vertices.push_back({Vec3{column, -layer, row} * cell, {layer == 0 ? u : 1 - u, row / height}, Red, {}});
+                _vertices.push_back(
+                    {Vec3{column, -layer, row} * cell, {layer == 0 ? u : 1 - u, row / height}, Red, {}});
             }
         }
     }

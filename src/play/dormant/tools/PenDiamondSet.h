@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 #include "play/dormant/tools/GameTool.h"
 
-
 namespace pelmora
 {
 

@@ -19,7 +19,8 @@ constexpr float PopSeconds = 0.3f;
 
 } // namespace
 
-FullScreenAd::FullScreenAd(const HouseCreative& creative, float clipSeconds, platform::AdPresenter::ClosedCallback onClosed)
+FullScreenAd::FullScreenAd(const HouseCreative& creative, float clipSeconds,
+                           platform::AdPresenter::ClosedCallback onClosed)
     : _creative(creative), _clipSeconds(clipSeconds), _onClosed(std::move(onClosed))
 {}
 

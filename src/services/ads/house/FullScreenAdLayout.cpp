@@ -14,7 +14,9 @@ void FullScreenAd::Build()
 {
     constexpr ThemedColor Veil = Tone::Faded(Tone::Ink, 0.28f);
 
-    Backdrop(GetNode(), Tone::White).GetNode().Add<VerticalGradientEffect>(_creative.tone.light, _creative.secondTone.light);
+    Backdrop(GetNode(), Tone::White)
+        .GetNode()
+        .Add<VerticalGradientEffect>(_creative.tone.light, _creative.secondTone.light);
     Node& safe = SafeContent(GetNode());
 
     Node& emblem = safe.AddChild("Emblem").Place(Anchor::Center, {900, 900}, {0, 380});
@@ -24,10 +26,13 @@ void FullScreenAd::Build()
 
     Node& words = Column(safe, "Words", {.spacing = 20}).Place(Anchor::Center, {1040, 460}, {0, -380});
     kit::Text(words, "AdTitle", _creative.titleKey, Type::Display.Sized(86).Tinted(Tone::White).Wrapped());
-    Fix(kit::Text(words, "AdText", _creative.textKey, Type::Body.Sized(54).Tinted(Tone::White)).GetNode(), ButtonWidth, {});
+    Fix(kit::Text(words, "AdText", _creative.textKey, Type::Body.Sized(54).Tinted(Tone::White)).GetNode(), ButtonWidth,
+        {});
 
     Node& footer = safe.AddChild("Footer").Place(Anchor::Bottom, {ButtonWidth, 270}, {0, 190});
-    _continue = Pill(footer, "Continue", "common_continue", {.style = ButtonStyle::Light}).OnTap(this, &FullScreenAd::Close).GetNode();
+    _continue = Pill(footer, "Continue", "common_continue", {.style = ButtonStyle::Light})
+                    .OnTap(this, &FullScreenAd::Close)
+                    .GetNode();
     _continue->Place(Anchor::Center, {ButtonWidth, ButtonHeight}, {0, -60});
     if (_clipSeconds > 0)
         BuildClipStatus(footer);

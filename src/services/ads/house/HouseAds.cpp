@@ -45,12 +45,17 @@ void HouseAds::HideBanner()
 
 void HouseAds::ShowFullScreen(int creative, float clipSeconds, ClosedCallback onClosed)
 {
-    _fullScreen = AddLayer("FullScreenAd", FullScreenOrder).Add<FullScreenAd>(HouseCreative::At(creative), clipSeconds, std::move(onClosed));
+    _fullScreen = AddLayer("FullScreenAd", FullScreenOrder)
+                      .Add<FullScreenAd>(HouseCreative::At(creative), clipSeconds, std::move(onClosed));
 }
 
 Node& HouseAds::AddLayer(std::string name, int order)
 {
-    return GetNode().AddChild<Canvas>(std::move(name)).ExpandFrom(GameConstants::CanvasSize).SetSortingOrder(order).GetNode();
+    return GetNode()
+        .AddChild<Canvas>(std::move(name))
+        .ExpandFrom(GameConstants::CanvasSize)
+        .SetSortingOrder(order)
+        .GetNode();
 }
 
 } // namespace pelmora

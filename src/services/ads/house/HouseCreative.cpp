@@ -33,9 +33,14 @@ void BuildHouseBanner(Node& canvas, const HouseCreative& creative)
 
     constexpr float TextLeft = TileSize + 28;
     constexpr float MarkWidth = 250;
-    kit::Text(content, "AdTitle", creative.titleKey, Type::Strong.Sized(40).Left()).GetNode().DockTop(56, {.left = TextLeft, .right = MarkWidth + 16});
-    kit::Text(content, "AdText", creative.textKey, Type::Caption.Sized(34).Left()).GetNode().DockBottom(52, {.left = TextLeft});
-    Node& mark = Shape(content, "Mark", Sprite::Ring(3), Tone::Muted).GetNode().Place(Anchor::TopRight, {MarkWidth, 50});
+    kit::Text(content, "AdTitle", creative.titleKey, Type::Strong.Sized(40).Left())
+        .GetNode()
+        .DockTop(56, {.left = TextLeft, .right = MarkWidth + 16});
+    kit::Text(content, "AdText", creative.textKey, Type::Caption.Sized(34).Left())
+        .GetNode()
+        .DockBottom(52, {.left = TextLeft});
+    Node& mark =
+        Shape(content, "Mark", Sprite::Ring(3), Tone::Muted).GetNode().Place(Anchor::TopRight, {MarkWidth, 50});
     kit::Text(mark, "AdMark", "house_ad_mark", Type::Caption.Sized(27)).GetNode().Fill({.left = 18, .right = 18});
 }
 

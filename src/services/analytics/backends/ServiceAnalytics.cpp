@@ -12,7 +12,8 @@ namespace
 {
 
 constexpr int CreativeIdMaxLength = 100;
-constexpr std::array ImpressionEvents{"ads_banner_impression", "ads_interstitial_impression", "ads_rewarded_impression"};
+constexpr std::array ImpressionEvents{"ads_banner_impression", "ads_interstitial_impression",
+                                      "ads_rewarded_impression"};
 
 void AddTyped(platform::AppAnalytics::Parameters& typed, const std::string& name, const AnalyticsValue& value)
 {
