@@ -3,6 +3,7 @@
 #include "menu/Menu.h"
 #include "menu/MenuWindowTabController.h"
 #include "menu/dormant/BonusBadge.h"
+#include "menu/dormant/BooksSubtabButton.h"
 #include "menu/dormant/LibraryTab.h"
 #include "menu/library/FilteredTab.h"
 #include "platform/web/WebPage.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/documents/LocalizationTable.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Routine.h"
@@ -13,9 +14,6 @@ namespace pelmora
 {
 
 class LocalizationContainer;
-
-/// Language, then key, to text: the translations that a content record carries with it.
-using LocalizationTable = OrderedMap<std::string, OrderedMap<std::string, std::string>>;
 
 struct NotificationLocalize
 {

@@ -125,11 +125,9 @@ void SetUpPlayroom(Stage& stage)
 
     stage.Perspective(floor, 0.78);
     stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140 🧸125 🛴125* 🎸130 🦒150 🐕110 🚂120*");
-    stage.Stand({30, floor + 50, 1395, 942}, 22,
-                "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* "
-                "🐈88 "
-                "👟60* "
-                "🎳72");
+    stage.Stand(
+        {30, floor + 50, 1395, 942}, 22,
+        "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* 🎳72");
 }
 
 void SetUpLivingRoom(Stage& stage)
@@ -169,8 +167,7 @@ void SetUpLivingRoom(Stage& stage)
     stage.Perspective(floor, 0.8);
     stage.Stand(
         {30, floor + 70, 1395, 942}, 18,
-        "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 🎸125 📰64 🐁50 ♟️56 "
-        "☎️68*");
+        "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 🎸125 📰64 🐁50 ♟️56 ☎️68*");
 }
 
 } // namespace pelmora::sample
