@@ -44,6 +44,7 @@ void DailyBanner::OnCreated()
     Node& window = card.Frame();
     window.Add<CanvasGroup>().SetBlocksInput(false);
     _imageView = window.AddChild<ImageView>("Cell");
+    _imageView->OmitEnergyPrice();
     _imageView->OnClick.Subscribe(this, &DailyBanner::OnClicked);
 }
 

@@ -132,7 +132,7 @@ void ImageView::ActivateEnergyPrice(const LevelProgressData& record)
         Info->GameType() == IGameplay::GameType::BONUS || (Info->IsHardMode() && !IsDisabledPremiumLevel());
     const bool isPaid =
         record.Started || record.Finished || MainManager::ProgressManager()->IsUnlockedLevelEnergy(Info->key);
-    _energyIcon->SetActive(energy && energy->IsEnabled() && !isFree && !isPaid);
+    _energyIcon->SetActive(_showsEnergyPrice && energy && energy->IsEnabled() && !isFree && !isPaid);
 }
 
 void ImageView::ResetView()

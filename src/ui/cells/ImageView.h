@@ -17,6 +17,8 @@ public:
 
     void Init(LevelInfoPtr info) override;
     void SetNewIndicator(bool isNew) override { _newIcon->SetActive(isNew); }
+    /// For a cell whose picture starts without energy.
+    void OmitEnergyPrice() { _showsEnergyPrice = false; }
     /// Brings every mark up to date with the picture's progress.
     Task<> SetProgress();
 
@@ -55,6 +57,7 @@ private:
     Ref<Node> _timerIconBottom;
     Ref<Node> _energyIcon;
     Ref<Label> _energyPriceText;
+    bool _showsEnergyPrice = true;
 };
 
 } // namespace pelmora
