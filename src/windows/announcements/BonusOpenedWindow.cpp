@@ -42,7 +42,11 @@ void BonusOpenedWindow::OnClick()
             if (Inject<LivesController>()->IsTimeToShowNotEnough(picture))
                 Call(onClose);
         };
-        PictureAccess(this, picture).CheckLives({.replacesTopWindow = true, .onClosed = onLivesClosed}).Do(start).Run();
+        PictureAccess(this, picture)
+            .CheckLives({.replacesTopWindow = true, .onClosed = onLivesClosed})
+            .CheckConnection({.packagedPass = true, .onClose = onClose})
+            .Do(start)
+            .Run();
     };
     // The connection is checked while this dialog is still open, so that whoever waits for it is not left waiting.
     PictureAccess(this, picture)

@@ -15,6 +15,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroy() override { _burst.Stop(); }
 
 private:
     Routine Burst();
