@@ -1,6 +1,7 @@
 #include "app/MainManager.h"
 #include "engine/io/Preferences.h"
 #include "progress/ProgressManager.h"
+#include "progress/currency/ShopContainer.h"
 #include "support/GameTest.h"
 
 namespace pelmora::test
@@ -13,7 +14,7 @@ class TutorialJourney : public GameTest
 public:
     void SetUp() override
     {
-        remoteConfig = R"({"tutorial_type": 0})";
+        remoteConfig = config;
         LaunchPastConsent();
         ASSERT_EQ(WaitForLevel(), "p1");
         Game().Wait(1);
@@ -41,7 +42,27 @@ public:
         Game().Wait(3);
     }
 
+    void LoseAndWatchVideo()
+    {
+        for (int i = 0; i < 10 && !State().inputLocked; ++i)
+            Miss();
+        WaitForWindow("LooseWindow");
+        Tap("Continue");
+        Game().Wait(7);
+        Tap("Close");
+        WaitForLevel();
+    }
+
     static int Step() { return Preferences::GetInt("tutorial_step"); }
+
+protected:
+    std::string config = R"({"tutorial_type": 0})";
+};
+
+class SharedLivesTutorial : public TutorialJourney
+{
+public:
+    SharedLivesTutorial() { config = R"({"tutorial_type": 0, "lifes_enabled": 1})"; }
 };
 
 TEST_F(TutorialJourney, EachLessonTakesOnlyItsOwnTapAndTheLastFindWins)
@@ -76,18 +97,24 @@ TEST_F(TutorialJourney, EachLessonTakesOnlyItsOwnTapAndTheLastFindWins)
 TEST_F(TutorialJourney, ALostTutorialGoesOnWithItsFinds)
 {
     TakeTheLessons();
-    for (int i = 0; i < 10 && !State().inputLocked; ++i)
-        Miss();
-    WaitForWindow("LooseWindow");
-    Tap("Continue");
-    Game().Wait(7);
-    Tap("Close");
-    WaitForLevel();
+    LoseAndWatchVideo();
     EXPECT_EQ(Found(), 3);
     TapZone(3);
     TapZone(4);
     const auto progress = MainManager::ProgressManager();
     EXPECT_TRUE(progress->IsImageFinished(progress->GetLevelInfo("p1")));
+}
+
+TEST_F(SharedLivesTutorial, TheVideoAfterALossPutsALifeInTheStock)
+{
+    TakeTheLessons();
+    LoseAndWatchVideo();
+    EXPECT_EQ(Inject<ShopContainer>()->GetCurrencyCount(CurrencyType::Life), 1);
+    Miss();
+    Game().Wait(1);
+    EXPECT_FALSE(State().HasWindow("LooseWindow")) << "the bought life is spent first";
+    Miss();
+    WaitForWindow("LooseWindow");
 }
 
 TEST_F(TutorialJourney, ASkippedTutorialDoesNotComeBack)

@@ -389,7 +389,12 @@ Routine TutorialGameplay::Continue()
     _progressData->SetStatus(true, false);
 
     if (_currentLifeCount < _maxLifeCount)
+    {
+        // The video was watched for a life, so a shared stock gets it too.
+        if (_livesController->IsEnabled())
+            _livesController->Add(1);
         _currentLifeCount = _livesController->IsEnabled() ? _livesController->Count() : _currentLifeCount + 1;
+    }
     _field->OnAddMoreLife(_currentLifeCount, _maxLifeCount);
     _progressData->Lifes = _currentLifeCount;
     _progressData->Progress = _currentProgress;
