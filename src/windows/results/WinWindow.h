@@ -70,6 +70,8 @@ private:
 
     void ContinueTo(const LevelInfoPtr& picture);
     void ReturnToCompletedCollection();
+    /// The buttons of a kind of picture go back to the library when there is no picture to offer.
+    bool LeaveIfNothingNext();
     void OnClickSpecial();
     void OnClickPremium();
     void OnClickTime();

@@ -113,9 +113,19 @@ void WinWindow::ReturnToCompletedCollection()
     MainManager::RoutineHost().StartRoutine(AnnounceOnTheMenu(prize));
 }
 
+bool WinWindow::LeaveIfNothingNext()
+{
+    if (NextLevelInfo)
+        return false;
+    _tweenController->FromWinToMenu(TabScreen::library);
+    return true;
+}
+
 void WinWindow::OnClickSpecial()
 {
     ReportAction("10_diff");
+    if (LeaveIfNothingNext())
+        return;
     PictureAccess access = Access(NextLevelInfo);
     if (!MainManager::ProgressManager()->IsUnlockedLevel(NextLevelInfo->key))
         access.RequireVideo()
@@ -129,12 +139,15 @@ void WinWindow::OnClickSpecial()
 void WinWindow::OnClickPremium()
 {
     ReportAction("coins");
-    CheckAccess(NextLevelInfo);
+    if (!LeaveIfNothingNext())
+        CheckAccess(NextLevelInfo);
 }
 
 void WinWindow::OnClickTime()
 {
     ReportAction("time");
+    if (LeaveIfNothingNext())
+        return;
     Access(NextLevelInfo).IntroduceTimed().PayEnergyUnlessFree().CheckLives().LaunchNext(Placement).Run();
 }
 
