@@ -49,7 +49,7 @@ void LibraryTab::UpdateHeader()
         return;
     const float offset = (*shown)->Content().Position().y;
     _header->SetY(offset);
-    _scrollShadow->SetShown(offset > 0);
+    _scrollShadow->OnValueChanged(offset > 0);
 }
 
 } // namespace pelmora

@@ -33,7 +33,7 @@ void LibraryTab::Build()
     Node& edge = safe.AddChild("TopEdge").DockTop(kit::Margin, {.top = -kit::Margin});
     kit::DropShadow(edge, 0);
     _scrollShadow = edge.Add<ScrollShadow>();
-    _scrollShadow->SetShown(false);
+    _scrollShadow->OnValueChanged(false);
 }
 
 void LibraryTab::BuildSubtabs(Node& parent)

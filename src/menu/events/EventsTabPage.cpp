@@ -107,7 +107,7 @@ void EventsTabPage::UpdateBanner()
 
 void EventsTabPage::ChangeScrollPos()
 {
-    _scrollShadow->SetShown(std::ranges::any_of(_scrolls, [](const Ref<ScrollView>& scroll) {
+    _scrollShadow->OnValueChanged(std::ranges::any_of(_scrolls, [](const Ref<ScrollView>& scroll) {
         return scroll->IsActiveAndEnabled() && scroll->Content().Position().y > 0;
     }));
 }

@@ -54,7 +54,7 @@ void FilteredTab::BuildStrip(Node& header)
     kit::DropShadow(shelf, 0);
     kit::Backdrop(shelf);
     _scrollShadow = shelf.Add<ScrollShadow>();
-    _scrollShadow->SetShown(false);
+    _scrollShadow->OnValueChanged(false);
 
     _categoriesPanel = _categoriesParent->AddChild<CategoriesPanel>("Strip");
 }
@@ -76,7 +76,7 @@ void FilteredTab::UpdateHeader()
 {
     const float pinnedY = CATEGORIES_PANEL_TOP_OFFSET - _dynamicLibrary->Scroll().Content().Position().y;
     _categoriesParent->SetY(std::min(StripY, pinnedY));
-    _scrollShadow->SetShown(pinnedY < StripY);
+    _scrollShadow->OnValueChanged(pinnedY < StripY);
 }
 
 } // namespace pelmora

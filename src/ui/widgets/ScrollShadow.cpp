@@ -5,13 +5,13 @@
 namespace pelmora
 {
 
-void ScrollShadow::OnScrolled(Vec2 normalizedPosition)
+void ScrollShadow::OnValueChanged(Vec2 normalizedPosition)
 {
     constexpr float FadeRange = 0.1f;
     GetNode().Ensure<CanvasGroup>().SetAlpha((1 - normalizedPosition.y) / FadeRange);
 }
 
-void ScrollShadow::SetShown(bool shown)
+void ScrollShadow::OnValueChanged(bool shown)
 {
     GetNode().Ensure<CanvasGroup>().SetAlpha(shown ? 1 : 0);
 }

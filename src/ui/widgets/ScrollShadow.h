@@ -9,9 +9,10 @@ namespace pelmora
 class ScrollShadow : public Component
 {
 public:
-    /// For a scroll view's `OnValueChanged`.
-    void OnScrolled(Vec2 normalizedPosition);
-    void SetShown(bool shown);
+    /// Follows a scroll view's normalised position: it fades out over the last tenth towards the top.
+    void OnValueChanged(Vec2 normalizedPosition);
+    /// Shown or hidden at once.
+    void OnValueChanged(bool shown);
 };
 
 } // namespace pelmora
