@@ -109,7 +109,13 @@ TEST_F(AnalyticsTest, AWinIsCountedEvenWhenItCannotBeDescribed)
     const std::vector<Json> wins = Events("game_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0].value("picture_type", ""), "time_limited");
-    EXPECT_TRUE(wins[0].contains("time_limit") && wins[0].contains("coins_bonus_х2"));
+    std::vector<std::string> names;
+    for (const auto& [name, value] : wins[0].items())
+        names.push_back(name);
+    names.resize(14);
+    EXPECT_THAT(names, ElementsAre("open_from", "time", "picture_id", "try", "try_picture", "max_diff_count",
+                                   "picture_type", "picture_completed_total", "spend_life", "spend_hints", "diff_count",
+                                   "coins_level", "coins_bonus_х2", "time_limit"));
     EXPECT_EQ(progress.TotalFinishedLevels(), 2);
     EXPECT_EQ(Events("custom_game_2", "attribution").size(), 1u);
     EXPECT_THAT(ReadText(DataDir() / "Outbox/attribution.jsonl"), Not(testing::HasSubstr("example00000")));

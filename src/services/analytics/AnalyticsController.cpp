@@ -124,9 +124,9 @@ void AnalyticsController::StartSession()
     _sessionId = NewSessionId(SessionNumber());
     _sessionStartTime = DateTime::Now();
     AnalyticsTools::SetPrevStartDateTime(_sessionStartTime);
+    OnNewSession.Raise();
     for (EventParams& event : std::exchange(_queue, {}))
         Send(std::move(event));
-    OnNewSession.Raise();
 }
 
 void AnalyticsController::OnUnpause()

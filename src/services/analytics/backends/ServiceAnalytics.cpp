@@ -48,8 +48,13 @@ void ServiceAnalytics::SendAdImpressionEvent(AdType type, const platform::Loaded
                                    {"networkName", ad.NetworkName},
                                    {"networkPlacement", ad.NetworkPlacement}};
     const auto pieces = AnalyticsController::TrimString(ad.CreativeId, CreativeIdMaxLength);
-    for (size_t i = 0; i < pieces.size(); ++i)
-        parameters[pieces.size() == 1 ? "creativeId" : fmt::format("creativeId_{0}", i)] = pieces[i];
+    if (pieces.size() <= 1)
+        parameters["creativeId"] = ad.CreativeId;
+    else
+    {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            parameters[fmt::format("creativeId_{0}", i)] = pieces[i];
+    }
     LogEvent(ImpressionEvents.at(static_cast<size_t>(type)), parameters);
 
     LogEvent("ad_impression", {{"ad_platform", _adPlatformName},
