@@ -138,6 +138,11 @@ void AnalyticsController::OnUnpause()
     _hideTime = DateTime::Now();
 }
 
+AnalyticsValue AnalyticsController::SessionIdValue() const
+{
+    return SessionStarted() ? AnalyticsValue(_sessionId) : AnalyticsValue();
+}
+
 int AnalyticsController::SessionNumber()
 {
     return Preferences::GetInt(SESSION_ID_KEY);
@@ -212,7 +217,7 @@ void AnalyticsController::Send(EventParams event)
 
 void AnalyticsController::AddUserProperties(AnalyticsParameters& parameters) const
 {
-    parameters.emplace(GameConstants::AnalyticsSessionIdKey, _sessionId);
+    parameters.emplace(GameConstants::AnalyticsSessionIdKey, SessionIdValue());
     parameters.emplace("open_by", std::string(StartSessionFromNotification ? "push" : "launch"));
     if (const auto shop = ShopContainer::Instance())
         parameters.emplace("count_coins", shop->GetCurrencyCount(CurrencyType::Coin));

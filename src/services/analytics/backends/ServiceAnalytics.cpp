@@ -42,11 +42,12 @@ void ServiceAnalytics::LogEvent(const std::string& name, const AnalyticsParamete
 void ServiceAnalytics::SendAdImpressionEvent(AdType type, const platform::LoadedAdRecord& ad)
 {
     const AnalyticsController* hub = AnalyticsController::Instance();
-    AnalyticsParameters parameters{{GameConstants::AnalyticsSessionIdKey, hub ? hub->SessionID() : ""},
-                                   {"revenue", ToText(ad.Revenue)},
-                                   {"placement", ad.Placement},
-                                   {"networkName", ad.NetworkName},
-                                   {"networkPlacement", ad.NetworkPlacement}};
+    AnalyticsParameters parameters{
+        {GameConstants::AnalyticsSessionIdKey, hub ? hub->SessionIdValue() : AnalyticsValue()},
+        {"revenue", ToText(ad.Revenue)},
+        {"placement", ad.Placement},
+        {"networkName", ad.NetworkName},
+        {"networkPlacement", ad.NetworkPlacement}};
     const auto pieces = AnalyticsController::TrimString(ad.CreativeId, CreativeIdMaxLength);
     if (pieces.size() <= 1)
         parameters["creativeId"] = ad.CreativeId;
