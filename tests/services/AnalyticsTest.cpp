@@ -150,14 +150,16 @@ TEST_F(NotificationsTest, TheBuiltInRemindersAreNumberedInTheOrderOfTheirTimes)
     LaunchToMenu();
     Game().Wait(4);
 
-    // It is noon on a Saturday.
+    // It is noon on a Saturday. December's event has begun, so it gets no start notice, and it ends with the 31st.
     const std::pair<std::string, double> hoursAhead[]{
         {"100 differences://notification?key=local_noon_0", 3},
         {"101 differences://notification?key=local_evening_0", 8},
         {"102 differences://notification?key=local_morning_0", 22},
-        {"103 differences://notification?key=local_collection_0", 6 * 24 + 6}};
+        {"103 differences://notification?key=local_collection_0", 6 * 24 + 6},
+        {"120 differences://notification?key=local_event_end_0", 4 * 24 + 2}};
     for (const auto& [notification, hours] : hoursAhead)
         EXPECT_NEAR(Scheduled()[notification], hours * 3600, 320) << notification;
+    EXPECT_EQ(Scheduled().size(), std::size(hoursAhead));
 }
 
 TEST_F(NotificationsTest, BrokenEntriesAreSkippedAndIdsOfAnEarlierRunAreCancelled)
