@@ -20,6 +20,7 @@
 #include "progress/ProgressManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/consent/IdfaHelper.h"
 #include "services/consent/QuorvelGdprController.h"
 #include "services/device/StatusBarWrapper.h"
 #include "services/notifications/LocalNotificationManager.h"
@@ -156,6 +157,8 @@ void MainManager::StartAnalytics()
     if (LocalNotificationManager::IsNeedRequestPermission() &&
         !Preferences::HasKey(GameConstants::AnalyticsNotificationPermissionKey))
         _analytics->LogRequestPushActionOnce(_notifications->IsNotificationsAllowed());
+    if (IdfaHelper::ATTSuccess())
+        _analytics->IDFAAccept();
     _analytics->InitializeAfterGdpr();
 }
 

@@ -214,6 +214,11 @@ TEST_F(DeviceServicesTest, APageFallsBackToTheBrowserOnlyWhenNoAppTookItsOwnLink
     EXPECT_THAT(OpenedUrls(), ElementsAre("app://one", "app://two%3Fa%3Db"));
     Game().Wait(2);
     EXPECT_THAT(OpenedUrls(), ElementsAre("app://one", "app://two%3Fa%3Db", "https://two"));
+
+    LinkHelper::OpenPhotoPage();
+    Game().Wait(1.5);
+    EXPECT_THAT(OpenedUrls(), testing::IsSupersetOf({"example-photos://user?username=pelmora_game",
+                                                     "https://photos.example.com/pelmora_game/"}));
 }
 
 TEST_F(DeviceServicesTest, TheSupportMailCarriesAnEscapedReport)

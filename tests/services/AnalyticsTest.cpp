@@ -63,6 +63,9 @@ TEST_F(AnalyticsTest, EventsWaitForConsentAndThenCarryTheFirstSession)
     EXPECT_EQ(Text::ToCodePoints(event.value("text_0", "")).size(), 95u);
     EXPECT_EQ(event.value("text_0", "") + event.value("text_1", "") + event.value("text_2", ""), longText);
     EXPECT_FALSE(event.contains("text") || event.contains("nothing") || event.contains("count_energy"));
+    // An ad may be paid for before the first session: its event has no session id rather than an empty one.
+    for (const Json& line : Outbox("analytics"))
+        EXPECT_NE(line.value("parameters", Json::object()).value("session_id", "-"), "") << line.dump();
 }
 
 TEST_F(AnalyticsTest, OnlyMoreThanAMinuteAwayStartsANewSessionAndOnceMeansOnceEver)
@@ -109,7 +112,13 @@ TEST_F(AnalyticsTest, AWinIsCountedEvenWhenItCannotBeDescribed)
     const std::vector<Json> wins = Events("game_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0].value("picture_type", ""), "time_limited");
-    EXPECT_TRUE(wins[0].contains("time_limit") && wins[0].contains("coins_bonus_х2"));
+    std::vector<std::string> names;
+    for (const auto& [name, value] : wins[0].items())
+        names.push_back(name);
+    names.resize(14);
+    EXPECT_THAT(names, ElementsAre("open_from", "time", "picture_id", "try", "try_picture", "max_diff_count",
+                                   "picture_type", "picture_completed_total", "spend_life", "spend_hints", "diff_count",
+                                   "coins_level", "coins_bonus_х2", "time_limit"));
     EXPECT_EQ(progress.TotalFinishedLevels(), 2);
     EXPECT_EQ(Events("custom_game_2", "attribution").size(), 1u);
     EXPECT_THAT(ReadText(DataDir() / "Outbox/attribution.jsonl"), Not(testing::HasSubstr("example00000")));
@@ -141,14 +150,16 @@ TEST_F(NotificationsTest, TheBuiltInRemindersAreNumberedInTheOrderOfTheirTimes)
     LaunchToMenu();
     Game().Wait(4);
 
-    // It is noon on a Saturday.
+    // It is noon on a Saturday. December's event has begun, so it gets no start notice, and it ends with the 31st.
     const std::pair<std::string, double> hoursAhead[]{
         {"100 differences://notification?key=local_noon_0", 3},
         {"101 differences://notification?key=local_evening_0", 8},
         {"102 differences://notification?key=local_morning_0", 22},
-        {"103 differences://notification?key=local_collection_0", 6 * 24 + 6}};
+        {"103 differences://notification?key=local_collection_0", 6 * 24 + 6},
+        {"120 differences://notification?key=local_event_end_0", 4 * 24 + 2}};
     for (const auto& [notification, hours] : hoursAhead)
         EXPECT_NEAR(Scheduled()[notification], hours * 3600, 320) << notification;
+    EXPECT_EQ(Scheduled().size(), std::size(hoursAhead));
 }
 
 TEST_F(NotificationsTest, BrokenEntriesAreSkippedAndIdsOfAnEarlierRunAreCancelled)

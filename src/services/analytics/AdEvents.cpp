@@ -27,14 +27,14 @@ void AnalyticsController::SendAdPotential(AdType type, const platform::LoadedAdR
         return;
     const bool rewarded = type == AdType::Rewarded;
     LogEvent(rewarded ? "ads_rewarded_potential" : "ads_interstitial_potential",
-             {{GameConstants::AnalyticsSessionIdKey, _sessionId},
+             {{GameConstants::AnalyticsSessionIdKey, SessionIdValue()},
               {"placement", rewarded ? ToString(RewardedPlacement) : ToString(InterstitialPlacement)}},
              Analytics::Service, false);
 }
 
 void AnalyticsController::SendInterstitialRequest()
 {
-    LogEvent("ads_interstitial_request", {{GameConstants::AnalyticsSessionIdKey, _sessionId}}, Analytics::Service,
+    LogEvent("ads_interstitial_request", {{GameConstants::AnalyticsSessionIdKey, SessionIdValue()}}, Analytics::Service,
              false);
 }
 

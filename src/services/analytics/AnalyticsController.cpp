@@ -124,9 +124,9 @@ void AnalyticsController::StartSession()
     _sessionId = NewSessionId(SessionNumber());
     _sessionStartTime = DateTime::Now();
     AnalyticsTools::SetPrevStartDateTime(_sessionStartTime);
+    OnNewSession.Raise();
     for (EventParams& event : std::exchange(_queue, {}))
         Send(std::move(event));
-    OnNewSession.Raise();
 }
 
 void AnalyticsController::OnUnpause()
@@ -136,6 +136,11 @@ void AnalyticsController::OnUnpause()
     if (DateTime::Now() - _hideTime > SessionTimeout)
         StartSession();
     _hideTime = DateTime::Now();
+}
+
+AnalyticsValue AnalyticsController::SessionIdValue() const
+{
+    return SessionStarted() ? AnalyticsValue(_sessionId) : AnalyticsValue();
 }
 
 int AnalyticsController::SessionNumber()
@@ -212,7 +217,7 @@ void AnalyticsController::Send(EventParams event)
 
 void AnalyticsController::AddUserProperties(AnalyticsParameters& parameters) const
 {
-    parameters.emplace(GameConstants::AnalyticsSessionIdKey, _sessionId);
+    parameters.emplace(GameConstants::AnalyticsSessionIdKey, SessionIdValue());
     parameters.emplace("open_by", std::string(StartSessionFromNotification ? "push" : "launch"));
     if (const auto shop = ShopContainer::Instance())
         parameters.emplace("count_coins", shop->GetCurrencyCount(CurrencyType::Coin));

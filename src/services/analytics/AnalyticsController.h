@@ -57,6 +57,8 @@ public:
 
     bool SessionStarted() const { return !_sessionId.empty(); }
     const std::string& SessionID() const { return _sessionId; }
+    /// The session id as a parameter; before the first session it has no value, and the back-ends leave it out.
+    AnalyticsValue SessionIdValue() const;
     /// The earliest date until the first session.
     DateTime ThisSessionStartTime() const { return _sessionStartTime; }
     static int SessionNumber();

@@ -71,16 +71,23 @@ Task<LevelProgressDataPtr> RecordOf(const LevelInfo& picture)
                               : progress.GetImageProgressDataAsync(picture.key);
 }
 
-/// Adds what names the picture. False for one without a kind, or whose collection is gone: its event is dropped.
-bool Describe(AnalyticsParameters& parameters, const LevelInfoPtr& picture, bool withTimeLimit)
+/// Adds what names the picture. False for one without a kind, whose events are dropped.
+bool Identify(AnalyticsParameters& parameters, const LevelInfo& picture)
 {
-    const GameType type = picture->GameType();
+    const GameType type = picture.GameType();
     if (type == GameType::NONE)
         return false;
-    parameters["picture_id"] = picture->key;
+    parameters["picture_id"] = picture.key;
     parameters["picture_type"] =
-        AnalyticsExtensions::ToAnalyticString(IsTutorial(*picture) ? GameType::TUTORIAL : type, *picture);
+        AnalyticsExtensions::ToAnalyticString(IsTutorial(picture) ? GameType::TUTORIAL : type, picture);
+    return true;
+}
 
+/// Adds where the picture belongs: its day, time limit or collection, and then its category. False when its
+/// collection is gone, which drops its events too.
+bool Locate(AnalyticsParameters& parameters, const LevelInfoPtr& picture, bool withTimeLimit)
+{
+    const GameType type = picture->GameType();
     if (type == GameType::DAILY)
         parameters["collection_id"] = picture->DailyDate().ToString("MM/dd/yyyy");
     else if (type == GameType::TIME && withTimeLimit)
@@ -98,36 +105,72 @@ bool Describe(AnalyticsParameters& parameters, const LevelInfoPtr& picture, bool
     return true;
 }
 
-/// What every event of a level carries.
-std::optional<AnalyticsParameters> LevelParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
-                                                   const std::string& placement)
+bool Describe(AnalyticsParameters& parameters, const LevelInfoPtr& picture, bool withTimeLimit)
 {
-    AnalyticsParameters parameters{{"open_from", placement}};
-    if (!record || !Describe(parameters, picture, true))
+    return Identify(parameters, *picture) && Locate(parameters, picture, withTimeLimit);
+}
+
+/// All that the events of a level may carry, in no particular order.
+std::optional<AnalyticsParameters> LevelFacts(const LevelInfoPtr& picture, const LevelProgressDataPtr& record)
+{
+    AnalyticsParameters facts;
+    if (!record || !Identify(facts, *picture))
         return std::nullopt;
     const UserDataModel::LevelProgress counters = CountersOf(picture->key);
-    parameters["picture_completed_total"] = MainManager::ProgressManager()->TotalFinishedLevels();
-    parameters["try"] = counters.LoseCount;
-    parameters["try_picture"] = counters.FinishedCount;
-    parameters["max_diff_count"] = static_cast<int>(record->Progress.size());
-    parameters["coins_level"] = AnalyticsController::SumCoinsForLevels();
-    parameters[DoubledCoinsParameter] = AnalyticsController::SumCoinsForX2();
+    facts["picture_completed_total"] = MainManager::ProgressManager()->TotalFinishedLevels();
+    facts["try"] = counters.LoseCount;
+    facts["try_picture"] = counters.FinishedCount;
+    facts["max_diff_count"] = static_cast<int>(record->Progress.size());
+    facts["coins_level"] = AnalyticsController::SumCoinsForLevels();
+    facts[DoubledCoinsParameter] = AnalyticsController::SumCoinsForX2();
+    facts["time"] = record->SpendTime;
+    facts["spend_life"] = record->SpendLifeCount;
+    facts["spend_hints"] = counters.SpendHintsCount;
+    facts["diff_count"] = FoundCount(*record);
+    return facts;
+}
+
+/// The parameters of one level event, in the order in which the dashboards list them, and then where the picture
+/// belongs.
+std::optional<AnalyticsParameters> LevelParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
+                                                   const std::string& placement,
+                                                   std::initializer_list<const char*> names)
+{
+    const std::optional<AnalyticsParameters> facts = LevelFacts(picture, record);
+    if (!facts)
+        return std::nullopt;
+    AnalyticsParameters parameters{{"open_from", placement}};
+    for (const char* name : names)
+        parameters[name] = facts->at(name);
+    if (!Locate(parameters, picture, true))
+        return std::nullopt;
     return parameters;
 }
 
-/// The same with how the attempt went.
-std::optional<AnalyticsParameters> OutcomeParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
-                                                     const std::string& placement)
+std::optional<AnalyticsParameters> StartParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
+                                                   const std::string& placement)
 {
-    std::optional<AnalyticsParameters> parameters = LevelParameters(picture, record, placement);
-    if (parameters)
-    {
-        parameters->emplace("time", record->SpendTime);
-        parameters->emplace("spend_life", record->SpendLifeCount);
-        parameters->emplace("spend_hints", CountersOf(picture->key).SpendHintsCount);
-        parameters->emplace("diff_count", FoundCount(*record));
-    }
-    return parameters;
+    return LevelParameters(picture, record, placement,
+                           {"picture_id", "picture_type", "picture_completed_total", "try", "try_picture",
+                            "max_diff_count", "coins_level", DoubledCoinsParameter});
+}
+
+std::optional<AnalyticsParameters> EndParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
+                                                 const std::string& placement)
+{
+    return LevelParameters(picture, record, placement,
+                           {"time", "picture_id", "try", "try_picture", "max_diff_count", "picture_type",
+                            "picture_completed_total", "spend_life", "spend_hints", "diff_count", "coins_level",
+                            DoubledCoinsParameter});
+}
+
+std::optional<AnalyticsParameters> QuitParameters(const LevelInfoPtr& picture, const LevelProgressDataPtr& record,
+                                                  const std::string& placement)
+{
+    return LevelParameters(picture, record, placement,
+                           {"time", "picture_id", "try", "try_picture", "diff_count", "max_diff_count", "picture_type",
+                            "picture_completed_total", "spend_life", "spend_hints", "coins_level",
+                            DoubledCoinsParameter});
 }
 
 } // namespace
@@ -135,7 +178,7 @@ std::optional<AnalyticsParameters> OutcomeParameters(const LevelInfoPtr& picture
 void AnalyticsController::GameplayGameStart(const RuntimeLevelData& level, const std::string& placement)
 {
     std::optional<AnalyticsParameters> parameters =
-        LevelParameters(level.LevelInfo, level.LevelProgressData, placement);
+        StartParameters(level.LevelInfo, level.LevelProgressData, placement);
     if (!parameters)
         return;
 
@@ -156,7 +199,7 @@ Task<> AnalyticsController::GameplayGameEnd(IGameplay::EndGameVariant variant, L
 {
     const LevelProgressDataPtr record = co_await RecordOf(*picture);
     const bool won = variant == IGameplay::EndGameVariant::COMPLETE;
-    if (std::optional<AnalyticsParameters> parameters = OutcomeParameters(picture, record, placement))
+    if (std::optional<AnalyticsParameters> parameters = EndParameters(picture, record, placement))
     {
         LogEvent(won ? "game_win" : "game_fail", *parameters);
         parameters->emplace("game_win", won ? 1 : 0);
@@ -190,7 +233,7 @@ void AnalyticsController::ReportMilestones(const LevelInfoPtr& picture)
 Task<> AnalyticsController::GameplayGameQuit(LevelInfoPtr picture, std::string placement)
 {
     const LevelProgressDataPtr record = co_await RecordOf(*picture);
-    if (std::optional<AnalyticsParameters> parameters = OutcomeParameters(picture, record, placement))
+    if (std::optional<AnalyticsParameters> parameters = QuitParameters(picture, record, placement))
         LogEvent("game_quit", std::move(*parameters));
 }
 

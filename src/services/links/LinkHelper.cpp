@@ -23,7 +23,7 @@ Ref<LinkHelper> instance;
 void OpenOn(const LinkSettings::Network& network, RemoteKey pageKey)
 {
     const std::string pageId = RemoteConfigManager::GetString(pageKey);
-    LinkHelper::OpenPage(network.AppPrefix, pageId, network.WebPrefix + Text::PercentEncode(pageId));
+    LinkHelper::OpenPage(network.AppPrefix, pageId, network.WebPrefix + Text::PercentEncode(pageId) + "/");
 }
 
 } // namespace

@@ -42,14 +42,20 @@ void ServiceAnalytics::LogEvent(const std::string& name, const AnalyticsParamete
 void ServiceAnalytics::SendAdImpressionEvent(AdType type, const platform::LoadedAdRecord& ad)
 {
     const AnalyticsController* hub = AnalyticsController::Instance();
-    AnalyticsParameters parameters{{GameConstants::AnalyticsSessionIdKey, hub ? hub->SessionID() : ""},
-                                   {"revenue", ToText(ad.Revenue)},
-                                   {"placement", ad.Placement},
-                                   {"networkName", ad.NetworkName},
-                                   {"networkPlacement", ad.NetworkPlacement}};
+    AnalyticsParameters parameters{
+        {GameConstants::AnalyticsSessionIdKey, hub ? hub->SessionIdValue() : AnalyticsValue()},
+        {"revenue", ToText(ad.Revenue)},
+        {"placement", ad.Placement},
+        {"networkName", ad.NetworkName},
+        {"networkPlacement", ad.NetworkPlacement}};
     const auto pieces = AnalyticsController::TrimString(ad.CreativeId, CreativeIdMaxLength);
-    for (size_t i = 0; i < pieces.size(); ++i)
-        parameters[pieces.size() == 1 ? "creativeId" : fmt::format("creativeId_{0}", i)] = pieces[i];
+    if (pieces.size() <= 1)
+        parameters["creativeId"] = ad.CreativeId;
+    else
+    {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            parameters[fmt::format("creativeId_{0}", i)] = pieces[i];
+    }
     LogEvent(ImpressionEvents.at(static_cast<size_t>(type)), parameters);
 
     LogEvent("ad_impression", {{"ad_platform", _adPlatformName},
