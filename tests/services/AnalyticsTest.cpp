@@ -101,6 +101,21 @@ TEST_F(AnalyticsTest, RevenueIsReportedInItsSteps)
     EXPECT_EQ(Events("revenue_threshold_step").size(), 3u);
 }
 
+TEST_F(AnalyticsTest, ALinkOfAnotherHostReportsTheSourceItNames)
+{
+    LaunchToMenu();
+    for (const char* link : {"differences://open?id=friends&from", "differences://share?from=x&id=club",
+                             "differences://open?id=quiet", "differences://notification?key=from&id=no"})
+    {
+        Game().OpenLink(link);
+        Game().Wait(1);
+    }
+    std::vector<std::string> sources;
+    for (const Json& event : Events("open_app_deeplink"))
+        sources.push_back(event.value("from", ""));
+    EXPECT_THAT(sources, ElementsAre("friends", "club"));
+}
+
 TEST_F(AnalyticsTest, AWinIsCountedEvenWhenItCannotBeDescribed)
 {
     LaunchToMenu();

@@ -44,14 +44,16 @@ LinkOpener::LinkOpener(GameManager& gameManager) : _gameManager(gameManager) {}
 void LinkOpener::OnCreated()
 {
     DeepLinksManager::Instance().OnReceiveDynamicLinkHandle.Subscribe(
-        this, [this](const std::string& link, const DeepLinksManager::Query& query) {
-            StartRoutine(Open(DeepLinksManager::HostOf(link), query));
-        });
+        this,
+        [this](const std::string& link, const DeepLinksManager::Query& query) { StartRoutine(Open(link, query)); });
 }
 
-Routine LinkOpener::Open(std::string host, DeepLinksManager::Query query)
+Routine LinkOpener::Open(std::string link, DeepLinksManager::Query query)
 {
     co_await Seconds(StepDelay);
+    // The kinds are told apart by their host, so that a value such as "key=homepage" cannot change what a link
+    // does; a source may be named anywhere in a link of any other host.
+    const std::string host = DeepLinksManager::HostOf(link);
     if (host == "page")
         OpenBonusPicture(query.GetOr("id"));
     else if (host == "notification")
@@ -59,7 +61,7 @@ Routine LinkOpener::Open(std::string host, DeepLinksManager::Query query)
         ReportNotification(query.GetOr("key"));
         StartRoutine(OpenPicture(query.GetOr("level_id")));
     }
-    else if (Text::Contains(host, "from") && query.contains("id"))
+    else if (Text::Contains(link, "from") && query.contains("id"))
         Inject<AnalyticsController>()->OpenedByDeeplinkFrom(query.at("id"));
 }
 

@@ -18,7 +18,7 @@ protected:
     void OnCreated() override;
 
 private:
-    Routine Open(std::string host, DeepLinksManager::Query query);
+    Routine Open(std::string link, DeepLinksManager::Query query);
     void OpenBonusPicture(const std::string& key);
     Routine OpenPicture(std::string key);
 
