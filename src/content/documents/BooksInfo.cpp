@@ -8,10 +8,7 @@ namespace pelmora
 
 bool BooksInfo::Parse(std::string_view text)
 {
-    if (!documents::ParseInto(text, Books))
-        return false;
-    Version = Timestamp;
-    return true;
+    return documents::ParseStamped(text, *this, Books);
 }
 
 void BooksInfo::Describe(nrbf::Members& member)

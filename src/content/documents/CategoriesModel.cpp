@@ -39,10 +39,7 @@ bool Read(const Json& value, CategoryItemModel& category)
 
 bool CategoriesModel::Parse(std::string_view text)
 {
-    if (!documents::ParseInto(text, Items))
-        return false;
-    Version = Timestamp;
-    return true;
+    return documents::ParseStamped(text, *this, Items);
 }
 
 void CategoriesModel::SortByPriority()

@@ -16,6 +16,16 @@ bool ParseInto(std::string_view text, T& target)
     return value && json::Read(*value, target);
 }
 
+/// The same for a document whose version is its timestamp.
+template <class Document, class T>
+bool ParseStamped(std::string_view text, Document& document, T& target)
+{
+    if (!ParseInto(text, target))
+        return false;
+    document.Version = document.Timestamp;
+    return true;
+}
+
 /// A stored document may hold null where a record belongs, and no reader should have to test for that.
 template <class Record>
 void DropNulls(std::vector<std::shared_ptr<Record>>& records)

@@ -6,7 +6,6 @@
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "progress/ApplicationData.h"
-#include "ui/kit/Pieces.h"
 #include "ui/widgets/TabButton.h"
 
 namespace pelmora
@@ -18,8 +17,6 @@ namespace
 constexpr char LastVersionKey[] = "books_last_version";
 
 } // namespace
-
-BooksBadge::BooksBadge(TabButton& button) : _button(button) {}
 
 std::int64_t BooksBadge::LastVersion()
 {
@@ -33,10 +30,9 @@ void BooksBadge::SetLastVersion(std::int64_t version)
 
 void BooksBadge::OnCreated()
 {
-    _badgeObject = kit::NewDot(_button->BadgeHolder()).SetActive(false);
-    _button->SetBadge(*this);
-    _button->OnClick.Subscribe(this, &BooksBadge::DisableBadge);
-    _host.StartRoutine(Decide());
+    TabBadge::OnCreated();
+    Button().OnClick.Subscribe(this, &BooksBadge::DisableBadge);
+    StartDecision(Decide());
 }
 
 Routine BooksBadge::Decide()
@@ -44,7 +40,7 @@ Routine BooksBadge::Decide()
     co_await Until([] { return MainManager::LibraryManager() && MainManager::LibraryManager()->GetBooks(); });
     const std::int64_t version = MainManager::LibraryManager()->GetBooks()->Version;
     const bool isNewDay = ApplicationData::CurrentAppOpenTime().Date() != ApplicationData::LastAppOpenTime().Date();
-    _badgeObject->SetActive(isNewDay && version != LastVersion());
+    SetShown(isNewDay && version != LastVersion());
     SetLastVersion(version);
 }
 

@@ -1,31 +1,21 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-#include "ui/widgets/AButtonBadge.h"
+#include "menu/tabs/TabBadge.h"
 
 namespace pelmora
 {
 
-class TabButton;
-
-/// Marks the daily tab at the first start of each day: `button.GetNode().Add<DailyBadge>(button)`.
-class DailyBadge : public AButtonBadge
+/// Marks the daily tab at the first start of each day.
+class DailyBadge : public TabBadge
 {
 public:
-    explicit DailyBadge(TabButton& button);
-
-    void DisableBadge() override;
+    using TabBadge::TabBadge;
 
 protected:
     void OnCreated() override;
 
 private:
     Routine Decide();
-
-    Ref<TabButton> _dailyButton;
-    Ref<Node> _badgeObject;
-    /// Not the component's own host, which would drop the decision while the tab bar is hidden.
-    RoutineRunner _host;
 };
 
 } // namespace pelmora

@@ -14,7 +14,7 @@ constexpr char CompletedKey[] = "bonus_badge_completed";
 
 } // namespace
 
-BonusBadge::BonusBadge(TabButton& button) : _button(button) {}
+BonusBadge::BonusBadge(TabButton& button) : TabBadge(button, "BonusBadge") {}
 
 bool BonusBadge::IsCompleted()
 {
@@ -28,21 +28,15 @@ void BonusBadge::SetIsCompleted(bool completed)
 
 void BonusBadge::OnCreated()
 {
-    _badgeObject = kit::NewDot(_button->BadgeHolder(), "BonusBadge").SetActive(false);
-    _button->SetBadge(*this);
-    _button->OnClick.Subscribe(this, &BonusBadge::DisableBadge);
+    TabBadge::OnCreated();
+    Button().OnClick.Subscribe(this, &BonusBadge::DisableBadge);
 }
 
 void BonusBadge::OnStart()
 {
     const bool isFirstDay = ApplicationData::CurrentAppOpenTime().Date() == ApplicationData::FirstOpenTime().Date();
-    _badgeObject->SetActive(isFirstDay && !IsCompleted());
+    SetShown(isFirstDay && !IsCompleted());
     SetIsCompleted(true);
-}
-
-void BonusBadge::DisableBadge()
-{
-    _badgeObject->SetActive(false);
 }
 
 } // namespace pelmora

@@ -3,7 +3,6 @@
 #include "content/documents/EventInfo.h"
 #include "engine/io/Preferences.h"
 #include "menu/events/EventQueries.h"
-#include "ui/kit/Kit.h"
 #include "ui/widgets/TabButton.h"
 
 namespace pelmora
@@ -16,13 +15,10 @@ constexpr char LastOpenedEvent[] = "last_opened_event";
 
 } // namespace
 
-EventsBadge::EventsBadge(TabButton& button) : _button(button) {}
-
 void EventsBadge::OnCreated()
 {
-    _badgeObject = kit::NewDot(_button->BadgeHolder()).SetActive(false);
-    _button->SetBadge(*this);
-    _host.StartRoutine(Decide());
+    TabBadge::OnCreated();
+    StartDecision(Decide());
 }
 
 Routine EventsBadge::Decide()
@@ -32,14 +28,14 @@ Routine EventsBadge::Decide()
     if (!event || event->Key() == Preferences::GetString(LastOpenedEvent))
         co_return;
 
-    _badgeObject->SetActive(true);
-    _button->OnTap(this, &EventsBadge::DisableBadge);
+    SetShown(true);
+    Button().OnTap(this, &EventsBadge::DisableBadge);
 }
 
 void EventsBadge::DisableBadge()
 {
-    _button->OnClick.Unsubscribe(this);
-    _badgeObject->SetActive(false);
+    Button().OnClick.Unsubscribe(this);
+    TabBadge::DisableBadge();
     const auto event = EventQueries::Running();
     Preferences::SetString(LastOpenedEvent, event ? event->Key() : "");
 }

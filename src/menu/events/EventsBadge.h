@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-#include "ui/widgets/AButtonBadge.h"
+#include "menu/tabs/TabBadge.h"
 
 namespace pelmora
 {
 
-class TabButton;
-
-/// Marks the events tab until the player has looked at the running event: `button.GetNode().Add<EventsBadge>(button)`.
-class EventsBadge : public AButtonBadge
+/// Marks the events tab until the player has looked at the running event.
+class EventsBadge : public TabBadge
 {
 public:
-    explicit EventsBadge(TabButton& button);
+    using TabBadge::TabBadge;
 
     void DisableBadge() override;
 
@@ -21,11 +18,6 @@ protected:
 
 private:
     Routine Decide();
-
-    Ref<TabButton> _button;
-    Ref<Node> _badgeObject;
-    /// Not the component's own host, which would drop the decision while the tab bar is hidden.
-    RoutineRunner _host;
 };
 
 } // namespace pelmora

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "menu/banners/IBanner.h"
+#include "menu/banners/CarouselBanner.h"
 
 namespace pelmora
 {
 
 /// Invites the player to the game's social page, where bonus pictures are given away. It is always shown.
-class BonusBanner : public Component, public IBanner
+class BonusBanner : public CarouselBanner<>
 {
 public:
-    Node& RectTransform() const override { return GetNode(); }
     void OnClick(const std::string& placement) override;
     void UpdateView() override { GetNode().SetActive(true); }
     bool IsViewUpdate() const override { return true; }

@@ -33,7 +33,7 @@ BookInfoPtr FindOffer(const BooksInfo& books)
 
 void BookBanner::UpdateView()
 {
-    _isViewUpdate = false;
+    SetViewUpdated(false);
     _coUpdateView.Stop();
     LibraryManager& library = *MainManager::LibraryManager();
     if (!library.GetBooks())
@@ -46,7 +46,7 @@ void BookBanner::UpdateView()
         return;
     }
     Hide();
-    _isViewUpdate = true;
+    SetViewUpdated(true);
 }
 
 void BookBanner::OnUpdateBooks()
@@ -64,7 +64,7 @@ Routine BookBanner::CoUpdateView()
     GetNode().SetActive(true);
     BannerCard::Load(*_preview, PreviewLoader::Kind::Book, _currentBook->Key());
     _nameText->SetText(_currentBook->Title());
-    _isViewUpdate = true;
+    SetViewUpdated(true);
 }
 
 void BookBanner::Hide()

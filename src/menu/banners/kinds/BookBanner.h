@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "menu/banners/IBanner.h"
+#include "menu/banners/CarouselBanner.h"
 #include "progress/ProgressTypes.h"
 
 namespace pelmora
@@ -13,13 +13,11 @@ class PreviewLoader;
 class WindowsManager;
 
 /// Offers the first collection that has started and is still locked.
-class BookBanner : public Component, public IBanner
+class BookBanner : public CarouselBanner<>
 {
 public:
-    Node& RectTransform() const override { return GetNode(); }
     void OnClick(const std::string& placement) override;
     void UpdateView() override;
-    bool IsViewUpdate() const override { return _isViewUpdate; }
     void Hide() override;
 
 protected:
@@ -35,7 +33,6 @@ private:
     Ref<PreviewLoader> _preview;
     BookInfoPtr _currentBook;
     RoutineHandle _coUpdateView;
-    bool _isViewUpdate = false;
 };
 
 } // namespace pelmora

@@ -36,7 +36,7 @@ void DailyBanner::UpdateView()
     _coUpdateView.Stop();
     const DateTime today = DateTime::Today();
     const std::vector<LevelInfoPtr> unfinished = DailyTab::Calendar().GetNoCompleted(today);
-    _isViewUpdate = unfinished.empty();
+    SetViewUpdated(unfinished.empty());
     if (unfinished.empty())
         return Hide();
 
@@ -54,7 +54,7 @@ Routine DailyBanner::CoUpdateView(LevelInfoPtr picture)
     co_await NextFrame();
     _imageView->Init(picture);
     _imageView->Activate();
-    _isViewUpdate = true;
+    SetViewUpdated(true);
 }
 
 void DailyBanner::Hide()

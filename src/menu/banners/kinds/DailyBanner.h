@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "menu/banners/IBanner.h"
+#include "menu/banners/CarouselBanner.h"
 #include "progress/ProgressTypes.h"
 
 namespace pelmora
@@ -12,13 +12,11 @@ class Label;
 class MenuWindowTabController;
 
 /// Shows today's next daily picture. A tap plays it if the day is unlocked, and otherwise opens the daily page.
-class DailyBanner : public Component, public IBanner
+class DailyBanner : public CarouselBanner<>
 {
 public:
-    Node& RectTransform() const override { return GetNode(); }
     void OnClick(const std::string& placement) override;
     void UpdateView() override;
-    bool IsViewUpdate() const override { return _isViewUpdate; }
     void Hide() override;
 
 protected:
@@ -33,7 +31,6 @@ private:
     Ref<Label> _progressText;
     Ref<ImageView> _imageView;
     RoutineHandle _coUpdateView;
-    bool _isViewUpdate = false;
 };
 
 } // namespace pelmora

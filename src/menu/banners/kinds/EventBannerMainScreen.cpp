@@ -12,7 +12,7 @@ void EventBannerMainScreen::UpdateView()
 {
     _currentEvent = EventQueries::Running();
     EventBanner::UpdateView();
-    _isViewUpdate = true;
+    SetViewUpdated(true);
     OnActivate();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "menu/banners/IBanner.h"
+#include "menu/banners/CarouselBanner.h"
 
 namespace pelmora
 {
@@ -9,10 +9,9 @@ namespace pelmora
 class WindowsManager;
 
 /// Leads to the page of our other games. It is kept out of the carousel for now.
-class MoreGamesBanner : public Component, public IBanner
+class MoreGamesBanner : public CarouselBanner<>
 {
 public:
-    Node& RectTransform() const override { return GetNode(); }
     void OnClick(const std::string& placement) override;
     void UpdateView() override { GetNode().SetActive(false); }
     bool IsViewUpdate() const override { return true; }
