@@ -206,6 +206,25 @@ TEST_F(DailyPageTest, APastDayIsUnlockedByAVideoPlayedAndLeft)
     EXPECT_EQ(StartedLevel(), "d20261223_2");
 }
 
+TEST_F(DailyPageTest, APictureOpenedByANotificationCountsAndContinuesOnItsOwnDay)
+{
+    remoteConfig = R"({"ads_on_inter": 0, "rate_us_counts": "[1000]"})";
+    LaunchAsRegular();
+    Finish(12, 5, 1);
+    Game().OpenLink("differences://notification?key=local_hint_left&level_id=d20261205_2");
+    ASSERT_EQ(WaitForLevel(), "d20261205_2");
+    FindDifferences();
+    WaitForWindow("RewardWindow");
+    Tap("Continue");
+    WaitForWindow("DailyWinWindow");
+    // Its content fades in once the reward has gone.
+    Game().Wait(1);
+    EXPECT_TRUE(State().Shows("2/5"));
+
+    Tap("Continue");
+    EXPECT_EQ(WaitForLevel(), "d20261205_3");
+}
+
 TEST_F(DailyPageTest, OneArrowTapMovesOneMonthHoweverOftenThePageWasActivated)
 {
     LaunchAsRegular();

@@ -5,6 +5,7 @@
 #include "content/LibraryManager.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
+#include "menu/daily/DailyLevelsSubtab.h"
 #include "play/GameManager.h"
 #include "progress/ProgressManager.h"
 #include "services/analytics/AnalyticsController.h"
@@ -87,6 +88,9 @@ Routine LinkOpener::OpenPicture(std::string key)
     co_await Seconds(StepDelay);
     if (IsPlayerBusy())
         co_return;
+    // The daily win screen counts and continues on the selected day, which the page or the banner would have set.
+    if (picture->GameType() == IGameplay::GameType::DAILY && picture->DailyDate() != DateTime::MinValue())
+        DailyLevelsSubtab::SetSelectedDateTime(picture->DailyDate().Date());
     if (progress.IsImageFinished(picture))
     {
         progress.ResetLevelLoseCount(picture);
