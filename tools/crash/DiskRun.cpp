@@ -86,6 +86,7 @@ void RunFullDisk(Stand& stand, int moves)
 {
     const fs::path disk = stand.Work() / "disk";
     const fs::path dataDir = disk / "data";
+    const fs::path filler = disk / "filler";
     fs::create_directories(disk);
     if (::mount("pelmora-crash", disk.c_str(), "tmpfs", 0, DiskSize) != 0)
         throw std::runtime_error(fmt::format("cannot mount a small disk: {}", std::strerror(errno)));
@@ -93,15 +94,14 @@ void RunFullDisk(Stand& stand, int moves)
     std::unique_ptr<GameProcess> game = stand.Start(dataDir);
     stand.ReachPlay(*game);
     stand.Play(*game, MovesBeforeFilling);
-    const std::uintmax_t filled = Fill(disk / "filler");
+    const std::uintmax_t filled = Fill(filler);
     const SavedState before = SavedState::Read(dataDir, stand.Work() / "before");
     Require(before.damaged, "unreadable before the disk was full");
 
-    // Every command must still be answered, and in the end the ordinary shutdown must work.
+    // Every command must still be answered, and the ordinary shutdown must work and leave the old files whole.
     stand.Play(*game, moves);
     Stand::CheckFaults(*game);
     game->Quit();
-    Stand::CheckFaults(*game);
     const int failures = CountWriteFailures(stand.Work());
     if (failures == 0)
         throw std::runtime_error("no write failed on the full disk, so nothing was shown");
@@ -109,15 +109,28 @@ void RunFullDisk(Stand& stand, int moves)
     Require(after.damaged, "unreadable after playing on the full disk");
     Require(before.LostIn(AsOwned(after)), "lost on the full disk");
 
-    fs::remove(disk / "filler");
     game = stand.Start(dataDir);
-    Require(before.LostIn(stand.ReachPlay(*game)), "lost once the space was back");
-    Require(SetAsideFiles(dataDir), "set aside as unreadable once the space was back");
+    Require(before.LostIn(stand.ReachPlay(*game)), "lost at a start on the full disk");
+    stand.Play(*game, MovesBeforeFilling);
+
+    // Room comes back while the game runs: what it has is saved when it goes to the background.
+    const SavedState believed = SavedState::Believed(game->Ask("owned"));
+    fs::remove(filler);
+    for (const char* command : {"pause", "wait 1", "resume", "wait 1"})
+        game->Ask(command);
+    game->Quit();
+    const SavedState kept = SavedState::Read(dataDir, stand.Work() / "kept");
+    Require(kept.damaged, "unreadable once the space was back");
+    Require(believed.LostIn(AsOwned(kept)), "not saved once the space was back");
+
+    game = stand.Start(dataDir);
+    Require(believed.LostIn(stand.ReachPlay(*game)), "lost at the start once the space was back");
+    Require(SetAsideFiles(dataDir), "set aside as unreadable");
     stand.Play(*game, MovesBeforeFilling);
     game->Quit();
     Stand::CheckFaults(*game);
-    fmt::print("full disk: {} KiB filled, {} writes failed and were logged, {} finished pictures and {} coins kept\n",
-               filled / 1024, failures, before.finished.size(), before.coins.value_or(0));
+    fmt::print("full disk: {} KiB filled, {} writes failed and were logged; kept {} finished pictures and {} coins\n",
+               filled / 1024, failures, kept.finished.size(), kept.coins.value_or(0));
     game.reset();
     ::umount2(disk.c_str(), MNT_DETACH);
 }

@@ -84,7 +84,7 @@ void AddMissing(std::string_view what, const std::set<std::string>& saved, const
 void AddFewer(std::string_view what, std::optional<int> saved, int owned, std::vector<std::string>& lost)
 {
     if (saved && owned < *saved)
-        lost.push_back(fmt::format("{} {} of the {} saved", owned, what, *saved));
+        lost.push_back(fmt::format("{} {} where {} were saved", owned, what, *saved));
 }
 
 } // namespace
@@ -108,6 +108,17 @@ SavedState SavedState::Read(const fs::path& dataDir, const fs::path& scratch)
     }
     Paths::CloseData();
     return saved;
+}
+
+SavedState SavedState::Believed(const Json& owned)
+{
+    return {.finished = Keys(owned.at("finished")),
+            .unlockedPictures = Keys(owned.at("unlockedPictures")),
+            .unlockedBooks = Keys(owned.at("unlockedBooks")),
+            .completedBooks = Keys(owned.at("completedBooks")),
+            .coins = owned.at("coins").get<int>(),
+            .hints = owned.at("hints").get<int>(),
+            .damaged = {}};
 }
 
 std::vector<std::string> SavedState::LostIn(const Json& owned) const

@@ -18,6 +18,8 @@ struct SavedState
     /// Copies `dataDir` to `scratch`, replacing what was there, and reads the copy. Fails when the game runs on it.
     static SavedState Read(const std::filesystem::path& dataDir, const std::filesystem::path& scratch);
 
+    /// What the running game's `owned` answer says that it has, which it ought to have saved.
+    static SavedState Believed(const Json& owned);
     /// What the running game's `owned` answer lacks of this; empty when nothing is lost.
     std::vector<std::string> LostIn(const Json& owned) const;
 

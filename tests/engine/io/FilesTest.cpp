@@ -142,6 +142,26 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAside)
     EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "[]");
 }
 
+TEST_F(FilesTest, PreferencesThatCouldNotBeSavedAreSavedOnceThereIsRoom)
+{
+    Preferences::Open(_folder / "prefs");
+    Preferences::SetInt("coins", 5);
+    Preferences::Save();
+    Settle();
+    std::filesystem::create_symlink("/dev/full", _folder / "prefs.tmp");
+    Preferences::SetInt("coins", 6);
+    Preferences::Save();
+    Settle();
+    EXPECT_EQ(ReadText(_folder / "prefs"), "{\n \"coins\": 5\n}");
+
+    // Room again, and the next save, as on a pause, has nothing new but the value that failed.
+    std::filesystem::remove(_folder / "prefs.tmp");
+    Preferences::Save();
+    Settle();
+    Preferences::Open(_folder / "prefs");
+    EXPECT_EQ(Preferences::GetInt("coins"), 6);
+}
+
 TEST_F(FilesTest, ErasedDataStaysErased)
 {
     Preferences::Open(_folder / "prefs");
