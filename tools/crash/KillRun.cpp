@@ -26,13 +26,14 @@ struct Figures
     int halfWritten = 0;
     int finished = 0;
     int unlocked = 0;
+    int books = 0;
     int coins = 0;
 };
 
 /// How long the game runs on after the commands that set the moment going, before the kill.
 std::chrono::microseconds DelayFor(Moment moment, Random& random)
 {
-    static constexpr std::array LongestMicroseconds{20'000, 3'000, 40'000, 10'000};
+    static constexpr std::array LongestMicroseconds{20'000, 3'000, 40'000, 30'000};
     return std::chrono::microseconds(random.Range(0, LongestMicroseconds[static_cast<size_t>(moment)]));
 }
 
@@ -86,8 +87,8 @@ void Print(const Figures& figures, int kills)
     for (const auto& [moment, count] : figures.kills)
         fmt::print(" {} {},", NameOf(moment), count);
     fmt::print(" {} left a half-written file\n", figures.halfWritten);
-    fmt::print("kept at the end: {} finished pictures, {} unlocked pictures, {} coins\n", figures.finished,
-               figures.unlocked, figures.coins);
+    fmt::print("kept at the end: {} finished pictures, {} unlocked pictures, {} unlocked collections, {} coins\n",
+               figures.finished, figures.unlocked, figures.books, figures.coins);
 }
 
 } // namespace
@@ -121,6 +122,7 @@ void RunKills(Stand& stand, int kills)
         }
         figures.finished = static_cast<int>(saved.finished.size());
         figures.unlocked = static_cast<int>(saved.unlockedPictures.size());
+        figures.books = static_cast<int>(saved.unlockedBooks.size());
         figures.coins = saved.coins.value_or(0);
     }
     game->Quit();

@@ -76,7 +76,9 @@ Player::Move Player::InWindow(const Json& state)
     }
     if (ways.empty() || _random.Chance(0.2f))
         return TapAny(state);
-    return Now(TapCommand(*_random.Pick(ways)), Moment::Save);
+    // Leaving the win screen takes its rewards.
+    const bool isWin = std::ranges::find(state.at("windows"), Json("WinWindow")) != state.at("windows").end();
+    return Now(TapCommand(*_random.Pick(ways)), isWin ? Moment::Win : Moment::Save);
 }
 
 Player::Move Player::InMenu(const Json& state)
