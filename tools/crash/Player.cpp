@@ -12,7 +12,8 @@ namespace pelmora::crash
 namespace
 {
 
-constexpr std::array WaysOn{"Accept", "Continue", "Close", "Ok", "Claim", "Skip", "AnyTap", "Next", "Play", "Back"};
+constexpr std::array WaysOn{"Accept", "Continue", "Buy",  "Close", "Ok",  "Claim",
+                            "Skip",   "AnyTap",   "Next", "Play",  "Back"};
 
 std::vector<const Json*> Tappables(const Json& state, bool keyed = false)
 {
@@ -68,6 +69,10 @@ Player::Move Player::InLevel(const Json& state, const Json& level)
 
 Player::Move Player::InWindow(const Json& state)
 {
+    // A collection's window lists its pictures.
+    const std::vector<const Json*> cells = Tappables(state, true);
+    if (!cells.empty() && _random.Chance(0.5f))
+        return Now(TapCommand(*_random.Pick(cells)), Moment::Download);
     std::vector<const Json*> ways;
     for (const Json* node : Tappables(state))
     {

@@ -28,10 +28,11 @@ struct Options
     fs::path insideWork;
 };
 
-/// Odd seeds play with energy and lives.
+/// Odd seeds play with energy and lives. The player starts rich enough to buy collections, so that their unlocks
+/// and rewards are at stake too.
 std::string ConfigFor(std::uint64_t seed)
 {
-    return fmt::format(R"({{"energy_enabled": {0}, "lifes_enabled": {0}}})", seed % 2);
+    return fmt::format(R"({{"energy_enabled": {0}, "lifes_enabled": {0}, "coins_count": 3000}})", seed % 2);
 }
 
 sample::SiteOptions SiteFor(std::uint64_t seed)
