@@ -27,6 +27,7 @@ struct Figures
     int finished = 0;
     int unlocked = 0;
     int books = 0;
+    int completedBooks = 0;
     int coins = 0;
 };
 
@@ -87,8 +88,9 @@ void Print(const Figures& figures, int kills)
     for (const auto& [moment, count] : figures.kills)
         fmt::print(" {} {},", NameOf(moment), count);
     fmt::print(" {} left a half-written file\n", figures.halfWritten);
-    fmt::print("kept at the end: {} finished pictures, {} unlocked pictures, {} unlocked collections, {} coins\n",
-               figures.finished, figures.unlocked, figures.books, figures.coins);
+    fmt::print("kept at the end: {} finished pictures, {} unlocked pictures, {} unlocked and {} completed collections, "
+               "{} coins\n",
+               figures.finished, figures.unlocked, figures.books, figures.completedBooks, figures.coins);
 }
 
 } // namespace
@@ -111,6 +113,8 @@ void RunKills(Stand& stand, int kills)
         figures.halfWritten += std::exchange(halfWritten, nowHalfWritten) != nowHalfWritten ? 1 : 0;
         try
         {
+            // Up to the moment of the kill.
+            Stand::CheckFaults(*game);
             if (!saved.damaged.empty())
                 throw std::runtime_error("unreadable after the kill: " + Text::Join(saved.damaged, ", "));
             game = stand.Start(dataDir);
@@ -123,6 +127,7 @@ void RunKills(Stand& stand, int kills)
         figures.finished = static_cast<int>(saved.finished.size());
         figures.unlocked = static_cast<int>(saved.unlockedPictures.size());
         figures.books = static_cast<int>(saved.unlockedBooks.size());
+        figures.completedBooks = static_cast<int>(saved.completedBooks.size());
         figures.coins = saved.coins.value_or(0);
     }
     game->Quit();
