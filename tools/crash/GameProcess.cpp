@@ -131,12 +131,11 @@ void GameProcess::Quit()
 
 std::vector<std::string> GameProcess::Faults() const
 {
-    return LogLines("fault: ");
-}
-
-std::vector<std::string> GameProcess::Errors() const
-{
-    return LogLines("error: ");
+    // A sanitized build's reports count too.
+    return LogLines([](std::string_view line) {
+        return line.starts_with("fault: ") || line.find("runtime error:") != line.npos ||
+               line.find("ERROR: AddressSanitizer") != line.npos;
+    });
 }
 
 void GameProcess::Send(std::string_view text)
@@ -177,13 +176,13 @@ std::string GameProcess::Reap()
     return fmt::format("exit status {}", WEXITSTATUS(status));
 }
 
-std::vector<std::string> GameProcess::LogLines(std::string_view prefix) const
+std::vector<std::string> GameProcess::LogLines(const std::function<bool(std::string_view)>& wanted) const
 {
     std::vector<std::string> lines;
     std::ifstream log(_log);
     for (std::string line; std::getline(log, line);)
     {
-        if (line.starts_with(prefix))
+        if (wanted(line))
             lines.push_back(line);
     }
     return lines;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include <sys/types.h>
 
@@ -43,15 +44,13 @@ public:
 
     /// The log's lines that report faults.
     std::vector<std::string> Faults() const;
-    /// The log's lines that report errors.
-    std::vector<std::string> Errors() const;
 
 private:
     void Send(std::string_view text);
     std::string ReadLine();
     /// Collects the ended process and says how it ended.
     std::string Reap();
-    std::vector<std::string> LogLines(std::string_view prefix) const;
+    std::vector<std::string> LogLines(const std::function<bool(std::string_view)>& wanted) const;
 
     std::filesystem::path _log;
     pid_t _pid = -1;
