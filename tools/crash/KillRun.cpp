@@ -19,11 +19,14 @@ namespace
 
 /// After this many moves without the moment that it waits for, a kill takes whatever comes.
 constexpr int PatienceMoves = 150;
+constexpr float ShareOfStartsCutShort = 0.15f;
+constexpr int LongestStartMicroseconds = 40'000;
 
 struct Figures
 {
     std::map<Moment, int> kills;
     int halfWritten = 0;
+    int startsCutShort = 0;
     int finished = 0;
     int unlocked = 0;
     int books = 0;
@@ -72,6 +75,18 @@ Moment PlayAndKill(Stand& stand, GameProcess& game)
     }
 }
 
+/// Kills the next start too, while it reads and downloads, and checks that it left every file readable.
+void CutStartShort(Stand& stand, const fs::path& dataDir, const fs::path& scratch)
+{
+    const std::unique_ptr<GameProcess> game = stand.Start(dataDir);
+    const auto delay = std::chrono::microseconds(stand.GetRandom().Range(0, LongestStartMicroseconds));
+    game->KillDuring("wait 5", delay);
+    Stand::CheckFaults(*game);
+    const SavedState left = SavedState::Read(dataDir, scratch);
+    if (!left.damaged.empty())
+        throw std::runtime_error("unreadable after a start was cut short: " + Text::Join(left.damaged, ", "));
+}
+
 void CheckRestart(Stand& stand, GameProcess& game, const SavedState& saved, const fs::path& dataDir)
 {
     const Json owned = stand.ReachPlay(game);
@@ -87,7 +102,8 @@ void Print(const Figures& figures, int kills)
     fmt::print("{} kills:", kills);
     for (const auto& [moment, count] : figures.kills)
         fmt::print(" {} {},", NameOf(moment), count);
-    fmt::print(" {} left a half-written file\n", figures.halfWritten);
+    fmt::print(" {} left a half-written file; {} of the starts after them were cut short too\n", figures.halfWritten,
+               figures.startsCutShort);
     fmt::print("kept at the end: {} finished pictures, {} unlocked pictures, {} unlocked and {} completed collections, "
                "{} coins\n",
                figures.finished, figures.unlocked, figures.books, figures.completedBooks, figures.coins);
@@ -117,6 +133,11 @@ void RunKills(Stand& stand, int kills)
             Stand::CheckFaults(*game);
             if (!saved.damaged.empty())
                 throw std::runtime_error("unreadable after the kill: " + Text::Join(saved.damaged, ", "));
+            if (stand.GetRandom().Chance(ShareOfStartsCutShort))
+            {
+                ++figures.startsCutShort;
+                CutStartShort(stand, dataDir, stand.Work() / "left");
+            }
             game = stand.Start(dataDir);
             CheckRestart(stand, *game, saved, dataDir);
         }
