@@ -28,6 +28,9 @@ struct Options
     fs::path insideWork;
 };
 
+/// How the copy in the namespace says that a check failed, as opposed to `unshare` failing to make the namespace.
+constexpr int CheckFailed = 3;
+
 /// Odd seeds play with energy and lives. The player starts rich enough to buy collections, so that their unlocks
 /// and rewards are at stake too.
 std::string ConfigFor(std::uint64_t seed)
@@ -69,7 +72,11 @@ int RunFullDiskInNamespace(const Options& options, const fs::path& work)
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return EXIT_FAILURE;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+    if (code != EXIT_SUCCESS && code != CheckFailed)
+        fmt::print("full disk: could not run in a user and mount namespace of its own; it needs unshare from "
+                   "util-linux and user namespaces\n");
+    return code;
 }
 
 int RunInside(const Options& options)
@@ -84,7 +91,7 @@ int RunInside(const Options& options)
     catch (const std::exception& error)
     {
         fmt::print("full disk, seed {}: {}\n", options.seed, error.what());
-        return EXIT_FAILURE;
+        return CheckFailed;
     }
 }
 
