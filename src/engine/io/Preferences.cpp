@@ -20,6 +20,8 @@ struct Store
     fs::path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    /// The latest write failed, so the file lacks values.
+    bool unwritten = false;
     /// Tells the stores of one opening from those of the next.
     int opening = 0;
 };
@@ -150,7 +152,8 @@ void Preferences::DeleteAll()
 
 void Preferences::Save()
 {
-    if (!std::exchange(store.changed, false) || store.file.empty())
+    const bool isDue = std::exchange(store.changed, false) || store.unwritten;
+    if (!isDue || store.file.empty())
         return;
 
     Json document = Json::object();
@@ -158,8 +161,8 @@ void Preferences::Save()
         document[key] = std::visit([](const auto& held) { return Json(held); }, value);
     // A failed write, on a full disk say, leaves the values to the next save rather than forgetting them.
     Files::Write(store.file, ToBytes(json::Write(document, 1))).Then(nullptr, [opening = store.opening](bool written) {
-        if (!written && opening == store.opening)
-            store.changed = true;
+        if (opening == store.opening)
+            store.unwritten = !written;
     });
 }
 

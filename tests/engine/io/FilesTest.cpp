@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/core/Statics.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "support/TestFiles.h"
@@ -148,18 +149,28 @@ TEST_F(FilesTest, PreferencesThatCouldNotBeSavedAreSavedOnceThereIsRoom)
     Preferences::SetInt("coins", 5);
     Preferences::Save();
     Settle();
-    std::filesystem::create_symlink("/dev/full", _folder / "prefs.tmp");
-    Preferences::SetInt("coins", 6);
-    Preferences::Save();
-    Settle();
-    EXPECT_EQ(ReadText(_folder / "prefs"), "{\n \"coins\": 5\n}");
+    // A folder in the place of the temporary file makes every write fail, as a full disk would.
+    const auto withoutRoom = [&](int coins) {
+        std::filesystem::create_directory(_folder / "prefs.tmp");
+        Preferences::SetInt("coins", coins);
+        Preferences::Save();
+        Settle();
+        std::filesystem::remove(_folder / "prefs.tmp");
+    };
+    const auto stored = [&] { return json::Load(_folder / "prefs").value_or(Json()); };
 
-    // Room again, and the next save, as on a pause, has nothing new but the value that failed.
-    std::filesystem::remove(_folder / "prefs.tmp");
+    withoutRoom(6);
+    EXPECT_EQ(stored(), Json({{"coins", 5}}));
+    // Room again: a save with nothing new, as on a pause, writes what failed.
     Preferences::Save();
     Settle();
-    Preferences::Open(_folder / "prefs");
-    EXPECT_EQ(Preferences::GetInt("coins"), 6);
+    EXPECT_EQ(stored(), Json({{"coins", 6}}));
+
+    // And a change is still saved in the next frame by itself.
+    withoutRoom(7);
+    Preferences::SetInt("hints", 1);
+    Settle();
+    EXPECT_EQ(stored(), Json({{"coins", 7}, {"hints", 1}}));
 }
 
 TEST_F(FilesTest, ErasedDataStaysErased)
