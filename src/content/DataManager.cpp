@@ -13,6 +13,7 @@
 #include "content/network/ServerDataManager.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "content/textures/TexturesManager.h"
+#include "engine/scene/Stage.h"
 #include "menu/library/CategoriesPanel.h"
 #include "progress/ProgressManager.h"
 #include "progress/UserDataModel.h"
@@ -183,7 +184,28 @@ Task<> DataManager::LoadUserData()
 void DataManager::SaveUserData()
 {
     if (_userData)
-        StorageManager::SaveVersion(Config().UserDataFileName, *_userData);
+        StorageManager::SaveVersion(Config().UserDataFileName, *_userData).Then(this, &DataManager::OnUserDataSaved);
+}
+
+/// A save that failed, on a full disk say, is made again when the game goes to the background or quits, unless a
+/// later one has succeeded by then. Saves end in their order.
+void DataManager::OnUserDataSaved(bool saved)
+{
+    _isUserDataUnsaved = !saved;
+    if (saved || std::exchange(_isWaitingToSaveAgain, true))
+        return;
+    Stage& stage = Stage::Current();
+    stage.OnPause.Subscribe(this, [this](bool paused) {
+        if (paused)
+            SaveUserDataIfUnsaved();
+    });
+    stage.OnQuit.Subscribe(this, &DataManager::SaveUserDataIfUnsaved);
+}
+
+void DataManager::SaveUserDataIfUnsaved()
+{
+    if (_isUserDataUnsaved)
+        SaveUserData();
 }
 
 /// Null unless the server has a newer document than `local`, which may be null itself.

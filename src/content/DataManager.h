@@ -76,6 +76,8 @@ private:
 
     Task<> UpdateServers(CancellationToken token);
     Task<> LoadUserData();
+    void OnUserDataSaved(bool saved);
+    void SaveUserDataIfUnsaved();
     Task<> UpdateEvents(CancellationToken token);
     Task<> UpdateCategories(CancellationToken token);
     void SetEvents(std::shared_ptr<EventsModel> events);
@@ -103,6 +105,8 @@ private:
     std::shared_ptr<EventsModel> _eventsData;
     std::shared_ptr<CategoriesModel> _categoriesData;
     Task<> _userDataLoad;
+    bool _isUserDataUnsaved = false;
+    bool _isWaitingToSaveAgain = false;
     PreviewSize _previewSize;
     bool _isLibraryUpdated = false;
     bool _isNeedUpdateLibrary = false;

@@ -4,6 +4,7 @@
 #include "app/MainManager.h"
 #include "content/GameConfig.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "foundation/files/LoadingBinary.h"
 #include "progress/UnlockSource.h"
 #include "progress/pictures/BooksProgressData.h"
@@ -262,11 +263,38 @@ Task<> ProgressManager::Save(ProgressIndex& index, std::string key)
     const auto running = _saving.try_emplace({&index, key}).first;
     ++running->second;
     const Task<bool> writing = index.UpdateProgressInFile(record);
-    co_await writing;
+    NoteWritten(index, key, co_await writing);
     if (--running->second > 0)
         co_return;
     _saving.erase(running);
     (&index == _progressData.get() ? OnModified : OnBooksModified).Raise();
+}
+
+/// A record whose write failed, on a full disk say, is written again when the game goes to the background or quits,
+/// unless a later write of it has succeeded by then. Writes end in their order.
+void ProgressManager::NoteWritten(ProgressIndex& index, const std::string& key, bool written)
+{
+    if (written)
+    {
+        _unwritten.erase({&index, key});
+        return;
+    }
+    _unwritten.emplace(&index, key);
+    if (std::exchange(_isWaitingToSaveAgain, true))
+        return;
+    Stage& stage = Stage::Current();
+    stage.OnPause.Subscribe(this, [this](bool paused) {
+        if (paused)
+            SaveUnwritten();
+    });
+    stage.OnQuit.Subscribe(this, &ProgressManager::SaveUnwritten);
+}
+
+void ProgressManager::SaveUnwritten()
+{
+    // A cached record's write is queued at once, so this holds on a quit too.
+    for (const auto& [index, key] : std::exchange(_unwritten, {}))
+        Save(*index, key);
 }
 
 void ProgressManager::UpdateProgressInFile(const LevelProgressDataPtr& record)

@@ -8,6 +8,8 @@
 #include "foundation/collections/HashList.h"
 #include "progress/pictures/BookProgressData.h"
 
+#include <set>
+
 namespace pelmora
 {
 
@@ -174,6 +176,8 @@ private:
 
     ProgressIndex& IndexFor(const LevelInfoPtr& picture) const;
     Task<> Save(ProgressIndex& index, std::string key);
+    void NoteWritten(ProgressIndex& index, const std::string& key, bool written);
+    void SaveUnwritten();
     void Reset(ProgressIndex& index, const LevelInfoPtr& picture);
     void MigrateOldProgress();
     Pictures GetEarnedBonusImages() const;
@@ -192,6 +196,9 @@ private:
     std::unique_ptr<BooksProgressData> _booksProgressData;
     /// How many saves of each picture are on their way to the disk.
     std::map<std::pair<const ProgressIndex*, std::string>, int> _saving;
+    /// The pictures whose latest write failed.
+    std::set<std::pair<ProgressIndex*, std::string>> _unwritten;
+    bool _isWaitingToSaveAgain = false;
     std::vector<UserDataChange> _waitingChanges;
     RoutineRunner _routines;
 };

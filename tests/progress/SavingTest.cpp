@@ -107,6 +107,35 @@ TEST_F(Saving, AFailedWriteLeavesTheOldFile)
     EXPECT_THAT(Record("a")->Progress, ElementsAre(true, true, true, true, false));
 }
 
+TEST_F(Saving, AFailedWriteIsMadeAgainOnceThereIsRoom)
+{
+    Launch();
+    Play("a", 4);
+    // Folders in the place of the temporary files make the writes fail, as a full disk would.
+    const auto withoutRoom = [&](const std::vector<std::string>& names, const std::function<void()>& play) {
+        for (const std::string& name : names)
+            std::filesystem::create_directory(File(name + ".tmp"));
+        play();
+        Step(2);
+        for (const std::string& name : names)
+            std::filesystem::remove(File(name + ".tmp"));
+    };
+
+    // Room comes back, and the game goes to the background, or quits, with nothing new to save.
+    withoutRoom({"a.cfs", "b.sfs"}, [&] {
+        Finish("a");
+        Play("b", 2);
+    });
+    Pause();
+    Step(2);
+    Relaunch();
+    withoutRoom({"c.sfs"}, [&] { Play("c", 1); });
+    Relaunch();
+    EXPECT_TRUE(Progress().IsImageFinished(library[0]));
+    EXPECT_THAT(Record("b")->Progress, ElementsAre(true, true, false, false, false));
+    EXPECT_TRUE(Progress().IsStarted(library[2]));
+}
+
 TEST_F(Saving, AfterAnInterruptedSaveTheNewerFileWins)
 {
     WriteRecord("a.sfs", "a");

@@ -43,6 +43,31 @@ TEST_F(Unlocks, SurviveARestartAndKeepTheirFirstSource)
     EXPECT_FALSE(Progress().IsUnlockedBook("farm") || Progress().IsUnlockedLevelEnergy("b"));
 }
 
+TEST_F(Unlocks, ThatCouldNotBeSavedAreSavedOnceThereIsRoom)
+{
+    Launch();
+    Progress().UnlockLevel("a", "daily");
+    Wait(0.1);
+    // A folder in the place of the temporary file makes every save fail, as a full disk would.
+    auto blocker = DataDir() / "Downloads" / MainManager::GameConfig()->UserDataFileName;
+    blocker += ".tmp";
+    const auto unlockWithoutRoom = [&](const std::string& key) {
+        std::filesystem::create_directory(blocker);
+        Progress().UnlockLevel(key, "daily");
+        Wait(0.1);
+        std::filesystem::remove(blocker);
+    };
+
+    // Room comes back, and the game goes to the background, or quits, with nothing new to save.
+    unlockWithoutRoom("b");
+    Pause();
+    Wait(0.1);
+    Relaunch();
+    unlockWithoutRoom("c");
+    Relaunch();
+    EXPECT_THAT(KeysOf(Progress().GetUnlockedBonusImages()), ElementsAre("a", "b", "c"));
+}
+
 TEST_F(Unlocks, EverythingIsOpenWhileItsCurrencyIsSwitchedOff)
 {
     remote["disable_coins_levels"] = "1";

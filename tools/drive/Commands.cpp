@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include "drive/Driver.h"
+#include "drive/GameProbe.h"
 #include "engine/DesktopHost.h"
 #include "engine/core/Text.h"
 #include "engine/io/Json.h"
@@ -23,6 +24,7 @@ const char* const CommandSummary = R"(Commands, one a line; positions are pixels
   link URL, push JSON   an incoming link; a push data message
   shot FILE             write the frame as PNG
   state                 the screen, its windows, labels and controls, and the level
+  owned                 coins, hints, finished pictures, unlocks and collections, once they are loaded
   quit)";
 
 namespace
@@ -115,6 +117,19 @@ void Describe(const ScreenState& state, Json& answer)
         answer["level"] = ToJson(*state.level);
 }
 
+void DescribePossessions(Json& answer)
+{
+    const std::optional<GameProbe::Possessions> owned = GameProbe::CurrentPossessions();
+    if (!owned)
+        throw std::runtime_error("the progress is not loaded yet");
+    answer["coins"] = owned->coins;
+    answer["hints"] = owned->hints;
+    answer["finished"] = owned->finished;
+    answer["unlockedPictures"] = owned->unlockedPictures;
+    answer["unlockedBooks"] = owned->unlockedBooks;
+    answer["completedBooks"] = owned->completedBooks;
+}
+
 std::optional<platform::Device::PushData> ReadPushData(const std::string& text)
 {
     const std::optional<Json> message = json::Parse(text);
@@ -177,6 +192,8 @@ Callback Parse(Driver& driver, const std::string& name, Arguments& args, Json& a
         return [&, file = args.Rest()] { driver.Shot(file); };
     if (name == "state")
         return [&] { Describe(driver.State(), answer); };
+    if (name == "owned")
+        return [&] { DescribePossessions(answer); };
     if (name == "quit")
         return [&] { driver.GetEngine().GetStage().RequestQuit(); };
     throw std::runtime_error(fmt::format("unknown command \"{}\"", name));

@@ -2,10 +2,15 @@
 
 #include "app/MainManager.h"
 #include "app/splash/SplashScreen.h"
+#include "content/DataManager.h"
+#include "content/documents/LevelInfo.h"
 #include "engine/canvas/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "play/field/Field.h"
 #include "play/markers/ZoneCircle.h"
+#include "progress/ProgressManager.h"
+#include "progress/UserDataModel.h"
+#include "progress/currency/ShopContainer.h"
 #include "services/ads/house/HouseAds.h"
 #include "ui/lists/BaseInfoView.h"
 #include "ui/views/TweenController.h"
@@ -22,6 +27,12 @@ bool IsAdShowing()
 {
     const Inject<HouseAds> ads;
     return ads && ads->IsFullScreenShowing();
+}
+
+void AddKeys(const ProgressManager::PictureSet& pictures, std::vector<std::string>& keys)
+{
+    for (const LevelInfoPtr& picture : pictures)
+        keys.push_back(picture->Key());
 }
 
 } // namespace
@@ -65,6 +76,25 @@ std::optional<LevelState> CurrentLevel()
     for (const Ref<ZoneCircle>& marker : field->Zones())
         level.zones.push_back({FlipY(marker->GetNode().WorldPosition()), marker->IsCompleted()});
     return level;
+}
+
+std::optional<Possessions> CurrentPossessions()
+{
+    const ProgressManager* progress = MainManager::ProgressManager().Get();
+    const DataManager* data = MainManager::DataManager().Get();
+    const Ref<ShopContainer> shop = ShopContainer::Instance();
+    if (!progress || !data || !data->UserData() || !shop)
+        return std::nullopt;
+    const UserDataModel& user = *data->UserData();
+    Possessions owned{.coins = shop->GetCurrencyCount(CurrencyType::Coin),
+                      .hints = shop->GetCurrencyCount(CurrencyType::Hint),
+                      .unlockedBooks = user.UnlockedBooks,
+                      .completedBooks = user.CompletedBooks};
+    AddKeys(progress->GetFinishedImages(), owned.finished);
+    AddKeys(progress->GetFinishedBookLevel(), owned.finished);
+    for (const auto& [key, source] : user.UnlockedImages)
+        owned.unlockedPictures.push_back(key);
+    return owned;
 }
 
 } // namespace pelmora::drive::GameProbe

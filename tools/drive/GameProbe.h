@@ -21,4 +21,18 @@ std::string KeyOf(const Node& control);
 /// Empty unless a level's markers exist.
 std::optional<LevelState> CurrentLevel();
 
+/// What the player owns as the running game sees it.
+struct Possessions
+{
+    int coins = 0;
+    int hints = 0;
+    /// Library and collection pictures.
+    std::vector<std::string> finished;
+    std::vector<std::string> unlockedPictures;
+    std::vector<std::string> unlockedBooks;
+    std::vector<std::string> completedBooks;
+};
+/// Empty until the progress and the user data are loaded.
+std::optional<Possessions> CurrentPossessions();
+
 } // namespace pelmora::drive::GameProbe

@@ -20,9 +20,14 @@ struct Store
     fs::path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    /// The latest write failed, so the file lacks values.
+    bool unwritten = false;
+    /// Tells the stores of one opening from those of the next.
+    int opening = 0;
 };
 
 Store store;
+int openings = 0;
 
 const StaticReset reset(Preferences::Close);
 
@@ -78,6 +83,7 @@ void Preferences::Open(const fs::path& file)
 {
     Close();
     store.file = file;
+    store.opening = ++openings;
     if (!Files::Exists(file))
         return;
 
@@ -146,13 +152,18 @@ void Preferences::DeleteAll()
 
 void Preferences::Save()
 {
-    if (!std::exchange(store.changed, false) || store.file.empty())
+    const bool isDue = std::exchange(store.changed, false) || store.unwritten;
+    if (!isDue || store.file.empty())
         return;
 
     Json document = Json::object();
     for (const auto& [key, value] : store.values)
         document[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    Files::Write(store.file, ToBytes(json::Write(document, 1)));
+    // A failed write, on a full disk say, leaves the values to the next save rather than forgetting them.
+    Files::Write(store.file, ToBytes(json::Write(document, 1))).Then(nullptr, [opening = store.opening](bool written) {
+        if (opening == store.opening)
+            store.unwritten = !written;
+    });
 }
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/core/Statics.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "support/TestFiles.h"
@@ -140,6 +141,36 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAside)
     }
     EXPECT_EQ(ReadText(_folder / "prefs.damaged"), "{\"coins\": 5");
     EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "[]");
+}
+
+TEST_F(FilesTest, PreferencesThatCouldNotBeSavedAreSavedOnceThereIsRoom)
+{
+    Preferences::Open(_folder / "prefs");
+    Preferences::SetInt("coins", 5);
+    Preferences::Save();
+    Settle();
+    // A folder in the place of the temporary file makes every write fail, as a full disk would.
+    const auto withoutRoom = [&](int coins) {
+        std::filesystem::create_directory(_folder / "prefs.tmp");
+        Preferences::SetInt("coins", coins);
+        Preferences::Save();
+        Settle();
+        std::filesystem::remove(_folder / "prefs.tmp");
+    };
+    const auto stored = [&] { return json::Load(_folder / "prefs").value_or(Json()); };
+
+    withoutRoom(6);
+    EXPECT_EQ(stored(), Json({{"coins", 5}}));
+    // Room again: a save with nothing new, as on a pause, writes what failed.
+    Preferences::Save();
+    Settle();
+    EXPECT_EQ(stored(), Json({{"coins", 6}}));
+
+    // And a change is still saved in the next frame by itself.
+    withoutRoom(7);
+    Preferences::SetInt("hints", 1);
+    Settle();
+    EXPECT_EQ(stored(), Json({{"coins", 7}, {"hints", 1}}));
 }
 
 TEST_F(FilesTest, ErasedDataStaysErased)
