@@ -149,6 +149,40 @@ TEST_F(WindowsJourney, TheEnergyDialogCanBeLeftAndAVideoOrARefillLetsThePlayerIn
     EXPECT_EQ(WaitForLevel(), "p3");
 }
 
+TEST_F(WindowsJourney, EnergyPaysForOneAttemptAndTheWinScreenAsksForMoreWhenShort)
+{
+    Start({{"energy_enabled", 1}, {"energy_restore_time", 100000}, {"gift_end_energy_placements", "none"}});
+    EnergyController& energy = *EnergyController::Instance();
+    const int full = energy.Count();
+    const int price = energy.LevelPrice();
+    TapPicture("p2");
+    WaitForLevel();
+    Tap("Back");
+    WaitForMenu();
+    TapPicture("p2");
+    WaitForLevel();
+    EXPECT_EQ(energy.Count(), full - price) << "leaving does not use up the payment";
+
+    for (int miss = 0; miss < 3; ++miss)
+        Miss();
+    WaitForWindow("LooseWindow");
+    Tap("Close");
+    WaitForMenu();
+    TapPicture("p2");
+    WaitForLevel();
+    EXPECT_EQ(energy.Count(), full - 2 * price) << "a loss does";
+
+    energy.TryUse(energy.Count() - 1);
+    WinAndCollect();
+    WaitForWindow("WinWindow");
+    Tap("Continue");
+    WaitForWindow("NotEnoughEnergyWindow");
+    Tap("Video");
+    WatchVideo();
+    WaitUntil("the next picture", [](const auto& state) { return state.level && state.level->key != "p2"; });
+    EXPECT_EQ(energy.Count(), 1);
+}
+
 TEST_F(WindowsJourney, WithoutLivesAVideoGivesOneAndAGiftMakesThemUnlimitedOnceADay)
 {
     Start({{"lifes_enabled", 1}, {"gift_end_lives_placements", "Library"}});
