@@ -99,6 +99,34 @@ TEST_F(SettingsTest, ATrackIsPreviewedUndoneByGoingBackAndKeptByApply)
     }
 }
 
+TEST_F(SettingsTest, APreviewEndsWithItsPickerWhenALinkClosesIt)
+{
+    struct Case
+    {
+        const char* picker;
+        const char* choice;
+        // A bonus picture's link closes every window and stays on the menu; the second time it was unlocked already.
+        const char* opened;
+        const char* leaveBy;
+    };
+    OpenSettings();
+    const auto playing = [] { return Stage::Current().Find<AudioManager>()->MusicSource().Clip(); };
+    const auto firstTrack = playing();
+    for (const Case& step : {Case{"Appearance", "Theme.Dark", "BonusOpenedWindow", "Close"},
+                             Case{"Soundtrack", "Track.1", "InfoWindow", "Ok"}})
+    {
+        Tap(step.picker);
+        Tap(step.choice);
+        Game().OpenLink("differences://page?id=p13");
+        WaitForWindow(step.opened);
+        EXPECT_FALSE(DeviceThemeWrapper::IsDarkTheme());
+        EXPECT_EQ(playing(), firstTrack);
+        Tap(step.leaveBy);
+        WaitForMenu();
+        Tap("Tab.Settings");
+    }
+}
+
 TEST_F(SettingsTest, TheSupportAndLegalRowsOpenTheirAddresses)
 {
     using testing::EndsWith, testing::StartsWith;

@@ -27,18 +27,28 @@ void PickerWindow::OnSelect(int id)
     for (int other = 0; other < std::ssize(panels); ++other)
         panels[other]->SetOn(other == id);
     Preview(id);
+    _previewing = true;
 }
 
 void PickerWindow::OnClickApply()
 {
     const auto selected = std::ranges::find_if(panels, [](const Ref<ChoicePanel>& panel) { return panel->IsOn(); });
     Store(selected == panels.end() ? 0 : static_cast<int>(selected - panels.begin()));
+    _previewing = false;
     BaseWindowAnimatedPos::OnBack();
+}
+
+void PickerWindow::OnStartHide()
+{
+    if (_previewing)
+        UndoPreview();
+    _previewing = false;
 }
 
 void PickerWindow::OnBack()
 {
     UndoPreview();
+    _previewing = false;
     BaseWindowAnimatedPos::OnBack();
 }
 

@@ -9,11 +9,13 @@ namespace pelmora
 
 class ChoicePanel;
 
-/// Offers a few numbered choices. Selecting one previews it, Apply keeps it, and going back undoes the preview.
+/// Offers a few numbered choices. Selecting one previews it, Apply keeps it, and going back undoes the preview. So
+/// does any other close, such as a link that takes the player into a picture, so no preview outlives the window.
 class PickerWindow : public BaseWindowAnimatedPos
 {
 public:
     void OnStartShow() override;
+    void OnStartHide() override;
     void OnBack() override;
 
 protected:
@@ -30,6 +32,7 @@ private:
     void OnSelect(int id);
 
     std::vector<Ref<ChoicePanel>> panels;
+    bool _previewing = false;
 };
 
 } // namespace pelmora
