@@ -40,7 +40,7 @@ TEST_F(DialogsTest, AMessageLeavesOutEmptyTextsAndReportsOnceItHasHidden)
     InfoWindow& window = *stack->OpenWindow<InfoWindow>();
     window.Initialize("daily_locked_window_title", "", "daily_locked_window_btn", Note("closed"));
     Answer("Ok");
-    EXPECT_EQ(Find("Title").Get<Label>()->PlainText(), "Not so fast!");
+    EXPECT_EQ(Find("Title").Get<Label>()->PlainText(), "Nothing here yet");
     EXPECT_FALSE(window.GetNode().Find("Text")->IsActive());
     EXPECT_THAT(notes, ElementsAre());
     Settle();
