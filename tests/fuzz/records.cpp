@@ -7,6 +7,8 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "foundation/files/BinaryFormat.h"
+#include "foundation/prefs/PrefsExtensions.h"
+#include "foundation/prefs/PrefsWrapper.h"
 #include "progress/pictures/LevelProgressData.h"
 #include "progress/pictures/ProgressFiles.h"
 
@@ -54,11 +56,17 @@ void ReadPreferences(ByteView bytes)
     Preferences::Open(file);
     if (const std::optional<Json> document = json::Parse(AsText(bytes)); document && document->is_object())
     {
+        // Every stored value, through each of the typed readers that the game has.
         for (const auto& [key, value] : document->items())
         {
             (void)Preferences::GetInt(key);
             (void)Preferences::GetFloat(key);
-            (void)Preferences::GetString(key);
+            (void)PrefsExtensions::GetDate(key);
+            (void)PrefsExtensions::GetBool(key);
+            (void)PrefsWrapper::GetBool(key);
+            (void)PrefsWrapper::GetDateTime(key);
+            (void)PrefsWrapper::GetStringList(key);
+            (void)PrefsWrapper::GetBoolList(key);
         }
     }
     Preferences::Close();
