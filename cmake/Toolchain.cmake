@@ -1,6 +1,7 @@
 # Compiler settings and the helpers that every folder's build file uses.
 
 option(PELMORA_SANITIZE "Build with ASan and UBSan" OFF)
+option(PELMORA_FUZZ "Build only the fuzz targets, with clang's libFuzzer, ASan and UBSan" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,16 @@ endif()
 
 if(PELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(PELMORA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzz targets need clang, whose libFuzzer g++ lacks")
+    endif()
+    # clang 14 cannot emit the function check for some coroutines ("a difference across sections").
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

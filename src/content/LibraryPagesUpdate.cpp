@@ -7,6 +7,7 @@
 #include "content/network/NetworkConnection.h"
 #include "content/network/ServerDataManager.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Reversed.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/SafeKey.h"
@@ -166,7 +167,7 @@ void LibraryPagesUpdate::ApplyDayPlan(LibraryInfo& library)
         for (const std::string& key : keys)
             planned[key] = nullptr;
     }
-    for (const LevelInfoPtr& picture : library.Images | std::views::reverse)
+    for (const LevelInfoPtr& picture : Reversed(library.Images))
     {
         if (const auto entry = planned.find(picture->key); entry != planned.end())
             entry->second = picture.get();
@@ -178,7 +179,7 @@ void LibraryPagesUpdate::ApplyDayPlan(LibraryInfo& library)
         if (day == 0)
             continue;
         std::int64_t stamp = DateTimeExtensions::Timestamp(firstOpen.AddDays(day).Date() + PlannedTimeOfDay);
-        for (const std::string& key : keys | std::views::reverse)
+        for (const std::string& key : Reversed(keys))
         {
             if (LevelInfo* picture = planned[key])
             {

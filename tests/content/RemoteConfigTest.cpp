@@ -70,6 +70,7 @@ TEST_F(RemoteConfiguration, InvalidValuesReadAsTheDefaultAndAreReported)
             {"triggering_level", -1},
             {"revenue_threshold_steps_days", 0},
             {"rate_us_counts", "80"},
+            {"revenue_threshold", "1e300"},
             {"continue_pop_up_days_show", {2, "x"}}});
 
     EXPECT_EQ(Remote::GetInt(coins_count), 100);
@@ -78,10 +79,12 @@ TEST_F(RemoteConfiguration, InvalidValuesReadAsTheDefaultAndAreReported)
     EXPECT_EQ(Remote::GetInt(triggering_level), 2);
     EXPECT_EQ(Remote::GetInt(revenue_threshold_steps_days), 14);
     EXPECT_EQ(Remote::GetString(rate_us_counts), "80,110;140");
+    // Beyond the range of a float.
+    EXPECT_EQ(Remote::GetFloat(revenue_threshold), 0.001f);
     EXPECT_EQ(Remote::GetClass<std::vector<int>>(continue_pop_up_days_show), (std::vector{1, 4, 5, 6}));
 
     const Keys reports = Outbox("crashes", "message");
-    ASSERT_EQ(reports.size(), 7u);
+    ASSERT_EQ(reports.size(), 8u);
     EXPECT_EQ(reports.front(), "Invalid coins_count, return default value");
     EXPECT_EQ(reports.back(), "Cant parse continue_pop_up_days_show class, return default value");
 }

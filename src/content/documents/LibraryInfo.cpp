@@ -3,6 +3,7 @@
 #include "app/MainManager.h"
 #include "content/documents/DocumentParsing.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Reversed.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "progress/ApplicationData.h"
 #include "progress/ProgressManager.h"
@@ -27,7 +28,8 @@ void SortNewestFirst(LevelInfoList& images)
     for (LevelInfoPtr& image : images)
         dated.emplace_back(image->date, std::move(image));
     std::ranges::stable_sort(dated, [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::ranges::move(dated | std::views::values, images.begin());
+    for (size_t i = 0; i < dated.size(); ++i)
+        images[i] = std::move(dated[i].second);
 }
 
 bool CanBeAnchor(const LevelInfo& image, const KeySet& preordered)
@@ -45,7 +47,7 @@ void MovePreorderedTo(std::ptrdiff_t index, LevelInfoList& images, const KeySet&
         if (preordered.Contains(image->key))
             byKey.emplace(image->key, image);
     }
-    for (const std::string& key : preordered.GetOriginalList() | std::views::reverse)
+    for (const std::string& key : Reversed(preordered.GetOriginalList()))
     {
         const auto found = byKey.find(key);
         if (found == byKey.end())

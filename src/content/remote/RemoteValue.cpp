@@ -43,17 +43,27 @@ T RemoteValue::Get(bool isDefault, Convert convert) const
 
 int RemoteValue::GetInt(bool isDefault) const
 {
-    return Get<int>(isDefault, Text::ParseInt64);
+    return Get<int>(isDefault, IntOf);
 }
 
 float RemoteValue::GetFloat(bool isDefault) const
 {
-    return Get<float>(isDefault, Text::ParseDouble);
+    return Get<float>(isDefault, FloatOf);
 }
 
 std::string RemoteValue::GetString(bool isDefault) const
 {
     return Get<std::string>(isDefault, [](const std::string& text) { return &text; });
+}
+
+std::optional<std::int64_t> RemoteValue::IntOf(std::string_view text)
+{
+    return Text::ParseInt64(text);
+}
+
+std::optional<float> RemoteValue::FloatOf(std::string_view text)
+{
+    return Text::ParseFloat(text);
 }
 
 RemoteValue::Raw RemoteValue::GetValue() const

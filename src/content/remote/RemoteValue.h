@@ -30,6 +30,11 @@ public:
     float GetFloat(bool isDefault) const;
     std::string GetString(bool isDefault) const;
 
+    /// A text of the service as a number. An int takes the low 32 bits of a larger number; a float that is out of
+    /// range is none.
+    static std::optional<std::int64_t> IntOf(std::string_view text);
+    static std::optional<float> FloatOf(std::string_view text);
+
     /// What the service holds; nothing while the app services are down.
     Raw GetValue() const;
     bool IsValid(const Raw& value) const;

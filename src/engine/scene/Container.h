@@ -3,8 +3,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 
-#include <source_location>
-
 namespace pelmora
 {
 
@@ -90,7 +88,7 @@ public:
     static T& Require(T* service)
     {
         if (!service)
-            ThrowUnbound(std::source_location::current().function_name());
+            ThrowUnbound(__PRETTY_FUNCTION__);
         return *service;
     }
 

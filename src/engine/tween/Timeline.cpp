@@ -1,6 +1,7 @@
 #include "engine/tween/Timeline.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reversed.h"
 #include "engine/core/Time.h"
 
 #include <ranges>
@@ -190,7 +191,7 @@ void SequenceTimeline::FinishRound(bool callbacks)
 void SequenceTimeline::ShowRound(double time)
 {
     // Where several steps move one value, the one that runs at `time` has the last word.
-    for (const Step& step : _steps | std::views::reverse)
+    for (const Step& step : Reversed(_steps))
     {
         if (step.start > time)
             step.timeline->ShowAt(0);

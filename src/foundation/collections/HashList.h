@@ -80,7 +80,11 @@ public:
     };
 
     HashList() = default;
-    HashList(std::initializer_list<T> items) : HashList(std::views::all(items)) {}
+    HashList(std::initializer_list<T> items)
+    {
+        for (const T& item : items)
+            Add(item);
+    }
 
     /// The first of equal items keeps its place.
     template <class Items>

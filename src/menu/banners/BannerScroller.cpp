@@ -137,7 +137,7 @@ void BannerScroller::UpdateBanners()
 void BannerScroller::MoveBonusBannerToEnd()
 {
     _isMovedBonusBanner = true;
-    std::ranges::rotate(_allBanners, _allBanners.begin() + 1);
+    std::rotate(_allBanners.begin(), _allBanners.begin() + 1, _allBanners.end());
 }
 
 void BannerScroller::RunMove()
