@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <numeric>
 #include <unistd.h>
 
@@ -59,6 +60,12 @@ double ResidentMegabytes()
         std::fclose(file);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the program has allocated and not freed, of the heap.
+double HeldMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 double Percentile(std::vector<double> values, int percent)
@@ -323,9 +330,13 @@ void TwoHundredLevels(benchmark::State& state)
             player.game.Wait(1);
             player.DrawOneFrame();
             if (level == 0)
+            {
                 state.counters["afterOneMb"] = ResidentMegabytes();
+                state.counters["heldAfterOneMb"] = HeldMegabytes();
+            }
         }
         state.counters["afterMoreMb"] = ResidentMegabytes();
+        state.counters["heldAfterMoreMb"] = HeldMegabytes();
     }
 }
 BENCHMARK(TwoHundredLevels)->Unit(benchmark::kSecond)->Iterations(1);
