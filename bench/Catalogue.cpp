@@ -50,30 +50,52 @@ void Publish(test::LoopbackServer& server, int pictures)
     server.ServeJson("/db/pages/index", index.dump());
 }
 
-/// One run of the app until its library is up to date. Gives its longest frame, in milliseconds.
+/// The services of one run of the app, against the server.
+class App
+{
+public:
+    App(const test::TempFolder& folder, const test::LoopbackServer& server) : _engine({.dataDir = folder / "data"})
+    {
+        platform::Options().server = server.Url();
+        Paths::SetPackaged(folder / "nothing");
+        NetworkConnection::IsConnectedNow();
+        MainManager::SetGameConfig(std::make_shared<GameConfig>(GameConfig::Load()));
+        MainManager::SetDataManager(std::make_shared<DataManager>(_textures));
+        MainManager::SetProgressManager(std::make_shared<ProgressManager>());
+        MainManager::SetLibraryManager(std::make_shared<LibraryManager>(MainManager::ProgressManager().Get()));
+        MainManager::RoutineHost().StartRoutine(MainManager::DataManager()->UpdateDataFromServer());
+    }
+
+    /// Runs until the library is up to date. Gives the longest frame, in milliseconds.
+    double UntilUpdated(benchmark::State& state)
+    {
+        double longest = 0;
+        while (!MainManager::DataManager()->IsLibraryUpdated())
+        {
+            BackgroundJob::WaitForAll(std::chrono::seconds(60));
+            const double start = MainThreadMilliseconds();
+            _engine.Step(1.0 / 60);
+            longest = std::max(longest, MainThreadMilliseconds() - start);
+        }
+        if (MainManager::ProgressManager()->GetAllImages().Count() < state.range(0))
+            state.SkipWithError("pictures are missing");
+        return longest;
+    }
+
+private:
+    TexturesManager _textures;
+    Engine _engine;
+};
+
+/// One run of the app until its library is up to date. Gives its longest frame, in milliseconds. The app's quit is
+/// not counted: it is no part of the start.
 double Launch(const test::TempFolder& folder, const test::LoopbackServer& server, benchmark::State& state)
 {
-    platform::Options().server = server.Url();
-    TexturesManager textures;
-    Engine engine({.dataDir = folder / "data"});
-    Paths::SetPackaged(folder / "nothing");
-    NetworkConnection::IsConnectedNow();
-    MainManager::SetGameConfig(std::make_shared<GameConfig>(GameConfig::Load()));
-    MainManager::SetDataManager(std::make_shared<DataManager>(textures));
-    MainManager::SetProgressManager(std::make_shared<ProgressManager>());
-    MainManager::SetLibraryManager(std::make_shared<LibraryManager>(MainManager::ProgressManager().Get()));
-    MainManager::RoutineHost().StartRoutine(MainManager::DataManager()->UpdateDataFromServer());
-
-    double longest = 0;
-    while (!MainManager::DataManager()->IsLibraryUpdated())
-    {
-        BackgroundJob::WaitForAll(std::chrono::seconds(60));
-        const double start = MainThreadMilliseconds();
-        engine.Step(1.0 / 60);
-        longest = std::max(longest, MainThreadMilliseconds() - start);
-    }
-    if (MainManager::ProgressManager()->GetAllImages().Count() < state.range(0))
-        state.SkipWithError("pictures are missing");
+    auto app = std::make_unique<App>(folder, server);
+    const double longest = app->UntilUpdated(state);
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
     return longest;
 }
 
@@ -89,7 +111,13 @@ void FirstUpdate(benchmark::State& state)
     Publish(server, static_cast<int>(state.range(0)));
     double longestFrames = 0;
     for (auto _ : state)
-        longestFrames += Launch(test::TempFolder(), server, state);
+    {
+        auto folder = std::make_unique<test::TempFolder>();
+        longestFrames += Launch(*folder, server, state);
+        state.PauseTiming();
+        folder.reset();
+        state.ResumeTiming();
+    }
     ReportLongestFrame(state, longestFrames);
 }
 
@@ -99,7 +127,7 @@ void ReturningStart(benchmark::State& state)
     test::LoopbackServer server;
     Publish(server, static_cast<int>(state.range(0)));
     const test::TempFolder folder;
-    Launch(folder, server, state);
+    App(folder, server).UntilUpdated(state);
     double longestFrames = 0;
     for (auto _ : state)
         longestFrames += Launch(folder, server, state);

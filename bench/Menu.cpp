@@ -2,7 +2,9 @@
 
 #include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/input/ScrollView.h"
+#include "engine/core/Threads.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "menu/library/CategoriesPanel.h"
 #include "menu/library/FilteredTab.h"
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace pelmora
@@ -86,29 +89,48 @@ void CategoryChange(benchmark::State& state)
         [] { CategoriesPanel::ChangeCategory("All", false); });
 }
 
-/// The time shown is the 99th percentile of a frame's update, layout and draw list while the library is flung.
+/// The time shown is the 99th percentile of a frame's update, layout and draw list while the library is flung, in
+/// processor time. `wholeWorstMs` is the longest whole frame, drawn by the software renderer at 450 x 975, in real
+/// time.
 void LibraryFling(benchmark::State& state)
 {
     constexpr int Flings = 10;
     constexpr int FramesOfAFling = 60;
     BigLibrary game;
     ScrollView& library = Stage::Current().Find<FilteredTab>()->GetNode().GetInChildren<RecyclingList>()->Scroll();
+    Renderer renderer({.width = 450, .height = 975, .offscreen = true});
     CanvasTree tree;
     DrawList list;
+    // The new renderer's first frame takes up every texture of the screen, as the game does behind its splash.
+    tree.Draw(Stage::Current(), list);
+    renderer.Draw(list);
+    renderer.Finish();
+    std::vector<double> wholeFrames;
     for (auto _ : state)
     {
         std::vector<double> frames;
         for (int frame = 0; frame < Flings * FramesOfAFling; ++frame)
         {
+            // The previews that the last frame asked for are drawn by the sample server meanwhile: no part of a frame.
+            BackgroundJob::WaitForAll(std::chrono::seconds(10));
+            const auto wallStart = std::chrono::steady_clock::now();
             const double start = MainThreadMilliseconds();
             library.Content().SetY(library.Content().Position().y + 2.0f * (FramesOfAFling - frame % FramesOfAFling));
             game.Game().Wait(1.0 / 60);
             tree.Draw(Stage::Current(), list);
             frames.push_back(MainThreadMilliseconds() - start);
+            renderer.Draw(list);
+            renderer.Finish();
+            wholeFrames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
         }
         std::ranges::sort(frames);
         state.SetIterationTime(frames[frames.size() * 99 / 100] / 1e3);
     }
+    std::ranges::sort(wholeFrames);
+    state.counters["wholeP99Ms"] = wholeFrames[wholeFrames.size() * 99 / 100];
+    state.counters["wholeWorstMs"] = wholeFrames.back();
+    state.SetLabel(renderer.DriverName());
 }
 
 void TenRoundTrips(benchmark::internal::Benchmark* benchmark)

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/MainManager.h"
+#include "content/DataManager.h"
 #include "drive/Driver.h"
 #include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/input/Input.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Codecs.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "play/GameManager.h"
 #include "play/field/Field.h"
 #include "play/level/Level.h"
@@ -20,7 +22,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <malloc.h>
 #include <numeric>
+#include <unistd.h>
 
 namespace pelmora
 {
@@ -35,6 +40,66 @@ double MillisecondsOf(const Callback& work)
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// Processor time of this thread, which a busy machine does not stretch.
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the program has allocated and not freed, of the heap.
+double HeldMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+double Percentile(std::vector<double> values, int percent)
+{
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
+}
+
+/// What each frame of a scene took: its update, layout and draw list in processor time, and the whole frame, with
+/// the renderer's drawing, in real time.
+struct FrameTimes
+{
+    std::vector<double> work;
+    std::vector<double> whole;
+
+    /// Keeps each frame's best of the runs, which leaves out what the machine did meanwhile.
+    void KeepBest(const FrameTimes& run)
+    {
+        const auto best = [](std::vector<double>& kept, const std::vector<double>& other) {
+            kept.resize(other.size(), std::numeric_limits<double>::max());
+            std::ranges::transform(kept, other, kept.begin(), std::ranges::min);
+        };
+        best(work, run.work);
+        best(whole, run.whole);
+    }
+
+    void Report(benchmark::State& state, const std::string& scene) const
+    {
+        state.counters[scene + "P99Ms"] = Percentile(work, 99);
+        state.counters[scene + "WorstMs"] = std::ranges::max(work);
+        state.counters[scene + "WholeWorstMs"] = whole.empty() ? 0 : std::ranges::max(whole);
+        state.counters[scene + "WholeP99Ms"] = Percentile(whole, 99);
+    }
+};
 
 /// The two JPEGs of a level file.
 struct LevelPictures
@@ -62,7 +127,7 @@ struct LevelPictures
 class Player
 {
 public:
-    Player() : game(Settings())
+    explicit Player(const std::string& server = "http://127.0.0.1:9") : game(Settings(server))
     {
         if (game.WaitUntil([](const auto& state) { return state.FindTappable("Accept") != nullptr; }, 10))
             game.Tap("Accept");
@@ -72,9 +137,9 @@ public:
     }
 
     /// Returns once the markers exist.
-    void OpenLevel()
+    void OpenLevel(const std::string& key = PictureKey)
     {
-        Inject<GameManager>()->StartGame(MainManager::ProgressManager()->GetLevelInfo(PictureKey), "none");
+        Inject<GameManager>()->StartGame(MainManager::ProgressManager()->GetLevelInfo(key), "none");
         for (int frame = 0; !field->HasZones(); ++frame)
         {
             if (frame > 600)
@@ -83,8 +148,11 @@ public:
         }
     }
 
+    /// Each frame is drawn by `renderer` too.
+    void DrawWith(Renderer& renderer) { _renderer = &renderer; }
+
     /// Finds, a miss, a hint and every kind of zoom. Returns what each frame took.
-    std::vector<double> Play()
+    FrameTimes Play()
     {
         const Node& screen = field->GetNode();
         for (int zone = 0; zone < 3; ++zone)
@@ -98,15 +166,33 @@ public:
         Slide({center - Vec2{100, 0}, center + Vec2{100, 0}}, {{2, 0}, {-2, 0}});
         Input::Current().Wheel(center, {0, 10});
         Step(60);
-        return _frames;
+        return std::exchange(_frames, {});
+    }
+
+    /// Finds the rest and watches the win screen come. Returns what each frame took.
+    FrameTimes Win()
+    {
+        for (const Ref<ZoneCircle>& zone : field->Zones())
+        {
+            if (zone && !zone->IsCompleted())
+                Tap(zone->GetNode().WorldPosition());
+        }
+        Step(240);
+        return std::exchange(_frames, {});
+    }
+
+    void DrawOneFrame()
+    {
+        Step(1);
+        _frames = {};
     }
 
 private:
-    drive::Driver::Settings Settings() const
+    drive::Driver::Settings Settings(const std::string& server) const
     {
         drive::Driver::Settings settings;
         settings.launch.dataDir = _folder.Path();
-        settings.launch.server = "http://127.0.0.1:9";
+        settings.launch.server = server;
         settings.start = [] {
             ApplicationData::SetTutorShown(true);
             StartGame();
@@ -118,10 +204,17 @@ private:
     {
         while (frames-- > 0)
         {
-            _frames.push_back(MillisecondsOf([this] {
-                game.GetEngine().Step(Simulator::FrameSeconds);
-                _tree.Draw(game.GetEngine().GetStage(), _list);
-            }));
+            const auto start = std::chrono::steady_clock::now();
+            const double work = ThreadMilliseconds();
+            game.GetEngine().Step(Simulator::FrameSeconds);
+            _tree.Draw(game.GetEngine().GetStage(), _list);
+            _frames.work.push_back(ThreadMilliseconds() - work);
+            if (!_renderer)
+                continue;
+            _renderer->Draw(_list);
+            _renderer->Finish();
+            _frames.whole.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
 
@@ -158,7 +251,8 @@ public:
 private:
     CanvasTree _tree;
     DrawList _list;
-    std::vector<double> _frames;
+    Renderer* _renderer = nullptr;
+    FrameTimes _frames;
 };
 
 /// From the launch to the markers. `timesDecoding` should stay at 2 or less.
@@ -185,29 +279,67 @@ void OpenCachedLevel(benchmark::State& state)
 }
 BENCHMARK(OpenCachedLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-/// Update, layout and draw list. `worstFrameMs` should stay at 2 or less. Each frame counts with its best of the runs,
-/// which leaves out what the machine did meanwhile.
+/// Update, layout and draw list of a frame, then the whole frame with the software renderer at 450 x 975: while
+/// playing and zooming, and while the win screen comes. Each frame counts with its best of the runs.
 void PlayAndZoomFrames(benchmark::State& state)
 {
-    std::vector<double> best;
+    Renderer renderer({.width = 450, .height = 975, .offscreen = true});
+    FrameTimes zoom;
+    FrameTimes win;
     for (auto _ : state)
     {
         Player player;
         player.OpenLevel();
         player.game.Wait(1);
+        player.DrawWith(renderer);
         // The screen is drawn before play begins.
-        CanvasTree tree;
-        DrawList list;
-        tree.Draw(player.game.GetEngine().GetStage(), list);
+        player.DrawOneFrame();
 
-        const std::vector<double> frames = player.Play();
-        best.resize(frames.size(), std::numeric_limits<double>::max());
-        std::ranges::transform(best, frames, best.begin(), std::ranges::min);
-        state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0) / frames.size() / 1000);
+        const FrameTimes played = player.Play();
+        zoom.KeepBest(played);
+        win.KeepBest(player.Win());
+        state.SetIterationTime(std::accumulate(played.work.begin(), played.work.end(), 0.0) / played.work.size() /
+                               1000);
     }
-    state.counters["worstFrameMs"] = std::ranges::max(best);
+    zoom.Report(state, "zoom");
+    win.Report(state, "win");
+    state.SetLabel(renderer.DriverName());
 }
 BENCHMARK(PlayAndZoomFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+/// Resident memory after one level and after 200 more, each downloaded from the server that `BENCH_SERVER` names,
+/// and drawn.
+void TwoHundredLevels(benchmark::State& state)
+{
+    const char* server = std::getenv("BENCH_SERVER");
+    if (!server)
+        return state.SkipWithError("BENCH_SERVER names no content server");
+    Renderer renderer({.width = 450, .height = 975, .offscreen = true});
+    for (auto _ : state)
+    {
+        Player player(server);
+        if (!player.game.WaitUntil([](const auto&) { return MainManager::DataManager()->IsLibraryUpdated(); }, 120))
+            return state.SkipWithError("the library did not come");
+        player.DrawWith(renderer);
+        for (int level = 0; level <= 200; ++level)
+        {
+            player.OpenLevel(fmt::format("p{}", 21 + level));
+            player.DrawOneFrame();
+            player.game.Wait(0.5);
+            Inject<TweenController>()->FromGameToMenu();
+            player.game.Wait(1);
+            player.DrawOneFrame();
+            if (level == 0)
+            {
+                state.counters["afterOneMb"] = ResidentMegabytes();
+                state.counters["heldAfterOneMb"] = HeldMegabytes();
+            }
+        }
+        state.counters["afterMoreMb"] = ResidentMegabytes();
+        state.counters["heldAfterMoreMb"] = HeldMegabytes();
+    }
+}
+BENCHMARK(TwoHundredLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 } // namespace pelmora

@@ -204,6 +204,9 @@ Routine MainManager::AfterInitedRoutine()
 void MainManager::OnMainSceneLoaded()
 {
     _splashScreen->Hide(SplashDelayAtStart).OnComplete(this, [this] {
+        // Outside measures of the start-up wait for this line.
+        Log::Info("[StartUp] the splash is gone; the library holds {} pictures",
+                  ProgressManager()->GetAllImages().Count());
         Stage::Current().UnloadScene(SceneIndex::StartUp);
         RoutineHost().StartRoutine(CreateNotificationsOnStart());
     });

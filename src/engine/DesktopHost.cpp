@@ -1,6 +1,7 @@
 #include "engine/DesktopHost.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 
@@ -40,18 +41,20 @@ constexpr int PausedPollMilliseconds = 200;
 constexpr Input::Source MouseSource = -1;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+volatile std::sig_atomic_t countAsked = 0;
 
-void CatchQuitSignals()
+void CatchSignals()
 {
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { quitSignalled = 1; });
+    std::signal(SIGUSR1, [](int) { countAsked = 1; });
 }
 
 } // namespace
 
 DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = settings.dataDir})
 {
-    CatchQuitSignals();
+    CatchSignals();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
@@ -104,6 +107,8 @@ void DesktopHost::Run()
         const bool hadEvents = HandleEvents();
         const auto now = SteadyClock::now();
         const bool drew = StepFrame(Duration(now - std::exchange(previous, now)).count());
+        if (countAsked)
+            ReportFrames();
         if (hadEvents || drew)
             lastActive = now;
 
@@ -127,7 +132,14 @@ bool DesktopHost::StepFrame(double elapsedSeconds)
     }
     const int drawn = _engine.ChangedFrames();
     _engine.Step(std::min(elapsedSeconds, MaxFrameSeconds));
+    ++_steppedFrames;
     return _engine.ChangedFrames() != drawn;
+}
+
+void DesktopHost::ReportFrames()
+{
+    countAsked = 0;
+    Log::Info("[Frames] {} stepped, {} drawn", _steppedFrames, _engine.ChangedFrames());
 }
 
 bool DesktopHost::HandleEvents()

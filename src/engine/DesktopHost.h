@@ -26,7 +26,8 @@ public:
     /// Throws `std::runtime_error`, with a message for the user, when the window or the data folder cannot be had.
     explicit DesktopHost(const Settings& settings);
 
-    /// Returns when the window is closed, the game asks to quit, or SIGINT or SIGTERM arrives.
+    /// Returns when the window is closed, the game asks to quit, or SIGINT or SIGTERM arrives. SIGUSR1 logs how many
+    /// frames have been stepped and drawn, so that an outside measure can tell whether a still screen is redrawn.
     void Run();
 
 private:
@@ -34,6 +35,7 @@ private:
     void TakeWindowSize();
     /// Returns whether it drew anything.
     bool StepFrame(double elapsedSeconds);
+    void ReportFrames();
     /// Returns whether there were any.
     bool HandleEvents();
     void Handle(const SDL_Event& event);
@@ -48,6 +50,7 @@ private:
     Renderer* _renderer = nullptr;
     Vec2 _mouse;
     int _unsettledFrames = 0;
+    int _steppedFrames = 0;
 };
 
 /// Reads a size in pixels written as "450x975"; empty when it is malformed or absurd.

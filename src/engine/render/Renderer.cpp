@@ -156,6 +156,15 @@ void Renderer::Finish()
     SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
+std::string Renderer::DriverName() const
+{
+    constexpr unsigned RendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = _renderer && getString ? getString(RendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 void Renderer::Present()
 {
     if (_renderer)

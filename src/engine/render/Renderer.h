@@ -48,6 +48,8 @@ public:
     /// Waits until what was asked for has really been drawn, to measure that.
     void Finish();
     void Present();
+    /// The OpenGL implementation that draws, such as a software rasteriser; empty until the window is open.
+    std::string DriverName() const;
 
 private:
     void StartVideo();

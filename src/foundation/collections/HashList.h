@@ -126,6 +126,13 @@ public:
     /// An item that is held already keeps its place.
     void Add(T item) { Insert(Count(), std::move(item)); }
 
+    /// Makes room for that many items, so that filling a large list does not grow it step by step.
+    void Reserve(size_t count)
+    {
+        _list.reserve(count);
+        _hash.reserve(count);
+    }
+
     void Insert(int index, T item)
     {
         if (index < 0 || index > Count())

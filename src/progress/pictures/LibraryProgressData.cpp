@@ -81,6 +81,7 @@ void LibraryProgressData::UpdateLibrary(const LevelInfoList& pictures)
     _pictures.clear();
     _pictures.reserve(pictures.size());
     _mainList.Clear();
+    _mainList.Reserve(pictures.size());
     _bonusList.Clear();
     LevelInfoList dailyPictures;
     for (const LevelInfoPtr& picture : pictures)

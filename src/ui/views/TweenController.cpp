@@ -1,5 +1,6 @@
 #include "ui/views/TweenController.h"
 
+#include "engine/core/Memory.h"
 #include "engine/core/Statics.h"
 #include "menu/Menu.h"
 #include "play/GameController.h"
@@ -96,6 +97,7 @@ void TweenController::EndLevel()
         return;
     _gameController->Dispose();
     _gameViewAnimator->HideFast();
+    Memory::ReturnFreed();
 }
 
 } // namespace pelmora

@@ -129,6 +129,8 @@ TEST(NrbfTest, RefusesWhatItCannotHoldOrTrust)
         {"size beyond items", TextList("System.String", 2, 1, Null)},
         {"negative size", TextList("System.String", -1, 1, Null)},
         {"dangling reference", TextList("System.String", 0, 1, Reference, 7)},
+        {"reference far beyond the stream", TextList("System.String", 0, 1, Reference, 2'000'000'000)},
+        {"two objects with one id", TextList("System.String", 1, 1, Text, 2, "a")},
         {"overlong null run", TextList("System.String", 0, 1, ShortNulls, '\2')},
         {"billions of nulls", TextList("System.String", 2'000'000'000, 2'000'000'000, Nulls, 2'000'000'000)},
         {"foreign stowaway", TextList("System.String", 0, 0, SystemClass, 3, "Intruder", 0)},

@@ -1,6 +1,7 @@
 #include "engine/io/nrbf/Records.h"
 
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace pelmora::nrbf
@@ -15,7 +16,7 @@ constexpr std::size_t MaxMembers = 256;
 class Parser
 {
 public:
-    explicit Parser(ByteView bytes) : _rest(bytes) {}
+    explicit Parser(ByteView bytes) : _rest(bytes), _streamSize(bytes.size()) {}
 
     Graph Parse()
     {
@@ -102,10 +103,35 @@ private:
     {
         if (value.kind != Value::Kind::Object)
             return;
-        const auto found = _indexById.find(static_cast<std::int32_t>(value.bits));
+        const auto id = static_cast<std::int32_t>(value.bits);
+        if (IsDense(id))
+        {
+            if (static_cast<std::size_t>(id) >= _indexByDenseId.size() || _indexByDenseId[id] == NoObject)
+                throw Error("reference to a missing object");
+            value.bits = _indexByDenseId[id];
+            return;
+        }
+        const auto found = _indexById.find(id);
         if (found == _indexById.end())
             throw Error("reference to a missing object");
         value.bits = found->second;
+    }
+
+    /// Writers number objects from 1 up, and each takes at least five bytes, so such ids index a table that stays
+    /// in proportion to the stream. Others go to a map.
+    bool IsDense(std::int32_t id) const { return id > 0 && static_cast<std::size_t>(id) <= _streamSize; }
+
+    /// Returns false if the id is taken.
+    bool Index(std::int32_t id, std::size_t index)
+    {
+        if (!IsDense(id))
+            return _indexById.emplace(id, index).second;
+        if (static_cast<std::size_t>(id) >= _indexByDenseId.size())
+            _indexByDenseId.resize(std::max<std::size_t>(id + 1, _indexByDenseId.size() * 2), NoObject);
+        if (_indexByDenseId[id] != NoObject)
+            return false;
+        _indexByDenseId[id] = index;
+        return true;
     }
 
     Value ReadValue(const Type& declared, int depth)
@@ -151,7 +177,7 @@ private:
         if (depth > MaxNesting)
             throw Error("objects are nested too deeply");
         const auto id = Read<std::int32_t>();
-        if (!_indexById.emplace(id, _graph.Add(ReadContent(record, id, depth)).bits).second)
+        if (!Index(id, _graph.Add(ReadContent(record, id, depth)).bits))
             throw Error("two objects have one id");
         return ReferenceTo(id);
     }
@@ -270,8 +296,12 @@ private:
         return array;
     }
 
+    static constexpr std::size_t NoObject = std::numeric_limits<std::size_t>::max();
+
     ByteView _rest;
+    std::size_t _streamSize;
     Graph _graph;
+    std::vector<std::size_t> _indexByDenseId;
     std::unordered_map<std::int32_t, std::size_t> _indexById;
     std::unordered_map<std::int32_t, const ClassLayout*> _layoutById;
 };
