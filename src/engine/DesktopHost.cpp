@@ -43,6 +43,14 @@ constexpr Input::Source MouseSource = -1;
 volatile std::sig_atomic_t quitSignalled = 0;
 volatile std::sig_atomic_t countAsked = 0;
 
+/// Whether the video driver can sleep until an event comes. SDL wakes every millisecond to poll the others, which
+/// bring no input anyway.
+bool DriverWaits()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "x11" || driver == "wayland";
+}
+
 void CatchSignals()
 {
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
@@ -68,6 +76,7 @@ DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = setting
     renderer->Open();
     _renderer = renderer.get();
     _engine.SetRenderer(std::move(renderer));
+    _driverWaits = DriverWaits();
     Audio::Start();
 
     if (!settings.size)
@@ -115,12 +124,20 @@ void DesktopHost::Run()
         const int rate = stage.TargetFrameRate() > 0 ? stage.TargetFrameRate() : DefaultFrameRate;
         due = std::max(due + std::chrono::nanoseconds(std::nano::den / rate), SteadyClock::now());
         if (_engine.IsPaused())
-            SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
+            WaitForEvents(PausedPollMilliseconds);
         else if (now - lastActive > IdleAfter)
-            SDL_WaitEventTimeout(nullptr, IdleFrameMilliseconds);
+            WaitForEvents(IdleFrameMilliseconds);
         else
             std::this_thread::sleep_until(due);
     }
+}
+
+void DesktopHost::WaitForEvents(int milliseconds) const
+{
+    if (_driverWaits)
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    else
+        SDL_Delay(static_cast<Uint32>(milliseconds));
 }
 
 bool DesktopHost::StepFrame(double elapsedSeconds)

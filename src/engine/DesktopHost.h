@@ -36,6 +36,8 @@ private:
     /// Returns whether it drew anything.
     bool StepFrame(double elapsedSeconds);
     void ReportFrames();
+    /// Sleeps until an event comes or the time is up.
+    void WaitForEvents(int milliseconds) const;
     /// Returns whether there were any.
     bool HandleEvents();
     void Handle(const SDL_Event& event);
@@ -50,6 +52,7 @@ private:
     Renderer* _renderer = nullptr;
     Vec2 _mouse;
     int _unsettledFrames = 0;
+    bool _driverWaits = false;
     int _steppedFrames = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -32,6 +33,7 @@ constexpr int MaxLayoutRounds = 8;
 Engine::Engine(const Settings& settings)
     : _canvases(std::make_unique<CanvasTree>()), _drawList(std::make_unique<DrawList>())
 {
+    Memory::KeepLargeBlocksApart();
     Paths::OpenData(settings.dataDir.empty() ? Paths::DefaultData() : settings.dataDir);
     Preferences::Open(Paths::Data() / PreferencesFile);
     _input = std::make_unique<Input>();

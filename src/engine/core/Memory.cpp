@@ -6,11 +6,26 @@
 
 namespace pelmora::Memory
 {
+namespace
+{
+
+constexpr int LargeBlockBytes = 256 * 1024;
+constexpr int Heaps = 2;
+
+} // namespace
 
 void ReturnFreed()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void KeepLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_ARENA_MAX, Heaps);
 #endif
 }
 

@@ -7,4 +7,9 @@ namespace pelmora::Memory
 /// workers, and what they leave when the level closes is kept by the allocator otherwise. Takes a few milliseconds.
 void ReturnFreed();
 
+/// Sets up the allocator for a game that decodes pictures of several megabytes on workers: such blocks come straight
+/// from the system and go back to it when freed, and the workers share a few heaps. Otherwise the allocator starts
+/// keeping large blocks in the heap after the first is freed, and each level leaves the heap a little more torn.
+void KeepLargeBlocksApart();
+
 } // namespace pelmora::Memory
