@@ -194,12 +194,7 @@ void DataManager::OnUserDataSaved(bool saved)
     _isUserDataUnsaved = !saved;
     if (saved || std::exchange(_isWaitingToSaveAgain, true))
         return;
-    Stage& stage = Stage::Current();
-    stage.OnPause.Subscribe(this, [this](bool paused) {
-        if (paused)
-            SaveUserDataIfUnsaved();
-    });
-    stage.OnQuit.Subscribe(this, &DataManager::SaveUserDataIfUnsaved);
+    Stage::Current().WhenLeaving(this, &DataManager::SaveUserDataIfUnsaved);
 }
 
 void DataManager::SaveUserDataIfUnsaved()

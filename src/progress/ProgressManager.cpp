@@ -282,12 +282,7 @@ void ProgressManager::NoteWritten(ProgressIndex& index, const std::string& key, 
     _unwritten.emplace(&index, key);
     if (std::exchange(_isWaitingToSaveAgain, true))
         return;
-    Stage& stage = Stage::Current();
-    stage.OnPause.Subscribe(this, [this](bool paused) {
-        if (paused)
-            SaveUnwritten();
-    });
-    stage.OnQuit.Subscribe(this, &ProgressManager::SaveUnwritten);
+    Stage::Current().WhenLeaving(this, &ProgressManager::SaveUnwritten);
 }
 
 void ProgressManager::SaveUnwritten()

@@ -29,6 +29,18 @@ public:
     /// Raised once, before anything is disposed.
     Event<> OnQuit;
 
+    /// Calls the method each time the app goes to the background, and once at quit: the last moments to write what
+    /// could not be written before. One such method for each owner; it ends with its owner.
+    template <class Self>
+    void WhenLeaving(Self* owner, void (Self::*method)())
+    {
+        OnPause.Subscribe(owner, [owner, method](bool paused) {
+            if (paused)
+                (owner->*method)();
+        });
+        OnQuit.Subscribe(owner, method);
+    }
+
     void RegisterScene(int index, SceneBuilder build);
     /// Builds the scene at once, beside those that are loaded.
     Scene& LoadScene(int index);
