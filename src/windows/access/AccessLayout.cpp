@@ -29,7 +29,7 @@ void NotEnoughCurrencyWindow::BuildDialog(const DialogLook& look)
     _videoText = video.Caption();
     dialog.CloseButton();
 
-    Node& counters = Floating(Row(dialog.Body(), "Counters", {.spacing = 24})).DockTop(TapSize, {.top = -TapSize - 90});
+    Node& counters = HeaderRow(Content());
     _energyPanel = counters.AddChild<EnergyPanel>("Energy");
     _livesPanel = counters.AddChild<LivesPanel>("Lives");
     counters.AddChild<CoinsPanel>("Coins").OnShown();
