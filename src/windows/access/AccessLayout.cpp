@@ -32,7 +32,10 @@ void NotEnoughCurrencyWindow::BuildDialog(const DialogLook& look)
     Node& counters = HeaderRow(Content());
     _energyPanel = counters.AddChild<EnergyPanel>("Energy");
     _livesPanel = counters.AddChild<LivesPanel>("Lives");
-    counters.AddChild<CoinsPanel>("Coins").OnShown();
+    CoinsPanel& coins = counters.AddChild<CoinsPanel>("Coins", CounterPill::Taps::Taken);
+    coins.OnShown();
+    for (Event<>* tap : {&_energyPanel->OnClickEvent, &_livesPanel->OnClickEvent, &coins.OnClickEvent})
+        tap->Subscribe(this, &NotEnoughCurrencyWindow::OnClickCurrencyPanel);
 }
 
 void NotEnoughEnergyWindow::Build()
