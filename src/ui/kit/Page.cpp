@@ -84,7 +84,7 @@ ScrollView& ScrollColumn(Node& parent, std::string name, float spacing)
         view, "Content",
         {.spacing = spacing, .padding = {.top = 12, .bottom = 2 * Margin}, .align = Anchor::Top, .stretch = true});
     content.Place(Anchor::Top, {ColumnWidth, 0}).Add<SizeFitter>(SizeFitter::Axes::Height);
-    return view.Add<ScrollView>(ScrollView::Settings{}).SetContent(content);
+    return view.Add<ScrollView>(ScrollView::Settings{.edgeFade = EdgeFade}).SetContent(content);
 }
 
 } // namespace pelmora::kit

@@ -65,6 +65,8 @@ constexpr float ButtonHeight = 150;
 constexpr float ButtonWidth = 780;
 /// A column of content is no wider than this, however wide the window.
 constexpr float ColumnWidth = 1125 - 2 * Margin;
+/// Scrolled content fades out over this much at a side beyond which there is more of it.
+constexpr float EdgeFade = 96;
 
 /// A text style with its tone. Vary one of `Type` by a chain: `Type::Body.Left().Tinted(Tone::Heart)`.
 struct Font
