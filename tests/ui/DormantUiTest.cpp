@@ -9,6 +9,7 @@
 #include "ui/dormant/ThemeEditor.h"
 #include "ui/dormant/TooltipWindow.h"
 #include "ui/dormant/WaitingAnimation.h"
+#include "ui/dormant/lists/HorizontalDynamicScrollSwapper.h"
 #include "ui/dormant/widgets/RotateLoader.h"
 #include "ui/dormant/widgets/SettingsButton.h"
 #include "ui/dormant/widgets/SliderLines.h"
@@ -198,6 +199,34 @@ TEST_F(DormantUiTest, TheSmallWidgetsTurnPassOnClicksAndLightTheirNotches)
     EXPECT_EQ(lit(), 1);
     slider.SetValue(0);
     EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(DormantUiTest, TheSidewaysTrackerCountsTheCellsThatHaveLeftOnTheLeft)
+{
+    Node& view = Root().AddChild("Strip").SetSize({300, 100});
+    Node& content = view.AddChild("Content").SetPivot({0, 0.5f});
+    view.Add<ScrollView>(ScrollView::Settings{.horizontal = true, .vertical = false}).SetContent(content);
+    auto& tracker = view.Add<HorizontalDynamicScrollSwapper>();
+    std::vector<int> moves;
+    tracker.OnScrolled.Subscribe(nullptr, [&](int rows) {
+        if (rows != 0)
+            moves.push_back(rows);
+    });
+
+    tracker.Initialize(10, 10, 5, 4, 0, 0, 100);
+    Step(3);
+    EXPECT_EQ(content.Width(), 10 * 100 + 9 * 10);
+    EXPECT_EQ(tracker.CurrentIndex(), 4);
+    EXPECT_LT(content.Position().x, -400);
+    EXPECT_EQ(tracker.MaxGridPosition(), content.Width() - 300);
+
+    content.SetX(-335);
+    tracker.Scrolled();
+    EXPECT_EQ(tracker.CurrentIndex(), 3);
+    tracker.MoveToStart();
+    EXPECT_EQ(tracker.CurrentIndex(), 0);
+    EXPECT_EQ(content.Position().x, 0);
+    EXPECT_THAT(moves, testing::ElementsAre(-1, -3));
 }
 
 } // namespace
