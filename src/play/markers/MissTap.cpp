@@ -2,6 +2,7 @@
 
 #include "engine/scene/Container.h"
 #include "engine/tween/Animate.h"
+#include "foundation/utilities/GraphicExtensions.h"
 #include "ui/kit/Kit.h"
 
 namespace pelmora
@@ -35,7 +36,8 @@ void MissTap::Show(Vec2 localPosition, Node& parent)
             offset[axis] = -offset[axis];
     }
     _lifeWrapper->SetPosition(offset);
-    Node& heart = _lifeImage->SetAlpha(0).GetNode().SetPosition({});
+    GraphicExtensions::SetAlpha(*_lifeImage, 0);
+    Node& heart = _lifeImage->GetNode().SetPosition({});
 
     _sequence = Sequence(this)
                     .Append(Animate::Fade(*_lifeImage, 1, 0.2f))

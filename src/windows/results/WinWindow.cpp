@@ -4,7 +4,7 @@
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"
 #include "content/remote/RemoteConfigManager.h"
-#include "engine/core/Random.h"
+#include "foundation/utilities/IEnumerableExtensions.h"
 #include "menu/library/CategoriesPanel.h"
 #include "play/GameManager.h"
 #include "play/level/Level.h"
@@ -31,7 +31,9 @@ namespace
 
 using GameType = IGameplay::GameType;
 
-constexpr int TitleCount = 10;
+constexpr std::array TitleKeys{"win_screen_title_0", "win_screen_title_1", "win_screen_title_2", "win_screen_title_3",
+                               "win_screen_title_4", "win_screen_title_5", "win_screen_title_6", "win_screen_title_7",
+                               "win_screen_title_8", "win_screen_title_9"};
 constexpr int CandidateCount = 8;
 constexpr size_t MostRegularStars = 5;
 constexpr float SecondsBetweenStars = 0.3f;
@@ -114,7 +116,7 @@ void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalRew
     _view->gradient->SetActive(type == GameType::TIME);
     _view->timeIndicator->SetActive(type == GameType::TIME);
     UpdateLikeButton();
-    kit::SetWords(*_view->title, fmt::format("win_screen_title_{}", Random::Shared().Range(0, TitleCount)));
+    kit::SetWords(*_view->title, IEnumerableExtensions::GetRandom(TitleKeys));
     kit::SetWords(_view->next.button->Caption(), _endsTutorial ? TUTORIAL_CONTINUE_BUTTON_KEY : CONTINUE_BUTTON_KEY);
     RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels) ? _view->coins->OnHided() : _view->coins->OnShown();
     UpdateButtonsView();
