@@ -35,6 +35,13 @@ private:
     std::optional<float> _usualRight;
 };
 
+Node& TrailingRow(Node& bar)
+{
+    Node& row = Row(bar, "Trailing", {.spacing = 20, .align = Anchor::Right});
+    row.DockRight(0, {.top = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Width);
+    return row;
+}
+
 } // namespace
 
 Node& SafeContent(Node& parent, std::string name)
@@ -44,11 +51,15 @@ Node& SafeContent(Node& parent, std::string name)
 
 TopBar::TopBar(Node& parent, const Words& title)
     : _node(parent.AddChild("TopBar").DockTop(TopBarHeight)), _title(Text(_node, "Title", title, Type::Title.Left())),
-      _trailing(Row(_node, "Trailing", {.spacing = 20, .align = Anchor::Right}))
+      _trailing(TrailingRow(_node))
 {
     _title.GetNode().Fill({.left = Margin + 12, .top = Margin, .right = 340});
-    _trailing.DockRight(0, {.top = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Width);
     _trailing.Add<TitleClearance>(_title.GetNode());
+}
+
+Node& HeaderRow(Node& parent)
+{
+    return TrailingRow(SafeContent(parent, "Header").AddChild("TopBar").DockTop(TopBarHeight));
 }
 
 IconButton& TopBar::Leading(std::string name, std::string icon)
