@@ -199,6 +199,18 @@ TEST_F(AdsTest, OfflineAVideoShowsTheNoInternetWindowInstead)
     EXPECT_EQ(std::pair(rewards, closes), std::pair(0, 1));
 }
 
+TEST_F(AdsTest, OfflineNoBannerLoadsUntilTheNetworkIsBack)
+{
+    settings.offline = true;
+    LaunchToMenu();
+    const auto hasBanner = [](const auto& state) { return state.Find("AdMark") != nullptr; };
+    Game().Wait(12);
+    EXPECT_FALSE(hasBanner(State()));
+
+    Game().SetOnline(true);
+    WaitUntil("the banner", hasBanner, 12);
+}
+
 using DeviceServicesTest = GameTest;
 
 TEST_F(DeviceServicesTest, APageFallsBackToTheBrowserOnlyWhenNoAppTookItsOwnLink)
