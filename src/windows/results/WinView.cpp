@@ -57,7 +57,7 @@ void WinView::Build(Node& window)
 
     content = window.AddChild<CanvasGroup>("Result").GetNode();
     Node& safe = SafeContent(*content).AddChild<BannerAreaResizer>("AboveBanner").GetNode();
-    Node& column = safe.AddChild("Column").Place(Anchor::Center, {ColumnWidth, 2000});
+    Node& column = FittedStage(safe, "Column", ResultStageSize);
     Rays(column, 4200).SetY(PictureY);
     title = Text(column, "Title", {}, Type::Display);
     title->GetNode().Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
