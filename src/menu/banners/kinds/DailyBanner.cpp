@@ -43,11 +43,15 @@ void DailyBanner::UpdateView()
 
     const std::string month =
         LocalizationManager::TranslateKey(Text::Fill(TitleMonthFormatKey, {std::to_string(today.Month())}));
-    const size_t count = PicturesOf(today).size();
     kit::SetWords(*_dateText, kit::Tr(TitleFormatKey, month, today.Day()));
-    kit::SetWords(*_progressText, kit::Tr(ProgressFormatKey, count - unfinished.size(), count));
+    kit::SetWords(*_progressText, kit::Tr(ProgressFormatKey, LevelsOnDay() - unfinished.size(), LevelsOnDay()));
     GetNode().SetActive(true);
     _coUpdateView = MainManager::RoutineHost().StartRoutine(CoUpdateView(unfinished.front()));
+}
+
+size_t DailyBanner::LevelsOnDay()
+{
+    return PicturesOf(DateTime::Today()).size();
 }
 
 Routine DailyBanner::CoUpdateView(LevelInfoPtr picture)

@@ -27,6 +27,8 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Today's pictures: usually five, but a day may hold fewer, and the progress counts those that it has.
+    static size_t LevelsOnDay();
     Routine CoUpdateView(LevelInfoPtr picture);
     void OnClicked(LevelInfoPtr picture);
 
