@@ -118,13 +118,7 @@ int main(int argc, char** argv)
             WriteTree(tree, sheets);
             return;
         }
-        for (const Drawn& drawn : DrawAll(pictures, threads))
-            for (size_t i = 0; i < drawn.differences.size(); ++i)
-            {
-                const Difference& d = drawn.differences[i];
-                fmt::print("{} {} kind{} r{} strength {} area {:.0f}\n", drawn.entry.key, i, int(d.change), d.radius,
-                           d.seen.strength, d.seen.area);
-            }
+        fmt::print("{}", Describe(Judge(DrawAll(pictures, threads))));
     });
 
     try

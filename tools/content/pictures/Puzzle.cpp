@@ -99,15 +99,29 @@ public:
         for (Change change : _rules.changes)
             if (change != Change::Backdrop && !ChangeAnyProp(change))
                 missed.push_back(change);
-        _ownTurnOnly = false;
-        ChangeDetails(detailsMissed);
-        for (Change change : missed)
-            ChangeAnyProp(change);
-
+        // Next from the turns of pictures in the other layouts, whose casts and scenery differ, so that the change
+        // is less likely to have been made.
+        _takes = Takes::OtherLayouts;
+        detailsMissed -= ChangeDetails(detailsMissed);
+        std::erase_if(missed, [&](Change change) { return ChangeAnyProp(change); });
         while (_puzzle.differences.size() < _rules.changes.size())
         {
             if (std::ranges::any_of(FewestFirst(), [&](Change change) { return ChangeAnyProp(change); }))
                 continue;
+            if (_takes != Takes::Any)
+            {
+                _takes = Takes::Any;
+                ChangeDetails(detailsMissed);
+                continue;
+            }
+            if (_rules.spacing <= 0 && ChangeDetails(_rules.changes.size() - _puzzle.differences.size()) > 0)
+                continue;
+            // At last a second change of the same kind of thing, such as a second duck among several.
+            if (_rules.spacing <= 0 && !_mayRepeatObjects)
+            {
+                _mayRepeatObjects = true;
+                continue;
+            }
             if (_rules.spacing <= 0)
                 throw std::runtime_error("no room for the differences of " + _recipe.seed);
             _rules.spacing = std::max(0.0, _rules.spacing - 30);
@@ -122,7 +136,8 @@ private:
     /// The kinds of change to fill up with, those made least often so far first.
     std::vector<Change> FewestFirst() const
     {
-        std::vector<Change> kinds = {Change::Missing, Change::Swapped, Change::Resized, Change::Recoloured};
+        std::vector<Change> kinds = {Change::Missing, Change::Swapped, Change::Resized, Change::Recoloured,
+                                     Change::Mirrored};
         std::ranges::stable_sort(
             kinds, {}, [&](Change kind) { return std::ranges::count(_puzzle.differences, kind, &Difference::change); });
         return kinds;
@@ -137,9 +152,27 @@ private:
         return order;
     }
 
+    enum class Takes
+    {
+        OwnTurn,
+        OtherLayouts,
+        Any,
+    };
+
     bool MayTake(std::string_view object, Change change) const
     {
-        return !_ownTurnOnly || TurnOfChange(_recipe.place, object, change) == _recipe.visit % ChangeTurns;
+        const int ahead =
+            (TurnOfChange(_recipe.place, object, change) - _recipe.visit % ChangeTurns + ChangeTurns) % ChangeTurns;
+        switch (_takes)
+        {
+        case Takes::OwnTurn:
+            return ahead == 0;
+        case Takes::OtherLayouts:
+            return ahead % Stage::Layouts != 0;
+        case Takes::Any:
+            break;
+        }
+        return true;
     }
 
     /// Answers how many it changed. Setting the place up again is costly, so it is done once, with more details
@@ -190,7 +223,7 @@ private:
         for (size_t index : InRandomOrder(_picture.props.size()))
         {
             const Prop& prop = _picture.props[index];
-            if (prop.size < SmallestProp || _changedObjects.contains(prop.role.glyph) ||
+            if (prop.size < SmallestProp || (!_mayRepeatObjects && _changedObjects.contains(prop.role.glyph)) ||
                 !MayTake(prop.role.glyph, change) || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
                 IsHidden(prop.Body(), index + 1))
                 continue;
@@ -339,7 +372,8 @@ private:
     Rules _rules;
     Puzzle _puzzle;
     std::set<std::string> _changedObjects;
-    bool _ownTurnOnly = true;
+    Takes _takes = Takes::OwnTurn;
+    bool _mayRepeatObjects = false;
 };
 
 } // namespace

@@ -39,10 +39,18 @@ public:
     Stage(Raster& target, Viewport viewport, std::string_view seed, int visit = 0,
           std::set<size_t> changedDetails = {});
 
-    /// Which of `count` layouts this picture takes. A place's pictures take them in turn.
-    int Turn(int count) const { return _visit % count; }
+    /// Every place has this many layouts, each with a cast of its own.
+    static constexpr int Layouts = 3;
+    /// Which of its layouts this picture takes. A place's pictures take them in turn.
+    int Layout() const { return _visit % Layouts; }
+    /// The one of three choices, one for each layout, that goes with this picture's.
+    template <class T>
+    T ByLayout(T first, T second, T third) const
+    {
+        return Layout() == 0 ? first : Layout() == 1 ? second : third;
+    }
     /// Which of `count` hours this picture takes, never the same as the last picture of the same layout.
-    int HourOf(int count) const { return (_visit + 2 * (_visit / 3)) % count; }
+    int HourOf(int count) const { return (_visit + 2 * (_visit / Layouts)) % count; }
 
     double Between(double low, double high) { return _dice.Between(low, high); }
     int Below(int count) { return _dice.Below(count); }

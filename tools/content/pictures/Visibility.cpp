@@ -10,8 +10,6 @@ namespace
 // Two passes of a box this wide come close to a blur of two screen pixels.
 constexpr int BlurReach = 5;
 constexpr int ClearDifference = 64;
-constexpr int LeastStrength = 110;
-constexpr double LeastArea = 150;
 
 using Plane = std::vector<float>;
 

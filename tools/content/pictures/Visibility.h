@@ -18,6 +18,9 @@ struct Visibility
     /// Screen pixels in which the blurred versions still differ clearly.
     double area = 0;
 
+    static constexpr int LeastStrength = 110;
+    static constexpr double LeastArea = 150;
+
     /// Whether a player who looks at the spot sees that something changed, without hunting for it.
     bool IsPlain() const;
 };
