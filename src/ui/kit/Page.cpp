@@ -103,7 +103,7 @@ ScrollView& ScrollColumn(Node& parent, std::string name, float spacing)
         view, "Content",
         {.spacing = spacing, .padding = {.top = 12, .bottom = 2 * Margin}, .align = Anchor::Top, .stretch = true});
     content.DockTop(0, {.left = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Height);
-    return view.Add<ScrollView>(ScrollView::Settings{}).SetContent(content);
+    return view.Add<ScrollView>(ScrollView::Settings{.edgeFade = EdgeFade}).SetContent(content);
 }
 
 Node& FittedStage(Node& parent, std::string name, Vec2 size)

@@ -21,6 +21,14 @@ TEST_F(Labels, EveryScriptIsCentredAndHasTheSameLineHeight)
     }
 }
 
+TEST_F(Labels, ALabelThatOnlyJustHoldsItsTextIsDrawn)
+{
+    Put<Label>({80, 80, 40, 40}, "海", TextStyle{.size = 40}, Color::White());
+    Draw();
+    EXPECT_NEAR(InkBounds().Center().x, 100, 2.5);
+    EXPECT_GT(InkBounds().width, 30);
+}
+
 TEST_F(Labels, ATextWrapsThenShrinksAndIsCutOnlyAtTheLast)
 {
     constexpr Rect box{20, 70, 160, 60};
