@@ -181,6 +181,29 @@ TEST_F(WindowsJourney, TheEnergyDialogCanBeLeftAndAVideoOrARefillLetsThePlayerIn
     EXPECT_EQ(WaitForLevel(), "p3");
 }
 
+TEST_F(WindowsJourney, TheEnergyDialogShowsTheCountersInTheTopBarAndATapOnOneEndsTheWaitForARefill)
+{
+    Start({{"energy_enabled", 1}, {"lifes_enabled", 1}, {"gift_end_energy_days", "[99]"}});
+    EnergyController& energy = *EnergyController::Instance();
+    for (const char* counter : {"Energy", "Lives", "Coins"})
+    {
+        energy.TryUse(energy.Count());
+        Game().Wait(0.1);
+        const Rect inTopBar = State().Find("Energy")->rect;
+        TapPicture("p2");
+        WaitForWindow("NotEnoughEnergyWindow");
+        EXPECT_EQ(State().FindTappable("Energy")->rect, inTopBar);
+        Tap(counter);
+        Game().Pause();
+        Game().Skip(3600);
+        Game().Resume();
+        Game().Wait(2);
+        ASSERT_TRUE(State().HasWindow("NotEnoughEnergyWindow")) << "a refill closed it after a tap on " << counter;
+        Tap("Close");
+        WaitForMenu();
+    }
+}
+
 TEST_F(WindowsJourney, EnergyPaysForOneAttemptAndTheWinScreenAsksForMoreWhenShort)
 {
     Start({{"energy_enabled", 1}, {"energy_restore_time", 100000}, {"gift_end_energy_placements", "none"}});

@@ -4,9 +4,11 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/scene/Stage.h"
 #include "progress/ProgressManager.h"
+#include "progress/pictures/BooksProgressData.h"
 #include "progress/pictures/LevelProgressData.h"
 #include "support/GameTest.h"
 #include "ui/cells/ImageView.h"
+#include "ui/dormant/lists/BookImageView.h"
 
 namespace pelmora::test
 {
@@ -48,6 +50,30 @@ TEST_F(CellsTest, ARecycledCellShowsOnlyItsOwnPreviewAndLeavesOthersTheirs)
     const Texture last = Shown(cell);
     cell.Deactivate();
     EXPECT_FALSE(last);
+}
+
+TEST_F(CellsTest, TheGridOfACollectionDrivesAPictureCellInEachOfItsCells)
+{
+    LaunchToMenu();
+    const std::vector<BookImageInfoPtr> pictures =
+        BooksProgressData::PicturesOf(*Progress().GetBookFromName("book_seaside"));
+    ASSERT_GE(pictures.size(), 2u);
+    auto& grid = Stage::Current().ActiveScene().Root().AddChild<BookImagesDynamicLibrary>("Grid");
+    grid.Initialize(pictures, {});
+    Game().Wait(0.5);
+
+    std::set<std::string> shown;
+    for (const BookImageView* cell : grid.GetNode().GetAllInChildren<BookImageView>())
+    {
+        if (!cell->Info)
+            continue;
+        shown.insert(cell->Info->Key());
+        const ImageView* inner = cell->GetNode().GetInChildren<ImageView>();
+        ASSERT_TRUE(inner && inner->Info);
+        EXPECT_EQ(inner->Info->Key(), cell->Info->Key());
+        EXPECT_TRUE(inner->GetNode().GetInChildren<RawImage>()->GetTexture()) << cell->Info->Key();
+    }
+    EXPECT_TRUE(shown.contains(pictures[0]->Key()) && shown.contains(pictures[1]->Key()));
 }
 
 TEST_F(CellsTest, MarksFollowThePictureAndGoWhenTheyNoLongerApply)
