@@ -101,9 +101,11 @@ void LibraryFling(benchmark::State& state)
     Renderer renderer({.width = 450, .height = 975, .offscreen = true});
     CanvasTree tree;
     DrawList list;
-    // The new renderer's first frame takes up every texture of the screen, as the game does behind its splash.
+    // The new renderer's first frames take up every texture of the screen and warm its shaders, as the game does
+    // behind its splash.
     tree.Draw(Stage::Current(), list);
-    renderer.Draw(list);
+    for (int frame = 0; frame < FramesOfASwitch; ++frame)
+        renderer.Draw(list);
     renderer.Finish();
     std::vector<double> wholeFrames;
     for (auto _ : state)

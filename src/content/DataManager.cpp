@@ -130,6 +130,7 @@ Task<> DataManager::UpdateServers(CancellationToken token)
 
 Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken token)
 {
+    LibraryPagesUpdate::CountOpenDays();
     const auto reading = _storageManager->GetDownloadedVersion<LibraryInfo>(Config().LibraryFileName);
     auto local = co_await reading;
     if (!local.Success)

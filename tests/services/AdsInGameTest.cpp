@@ -222,6 +222,18 @@ TEST_F(AdsTest, AWaitForAVideoShowsItWhenReadyAndOnlineOnly)
     EXPECT_EQ(std::tuple(shows, rewards, closes), std::tuple(1, 1, 2));
 }
 
+TEST_F(AdsTest, OfflineNoBannerLoadsUntilTheNetworkIsBack)
+{
+    settings.offline = true;
+    LaunchToMenu();
+    const auto hasBanner = [](const auto& state) { return state.Find("AdMark") != nullptr; };
+    Game().Wait(12);
+    EXPECT_FALSE(hasBanner(State()));
+
+    Game().SetOnline(true);
+    WaitUntil("the banner", hasBanner, 12);
+}
+
 using DeviceServicesTest = GameTest;
 
 TEST_F(DeviceServicesTest, APageFallsBackToTheBrowserOnlyWhenNoAppTookItsOwnLink)

@@ -22,24 +22,28 @@ void CallGl(const char* name, Args... args)
         function(args...);
 }
 
-void Premultiply(Bitmap& bitmap)
+/// Asked ahead of their first draw, on the main thread.
+std::vector<std::weak_ptr<Texture::Data>>& AskedAhead()
 {
-    for (Rgba& pixel : bitmap.Pixels())
-    {
-        if (pixel.a == 255)
-            continue;
-        const auto scaled = [&pixel](int channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    static std::vector<std::weak_ptr<Texture::Data>> asked;
+    return asked;
 }
 
-void GenerateMipmaps(SDL_Texture* texture)
+/// The chain is made on the processor, mostly ahead on a worker: OpenGL would make it on the main thread, and a
+/// software rasteriser compiles shaders for that.
+void UploadMipmaps(SDL_Texture* texture, const std::vector<Bitmap>& smaller)
 {
-    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
-    CallGl<void(GLenum)>("glGenerateMipmap", GL_TEXTURE_2D);
+    CallGl<decltype(glPixelStorei)>("glPixelStorei", GL_UNPACK_ROW_LENGTH, 0);
+    for (size_t level = 0; level < smaller.size(); ++level)
+    {
+        const Bitmap& mipmap = smaller[level];
+        CallGl<decltype(glTexImage2D)>("glTexImage2D", GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8,
+                                       mipmap.Width(), mipmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Data());
+    }
+    CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                                      static_cast<GLint>(smaller.size()));
     CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                                       GL_LINEAR_MIPMAP_NEAREST);
     CallGl<decltype(glTexParameterf)>("glTexParameterf", GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SharpnessBias);
@@ -73,6 +77,22 @@ SDL_Texture* GpuTextures::Get(const Texture& texture)
     return texture._data->uploaded;
 }
 
+void GpuTextures::AskAhead(const std::shared_ptr<Texture::Data>& data)
+{
+    std::erase_if(AskedAhead(), [](const auto& asked) { return asked.expired(); });
+    AskedAhead().push_back(data);
+}
+
+void GpuTextures::UploadAsked()
+{
+    for (const std::weak_ptr<Texture::Data>& asked : std::exchange(AskedAhead(), {}))
+    {
+        const std::shared_ptr<Texture::Data> data = asked.lock();
+        if (data && data->width > 0 && !data->uploaded)
+            Upload(*data);
+    }
+}
+
 void GpuTextures::Upload(Texture::Data& data)
 {
     data.uploaded =
@@ -86,14 +106,22 @@ void GpuTextures::Upload(Texture::Data& data)
     data.holder = this;
     _held.insert(&data);
 
-    if (!std::exchange(data.premultiplied, true))
-        Premultiply(data.pixels);
+    if (!data.premultiplied || (data.mipmapped && data.smaller.empty()))
+    {
+        TexturePixels prepared = data.premultiplied
+                                     ? TexturePixels::OfPremultiplied(std::move(data.pixels), data.mipmapped)
+                                     : TexturePixels::Of(std::move(data.pixels), data.mipmapped);
+        data.pixels = std::move(prepared.full);
+        data.smaller = std::move(prepared.smaller);
+        data.premultiplied = true;
+    }
     SDL_SetTextureBlendMode(data.uploaded, static_cast<SDL_BlendMode>(BlendMode()));
     SDL_SetTextureScaleMode(data.uploaded, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
+    if (!data.smaller.empty())
+        UploadMipmaps(data.uploaded, data.smaller);
     data.pixels = {};
-    if (data.mipmapped)
-        GenerateMipmaps(data.uploaded);
+    data.smaller = {};
 }
 
 Bitmap GpuTextures::Download(const Texture::Data& data) const

@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr int InitialPoolSize = 3;
-constexpr Vec2 HeartOffset{98, 110};
 /// Beyond this fraction of the parent's size from its centre, the heart floats on the inner side.
 constexpr float EdgeFraction = 0.35f;
 constexpr float HeartRise = 50;
@@ -30,7 +29,7 @@ void MissTap::Show(Vec2 localPosition, Node& parent)
 {
     _sequence.Kill();
     GetNode().SetParent(parent).SetScale(1).SetLocalPosition(localPosition).SetActive(true);
-    Vec2 offset = HeartOffset;
+    Vec2 offset{OffsetX, OffsetY};
     for (int axis = 0; axis < 2; ++axis)
     {
         if (localPosition[axis] > EdgeFraction * parent.Size()[axis])

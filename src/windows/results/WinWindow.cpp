@@ -115,9 +115,9 @@ void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalRew
     _view->picture->SetTexture(_level.Level->Texture1());
     _view->gradient->SetActive(type == GameType::TIME);
     _view->timeIndicator->SetActive(type == GameType::TIME);
-    _view->SetLiked(_level.LevelProgressData->Liked);
+    UpdateLikeButton();
     kit::SetWords(*_view->title, IEnumerableExtensions::GetRandom(TitleKeys));
-    kit::SetWords(_view->next.button->Caption(), _endsTutorial ? "tutorial_win_continue_btn" : "win_continue_btn");
+    kit::SetWords(_view->next.button->Caption(), _endsTutorial ? TUTORIAL_CONTINUE_BUTTON_KEY : CONTINUE_BUTTON_KEY);
     RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels) ? _view->coins->OnHided() : _view->coins->OnShown();
     UpdateButtonsView();
     SetBorder();
@@ -126,6 +126,7 @@ void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalRew
 void WinWindow::ChooseNextPicture()
 {
     NextLevelInfo = NextPicture(_level.LevelInfo);
+    NextGameType = NextLevelInfo ? NextLevelInfo->GameType() : GameType::NONE;
     if (!NextLevelInfo)
         ShowEndOfPictures();
     else if (!IsPlainRegular(NextLevelInfo))
@@ -135,7 +136,7 @@ void WinWindow::ChooseNextPicture()
 void WinWindow::ShowEndOfPictures()
 {
     kit::SetWords(*_view->description,
-                  _level.LevelInfo->FromBook() ? "collection_win_description" : "win_end_levels_description");
+                  _level.LevelInfo->FromBook() ? END_COLLECTION_LEVELS_DESCRIPTION : END_LEVELS_DESCRIPTION_KEY);
     _view->description->GetNode().SetActive(true);
 }
 
@@ -241,13 +242,12 @@ Sequence WinWindow::CompleteShowing()
 
 void WinWindow::ShowChoices()
 {
-    const GameType type = NextLevelInfo ? NextLevelInfo->GameType() : GameType::NONE;
     const WinView::NextButton* way = &_view->next;
     if (NextLevelInfo && IsSpecial(*NextLevelInfo))
         way = &_view->special;
-    else if (type == GameType::TIME)
+    else if (NextGameType == GameType::TIME)
         way = &_view->timed;
-    else if (type == GameType::PREMIUM)
+    else if (NextGameType == GameType::PREMIUM)
         way = &_view->premium;
 
     way->SetShown(true);
@@ -262,6 +262,7 @@ void WinWindow::ResetView()
     _showing.reset();
     _level = {};
     NextLevelInfo = NextAlternativeLevelInfo = RewardBookLevelInfo = nullptr;
+    NextGameType = GameType::NONE;
     _chainStarted = _rateUsShown = _likedBefore = false;
     _view->Reset();
 }

@@ -52,6 +52,23 @@ TEST_F(Labels, ATextWrapsThenShrinksAndIsCutOnlyAtTheLast)
     EXPECT_LT(InkBounds().height, 14);
 }
 
+TEST_F(Labels, SmallSymbolsKeepEveryStroke)
+{
+    // Small text is painted on a finer grid; a glyph that lost a stroke there would cover less than its share.
+    Label& label = Put<Label>({0, 50, 200, 100}, "", TextStyle{.weight = FontWeight::Bold}, Color::White());
+    const auto areaAt = [&](float size) {
+        label.SetStyle({.size = size, .weight = FontWeight::Bold});
+        Draw();
+        return RedArea() / (size * size);
+    };
+    for (const char* symbols : {"×", "…", "«»", "¿¡", "·", "©", "—", "。、", "।"})
+    {
+        label.SetText(symbols);
+        const float large = areaAt(64);
+        EXPECT_NEAR(areaAt(20), large, large * 0.2f) << symbols;
+    }
+}
+
 TEST_F(Labels, ATextFitsItsOwnPreferredSize)
 {
     Label& label = Put<Label>({}, "Watch a short video and get one for free.", TextStyle{.size = 23, .wrap = true});
