@@ -52,6 +52,25 @@ TEST_F(CellsTest, ARecycledCellShowsOnlyItsOwnPreviewAndLeavesOthersTheirs)
     EXPECT_FALSE(last);
 }
 
+TEST_F(CellsTest, ADelayedCellLoadsAfterItsTicksUnlessItIsLetGoFirst)
+{
+    LaunchToMenu();
+    ImageView& cell = AddCell();
+    cell.Init(Progress().GetLevelInfo("p30"));
+    cell.Activate(6);
+    Game().Wait(0.2);
+    EXPECT_FALSE(Shown(cell));
+    Game().Wait(0.6);
+    EXPECT_EQ(Shown(cell).Name(), "p30");
+
+    cell.Deactivate();
+    cell.Init(Progress().GetLevelInfo("p31"));
+    cell.Activate(6);
+    cell.Deactivate();
+    Game().Wait(1);
+    EXPECT_FALSE(Shown(cell));
+}
+
 TEST_F(CellsTest, TheGridOfACollectionDrivesAPictureCellInEachOfItsCells)
 {
     LaunchToMenu();
