@@ -85,6 +85,19 @@ TEST_F(Documents, PicturesSurviveStorageAndBadEntriesAreSkipped)
     EXPECT_EQ(library.Images[1]->LevelTime(), 90);
 }
 
+TEST_F(Documents, ATimedPictureAlwaysHasATimeThatCanBePlayed)
+{
+    const auto library = ParsedAndStored<LibraryInfo>(R"([
+        {"key":"a", "type":4, "time":-100}, {"key":"b", "type":4, "time":4611686018427387904},
+        {"key":"c", "type":4, "time":0}, {"key":"d", "type":4}, {"key":"e", "type":4, "time":"45"},
+        {"key":"f", "type":0, "time":-100}, {"key":"g", "type":0, "time":30}])");
+
+    std::vector<int> times;
+    for (const LevelInfoPtr& picture : library.Images)
+        times.push_back(picture->LevelTime());
+    EXPECT_EQ(times, (std::vector{120, 120, 120, 120, 45, 0, 30}));
+}
+
 TEST_F(Documents, CollectionsEventsAndCategoriesSurviveStorage)
 {
     const auto books = ParsedAndStored<BooksInfo>(R"({"z":{"key":"z", "priority":"12", "startDate":"2026-01-02",
