@@ -59,10 +59,23 @@ public:
     static int BlendMode();
 
 private:
+    /// A mipmapped texture that was let go, kept to be filled again: a software rasteriser takes longer to make one
+    /// than to fill it.
+    struct Spare
+    {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+
     void Upload(Texture::Data& data);
+    SDL_Texture* TakeSpare(int width, int height);
+    void KeepSpare(Spare spare);
 
     SDL_Renderer* _renderer;
     std::unordered_set<Texture::Data*> _held;
+    /// The oldest first.
+    std::vector<Spare> _spares;
 };
 
 } // namespace pelmora

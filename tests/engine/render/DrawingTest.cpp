@@ -181,6 +181,22 @@ TEST_F(Drawing, AFinePatternMinifiesToAnEvenGreyWhetherItsMipmapsAreMadeAheadOrN
     }
 }
 
+TEST_F(Drawing, APictureInTheRoomOfOneLetGoShowsOnlyItsOwnPixelsAtEverySize)
+{
+    RawImage& large = Put<RawImage>({0, 0, 100, 100});
+    RawImage& small = Put<RawImage>({100, 0, 10, 10});
+    for (const Rgba colour : {Red, Blue, White})
+    {
+        const Texture picture(TexturePixels::Of(Bitmap(300, 300, colour)));
+        large.SetTexture(picture);
+        small.SetTexture(picture);
+        Draw();
+        EXPECT_EQ(At(50, 50), colour);
+        EXPECT_EQ(At(105, 5), colour);
+        picture.Destroy();
+    }
+}
+
 TEST_F(Drawing, RastersAreKeptWhileScalingAndSharpenedAtRest)
 {
     Put<Label>(Middle, "Hello");
