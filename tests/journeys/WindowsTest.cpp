@@ -115,6 +115,38 @@ TEST_F(WindowsJourney, OnlyTheHostOfALinkDecidesWhatItDoes)
     EXPECT_EQ(WaitForLevel(), "p13");
 }
 
+TEST_F(WindowsJourney, APageLinkAnnouncesOnlyPicturesThatTheBonusTabShows)
+{
+    Start();
+    Progress().UnlockLevel("p9", "coins");
+    for (const char* key : {"p7", "d20261226_1", "p9"})
+    {
+        Game().OpenLink(fmt::format("differences://page?id={}", key));
+        Game().Wait(2);
+        EXPECT_THAT(State().windows, testing::IsEmpty()) << key;
+        EXPECT_EQ(Progress().IsUnlockedLevel(key), key == std::string_view("p9")) << key;
+    }
+
+    for (const auto& [window, button] : {std::pair{"BonusOpenedWindow", "Close"}, {"InfoWindow", "Ok"}})
+    {
+        Game().OpenLink("differences://page?id=p13");
+        WaitForWindow(window);
+        Tap(button);
+        WaitForMenu();
+        EXPECT_TRUE(State().FindTappable("p13"));
+    }
+}
+
+TEST_F(WindowsJourney, ABonusLinkDuringAPictureOpenedByALinkIsAnnouncedOnTheReturn)
+{
+    Start();
+    OpenByLink("p7");
+    Game().OpenLink("differences://page?id=p13");
+    Game().Wait(2);
+    Tap("Back");
+    WaitForWindow("BonusOpenedWindow");
+}
+
 TEST_F(WindowsJourney, APictureThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu)
 {
     Start();

@@ -205,8 +205,8 @@ TEST_F(PictureAccessTest, EnergyIsPaidOnceEvenIfALaterStepEndsTheAttempt)
     EXPECT_TRUE(Inject<FilteredTab>()->GetNode().Find("Energy")->IsActive()) << "the counters are back";
 
     Run(Access("p2").PayEnergy());
-    Run(Access("p7").PayEnergyUnlessFree());
-    Run(Access("p13").PayEnergyUnlessFree());
+    Run(Access("p7").SpendEnergy());
+    Run(Access("p13").SpendEnergy());
     EXPECT_EQ(passed, 3);
     EXPECT_EQ(energy->Count(), full - energy->LevelPrice());
 }
@@ -239,14 +239,14 @@ TEST_F(PictureAccessTest, APremiumPictureIsChargedOnceAndNeverOnCredit)
 {
     LaunchToMenu();
     ASSERT_EQ(Coins(), 100);
-    Run(Access("p12").PayPremium());
-    Run(Access("p12").PayPremium());
+    Run(Access("p12").UnlockPremiumLevel());
+    Run(Access("p12").UnlockPremiumLevel());
     EXPECT_EQ(passed, 2);
     EXPECT_EQ(Coins(), 0);
 
     bool wasShort = false;
     shop->AddCurrencyCount(CurrencyType::Coin, 99);
-    Run(Access("p40").PayPremium([&] { wasShort = true; }));
+    Run(Access("p40").UnlockPremiumLevel([&] { wasShort = true; }));
     EXPECT_TRUE(wasShort);
     EXPECT_EQ(passed, 2);
     EXPECT_EQ(Coins(), 99);

@@ -42,6 +42,25 @@ Node& TrailingRow(Node& bar)
     return row;
 }
 
+/// On a node that fills its parent: scales its one child down until the child's size fits in it.
+class ShrinkToFit : public Component
+{
+public:
+    explicit ShrinkToFit(Node& stage) : _stage(stage) {}
+
+protected:
+    void OnResized() override
+    {
+        const Vec2 room = GetNode().Size();
+        const Vec2 size = _stage->Size();
+        if (room.x > 0 && room.y > 0)
+            _stage->SetScale(std::min({1.0f, room.x / size.x, room.y / size.y}));
+    }
+
+private:
+    Ref<Node> _stage;
+};
+
 } // namespace
 
 Node& SafeContent(Node& parent, std::string name)
@@ -83,8 +102,16 @@ ScrollView& ScrollColumn(Node& parent, std::string name, float spacing)
     Node& content = Column(
         view, "Content",
         {.spacing = spacing, .padding = {.top = 12, .bottom = 2 * Margin}, .align = Anchor::Top, .stretch = true});
-    content.Place(Anchor::Top, {ColumnWidth, 0}).Add<SizeFitter>(SizeFitter::Axes::Height);
+    content.DockTop(0, {.left = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Height);
     return view.Add<ScrollView>(ScrollView::Settings{.edgeFade = EdgeFade}).SetContent(content);
+}
+
+Node& FittedStage(Node& parent, std::string name, Vec2 size)
+{
+    Node& room = parent.AddChild(name + "Room").Fill();
+    Node& stage = room.AddChild(std::move(name)).Place(Anchor::Center, size);
+    room.Add<ShrinkToFit>(stage);
+    return stage;
 }
 
 } // namespace pelmora::kit

@@ -47,8 +47,12 @@ struct Page
     TopBar bar;
 };
 
-/// A clipped vertical scroll view that fills `parent`. Its content is a centred column, `ColumnWidth` wide,
-/// that stretches its children and grows with them.
+/// A clipped vertical scroll view that fills `parent`. Its content is a column between the margins, however wide
+/// the window, that stretches its children and grows with them.
 ScrollView& ScrollColumn(Node& parent, std::string name, float spacing = Margin);
+
+/// A composition laid out for `size` units, centred in `parent` and scaled down whenever the parent is smaller,
+/// as it is on a short phone that shows a banner.
+Node& FittedStage(Node& parent, std::string name, Vec2 size);
 
 } // namespace pelmora::kit

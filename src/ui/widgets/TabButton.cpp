@@ -45,8 +45,13 @@ Node& TabButton::BadgeHolder() const
 void TabButton::SetActiveTab(bool active)
 {
     _activeTab = active;
+    UpdateState();
+}
+
+void TabButton::UpdateState()
+{
     ApplyColors(false);
-    if (active && _badge)
+    if (_activeTab && _badge)
         _badge->DisableBadge();
 }
 

@@ -25,7 +25,7 @@ void CategoriesWindowItem::OnCreated()
 void CategoriesWindow::Build()
 {
     constexpr float HeaderHeight = 200;
-    _windowContent = Card(Content(), "Dialog", DialogRadius).Place(Anchor::Center, {940, MAX_HEIGHT});
+    _windowContent = DialogCard(Content(), "Dialog", MAX_HEIGHT);
     Text(*_windowContent, "Title", "categories_window_title", Type::Title.Sized(70).Left())
         .GetNode()
         .DockTop(HeaderHeight, {.left = 80, .top = 10, .right = 170});
