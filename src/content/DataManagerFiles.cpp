@@ -54,11 +54,20 @@ std::shared_ptr<Level> DecodeLevel(ByteView bytes)
     return level && level->IsPlayable() ? level : nullptr;
 }
 
+/// For play, with its pictures decoded too.
+std::shared_ptr<Level> DecodeLevelToPlay(ByteView bytes)
+{
+    std::shared_ptr<Level> level = DecodeLevel(bytes);
+    if (level)
+        level->PreparePictures();
+    return level;
+}
+
 /// Null when the file is damaged. `pixelsWanted` is false when the texture exists already.
 Preview DecodePreview(ByteView file, TexturesManager::Source source, bool pixelsWanted)
 {
     source.Bytes = source.IsRawTexture ? Serializer::Deserialize<Bytes>(file) : Bytes(file.begin(), file.end());
-    if (pixelsWanted && !(source.Decoded = source.Decode()))
+    if (pixelsWanted && !source.Prepare())
         return nullptr;
     return std::make_shared<TexturesManager::Source>(std::move(source));
 }
@@ -112,7 +121,8 @@ void DataManager::LoadLevel(std::string key, LevelCallback callback, Cancellatio
     const std::optional<FilePlace> place = FilePlace::OfLevel(key);
     if (!place || token.IsCancelled())
         return Call(callback, nullptr);
-    LoadFile<std::shared_ptr<Level>>(*place, DecodeLevel, token, std::move(progress)).Then(this, std::move(callback));
+    LoadFile<std::shared_ptr<Level>>(*place, DecodeLevelToPlay, token, std::move(progress))
+        .Then(this, std::move(callback));
 }
 
 void DataManager::CacheLevels(const std::vector<std::shared_ptr<LevelInfo>>& pictures, CancellationToken token)

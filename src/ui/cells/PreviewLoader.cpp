@@ -82,22 +82,31 @@ void PreviewLoader::ShowWaiting()
 
 void PreviewLoader::Release()
 {
-    _cancelTokenSource.Cancel();
-    _onAnswer = nullptr;
-    const TextureCallback request = std::exchange(_request, {});
-    const Texture texture = std::exchange(_texture, {});
-    if (request && _texturesManager)
-        _texturesManager->StopLoadingTexture(_key, request);
-    if (texture && _texturesManager)
-        _texturesManager->UnloadImageTexture(texture);
-
-    _fadeIn.Complete();
-    _image->SetTexture({});
+    StopLoadingTexture();
+    UnloadAndDestroyTexture();
     if (_loader)
     {
         _loader->Stop();
         _missing->SetActive(false);
     }
+}
+
+void PreviewLoader::StopLoadingTexture()
+{
+    _cancelTokenSource.Cancel();
+    _onAnswer = nullptr;
+    const TextureCallback request = std::exchange(_request, {});
+    if (request && _texturesManager)
+        _texturesManager->StopLoadingTexture(_key, request);
+}
+
+void PreviewLoader::UnloadAndDestroyTexture()
+{
+    const Texture texture = std::exchange(_texture, {});
+    if (texture && _texturesManager)
+        _texturesManager->UnloadImageTexture(texture);
+    _fadeIn.Complete();
+    _image->SetTexture({});
 }
 
 } // namespace pelmora

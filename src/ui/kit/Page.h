@@ -33,6 +33,10 @@ private:
     Node& _trailing;
 };
 
+/// Where a top bar keeps its trailing row, for a window that covers a page and shows counters of its own:
+/// they stand where the player knows them, whatever the window's content is.
+Node& HeaderRow(Node& parent);
+
 /// A whole screen: a backdrop, a top bar, and the body beneath it.
 struct Page
 {

@@ -34,7 +34,8 @@ void CategoriesWindow::Build()
     SetBackButton(close);
 
     Node& view = _windowContent->AddChild<Mask>("List").GetNode().Fill({36, HeaderHeight, 36, 44});
-    _scrollRect = view.Add<ScrollView>(ScrollView::Settings{}).SetContent(view.AddChild("Entries").DockTop(0));
+    _scrollRect = view.Add<ScrollView>(ScrollView::Settings{.edgeFade = EdgeFade})
+                      .SetContent(view.AddChild("Entries").DockTop(0));
 }
 
 } // namespace pelmora
