@@ -51,6 +51,8 @@ TEST_F(AnalyticsTest, EventsWaitForConsentAndThenCarryTheFirstSession)
     WaitForWindow("GDPRWindow");
     const std::string longText = Text::FromCodePoints(std::u32string(200, U'ж'));
     Hub().LogEvent("early", {{"text", longText}, {"open_by", "caller"}, {"nothing", std::monostate()}});
+    // Refused at once: kept for later, it would break the first session's start.
+    EXPECT_THROW(Hub().SendAdImpression(static_cast<AdType>(3), {}), std::out_of_range);
     Game().Wait(5);
     EXPECT_TRUE(Outbox("analytics").empty() && Outbox("attribution").empty() && Outbox("social").empty());
 
