@@ -135,6 +135,18 @@ TEST_F(WindowsJourney, APageLinkAnnouncesOnlyPicturesThatTheBonusTabShows)
         WaitForMenu();
         EXPECT_TRUE(State().FindTappable("p13"));
     }
+
+    // Finished, and hidden by the player's switch: the notice says where it went instead.
+    Progress().CompleteLevel("p13", false);
+    Tap("Tab.Settings");
+    Tap("HideCompleted");
+    Game().OpenLink("differences://page?id=p13");
+    WaitForWindow("InfoWindow");
+    EXPECT_TRUE(State().Shows("You have finished it already. Completed pictures are hidden: switch off “Hide completed "
+                              "pictures” in Settings to see it again."));
+    Tap("Ok");
+    WaitForMenu();
+    EXPECT_FALSE(State().Find("p13"));
 }
 
 TEST_F(WindowsJourney, ABonusLinkDuringAPictureOpenedByALinkIsAnnouncedOnTheReturn)
