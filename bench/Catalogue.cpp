@@ -99,9 +99,10 @@ double Launch(const test::TempFolder& folder, const test::LoopbackServer& server
     return longest;
 }
 
-void ReportLongestFrame(benchmark::State& state, double total)
+/// The longest main-thread frame of all the runs, in processor time.
+void ReportLongestFrame(benchmark::State& state, double longest)
 {
-    state.counters["longest_frame_ms"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["longest_frame_ms"] = longest;
 }
 
 /// Every page is fetched, parsed and stored, and the library is built and stored.
@@ -113,7 +114,7 @@ void FirstUpdate(benchmark::State& state)
     for (auto _ : state)
     {
         auto folder = std::make_unique<test::TempFolder>();
-        longestFrames += Launch(*folder, server, state);
+        longestFrames = std::max(longestFrames, Launch(*folder, server, state));
         state.PauseTiming();
         folder.reset();
         state.ResumeTiming();
@@ -130,7 +131,7 @@ void ReturningStart(benchmark::State& state)
     App(folder, server).UntilUpdated(state);
     double longestFrames = 0;
     for (auto _ : state)
-        longestFrames += Launch(folder, server, state);
+        longestFrames = std::max(longestFrames, Launch(folder, server, state));
     ReportLongestFrame(state, longestFrames);
 }
 

@@ -90,8 +90,8 @@ void CategoryChange(benchmark::State& state)
 }
 
 /// The time shown is the 99th percentile of a frame's update, layout and draw list while the library is flung, in
-/// processor time. `wholeWorstMs` is the longest whole frame, drawn by the software renderer at 450 x 975, in real
-/// time.
+/// processor time. `wholeWorstMs` is the longest whole frame of three runs, drawn by the software renderer at 450 x
+/// 975, in real time.
 void LibraryFling(benchmark::State& state)
 {
     constexpr int Flings = 10;
@@ -101,9 +101,11 @@ void LibraryFling(benchmark::State& state)
     Renderer renderer({.width = 450, .height = 975, .offscreen = true});
     CanvasTree tree;
     DrawList list;
-    // The new renderer's first frame takes up every texture of the screen, as the game does behind its splash.
+    // The new renderer's first frames take up every texture of the screen and warm its shaders, as the game does
+    // behind its splash.
     tree.Draw(Stage::Current(), list);
-    renderer.Draw(list);
+    for (int frame = 0; frame < FramesOfASwitch; ++frame)
+        renderer.Draw(list);
     renderer.Finish();
     std::vector<double> wholeFrames;
     for (auto _ : state)
@@ -143,7 +145,7 @@ BENCHMARK_CAPTURE(TabSwitch, Daily, TabScreen::daily)->Apply(TenRoundTrips);
 BENCHMARK_CAPTURE(TabSwitch, Collections, TabScreen::collections)->Apply(TenRoundTrips);
 BENCHMARK_CAPTURE(TabSwitch, Settings, TabScreen::settings)->Apply(TenRoundTrips);
 BENCHMARK(CategoryChange)->Apply(TenRoundTrips);
-BENCHMARK(LibraryFling)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryFling)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelmora

@@ -81,21 +81,17 @@ struct FrameTimes
     std::vector<double> work;
     std::vector<double> whole;
 
-    /// Keeps each frame's best of the runs, which leaves out what the machine did meanwhile.
-    void KeepBest(const FrameTimes& run)
+    /// Keeps the frames of every run.
+    void Add(const FrameTimes& run)
     {
-        const auto best = [](std::vector<double>& kept, const std::vector<double>& other) {
-            kept.resize(other.size(), std::numeric_limits<double>::max());
-            std::ranges::transform(kept, other, kept.begin(), std::ranges::min);
-        };
-        best(work, run.work);
-        best(whole, run.whole);
+        work.insert(work.end(), run.work.begin(), run.work.end());
+        whole.insert(whole.end(), run.whole.begin(), run.whole.end());
     }
 
     void Report(benchmark::State& state, const std::string& scene) const
     {
         state.counters[scene + "P99Ms"] = Percentile(work, 99);
-        state.counters[scene + "WorstMs"] = std::ranges::max(work);
+        state.counters[scene + "WorstMs"] = work.empty() ? 0 : std::ranges::max(work);
         state.counters[scene + "WholeWorstMs"] = whole.empty() ? 0 : std::ranges::max(whole);
         state.counters[scene + "WholeP99Ms"] = Percentile(whole, 99);
     }
@@ -144,8 +140,27 @@ public:
         {
             if (frame > 600)
                 throw std::runtime_error("the level did not open");
-            game.Wait(Simulator::FrameSeconds);
+            if (_renderer)
+                Step(1);
+            else
+                game.Wait(Simulator::FrameSeconds);
         }
+    }
+
+    /// Opens the level and watches its pictures fade in. Returns what each frame took.
+    FrameTimes OpenAndShow(const std::string& key)
+    {
+        _frames = {};
+        OpenLevel(key);
+        Step(60);
+        return std::exchange(_frames, {});
+    }
+
+    void ToMenu()
+    {
+        Inject<TweenController>()->FromGameToMenu();
+        Step(60);
+        _frames = {};
     }
 
     /// Each frame is drawn by `renderer` too.
@@ -181,9 +196,9 @@ public:
         return std::exchange(_frames, {});
     }
 
-    void DrawOneFrame()
+    void DrawFrames(int frames = 1)
     {
-        Step(1);
+        Step(frames);
         _frames = {};
     }
 
@@ -204,6 +219,8 @@ private:
     {
         while (frames-- > 0)
         {
+            // What the workers do meanwhile is no part of a frame.
+            BackgroundJob::WaitForAll(std::chrono::seconds(10));
             const auto start = std::chrono::steady_clock::now();
             const double work = ThreadMilliseconds();
             game.GetEngine().Step(Simulator::FrameSeconds);
@@ -279,8 +296,11 @@ void OpenCachedLevel(benchmark::State& state)
 }
 BENCHMARK(OpenCachedLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
+/// The renderer is made before the game, whose first frames warm it as the splash does.
+constexpr int FramesOfTheSplash = 60;
+
 /// Update, layout and draw list of a frame, then the whole frame with the software renderer at 450 x 975: while
-/// playing and zooming, and while the win screen comes. Each frame counts with its best of the runs.
+/// playing and zooming, and while the win screen comes, over three runs.
 void PlayAndZoomFrames(benchmark::State& state)
 {
     Renderer renderer({.width = 450, .height = 975, .offscreen = true});
@@ -289,15 +309,14 @@ void PlayAndZoomFrames(benchmark::State& state)
     for (auto _ : state)
     {
         Player player;
-        player.OpenLevel();
-        player.game.Wait(1);
         player.DrawWith(renderer);
-        // The screen is drawn before play begins.
-        player.DrawOneFrame();
+        player.DrawFrames(FramesOfTheSplash);
+        player.OpenLevel();
+        player.DrawFrames(60);
 
         const FrameTimes played = player.Play();
-        zoom.KeepBest(played);
-        win.KeepBest(player.Win());
+        zoom.Add(played);
+        win.Add(player.Win());
         state.SetIterationTime(std::accumulate(played.work.begin(), played.work.end(), 0.0) / played.work.size() /
                                1000);
     }
@@ -305,10 +324,41 @@ void PlayAndZoomFrames(benchmark::State& state)
     win.Report(state, "win");
     state.SetLabel(renderer.DriverName());
 }
-BENCHMARK(PlayAndZoomFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(PlayAndZoomFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+/// Whole frames from the tap that opens a level to its pictures shown in full, with the software renderer at 450 x
+/// 975, for three levels; the first is the first of the program's run. The time shown is the longest.
+void OpeningALevel(benchmark::State& state)
+{
+    Renderer renderer({.width = 450, .height = 975, .offscreen = true});
+    FrameTimes opening;
+    double first = 0;
+    for (auto _ : state)
+    {
+        Player player;
+        player.DrawWith(renderer);
+        player.DrawFrames(FramesOfTheSplash);
+        for (const char* key : {"p2", "p3", "p4"})
+        {
+            const FrameTimes run = player.OpenAndShow(key);
+            for (size_t i = 0; i < run.whole.size(); ++i)
+                std::fprintf(stderr, "%zu:%.1f/%.1f ", i, run.whole[i], run.work[i]);
+            std::fprintf(stderr, "\n");
+            first = first > 0 ? first : std::ranges::max(run.whole);
+            opening.Add(run);
+            player.ToMenu();
+        }
+        state.SetIterationTime(std::ranges::max(opening.whole) / 1000);
+    }
+    opening.Report(state, "opening");
+    state.counters["firstWholeWorstMs"] = first;
+    state.SetLabel(renderer.DriverName());
+}
+BENCHMARK(OpeningALevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 /// Resident memory after one level and after 200 more, each downloaded from the server that `BENCH_SERVER` names,
-/// and drawn.
+/// and drawn. Each figure is the median of readings taken once the workers are done, since a reading at one instant
+/// may fall among passing buffers.
 void TwoHundredLevels(benchmark::State& state)
 {
     const char* server = std::getenv("BENCH_SERVER");
@@ -321,21 +371,30 @@ void TwoHundredLevels(benchmark::State& state)
         if (!player.game.WaitUntil([](const auto&) { return MainManager::DataManager()->IsLibraryUpdated(); }, 120))
             return state.SkipWithError("the library did not come");
         player.DrawWith(renderer);
+        const auto settledMegabytes = [&player] {
+            std::vector<double> readings;
+            for (int reading = 0; reading < 7; ++reading)
+            {
+                player.DrawFrames(15);
+                readings.push_back(ResidentMegabytes());
+            }
+            return Percentile(readings, 50);
+        };
         for (int level = 0; level <= 200; ++level)
         {
             player.OpenLevel(fmt::format("p{}", 21 + level));
-            player.DrawOneFrame();
+            player.DrawFrames();
             player.game.Wait(0.5);
             Inject<TweenController>()->FromGameToMenu();
             player.game.Wait(1);
-            player.DrawOneFrame();
+            player.DrawFrames();
             if (level == 0)
             {
-                state.counters["afterOneMb"] = ResidentMegabytes();
+                state.counters["afterOneMb"] = settledMegabytes();
                 state.counters["heldAfterOneMb"] = HeldMegabytes();
             }
         }
-        state.counters["afterMoreMb"] = ResidentMegabytes();
+        state.counters["afterMoreMb"] = settledMegabytes();
         state.counters["heldAfterMoreMb"] = HeldMegabytes();
     }
 }

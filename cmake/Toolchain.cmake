@@ -33,9 +33,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.
+    # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers. The check
+    # of include times stays on: a header that changes while a file compiles would otherwise be cached with an object
+    # built from its old text.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # The libraries never leave the build folder, so they need only list their objects.
@@ -60,4 +62,27 @@ function(pelmora_sources result)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
     list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Adds an object library that includes every header under the given folders once, one source for each folder, so
+# that no header goes uncompiled because nothing includes it yet.
+function(pelmora_header_check target)
+    list(TRANSFORM ARGN APPEND /*.h OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    set(sources)
+    foreach(header ${headers})
+        get_filename_component(folder ${header} DIRECTORY)
+        string(MAKE_C_IDENTIFIER ${folder} name)
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}/${name}.cpp)
+        if(NOT source IN_LIST sources)
+            list(APPEND sources ${source})
+            set(content_${name})
+        endif()
+        string(APPEND content_${name} "#include \"${header}\"\n")
+    endforeach()
+    foreach(source ${sources})
+        get_filename_component(name ${source} NAME_WE)
+        file(CONFIGURE OUTPUT ${source} CONTENT "${content_${name}}" @ONLY)
+    endforeach()
+    add_library(${target} OBJECT ${sources})
 endfunction()

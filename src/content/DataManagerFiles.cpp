@@ -74,6 +74,15 @@ std::shared_ptr<Level> DecodeLevel(ByteView bytes)
     return level && level->IsPlayable() ? level : nullptr;
 }
 
+/// For play, with its pictures decoded too.
+std::shared_ptr<Level> DecodeLevelToPlay(ByteView bytes)
+{
+    std::shared_ptr<Level> level = DecodeLevel(bytes);
+    if (level)
+        level->PreparePictures();
+    return level;
+}
+
 /// The packed pixels of exactly the kind's size, or the image that ends where the file does; else none.
 std::optional<Bytes> PreviewBytes(ByteView file, const TexturesManager::Source& source)
 {
@@ -101,7 +110,7 @@ std::size_t MaxPreviewBytes(const TexturesManager::Source& source)
 Preview DecodePreview(ByteView file, TexturesManager::Source source, bool pixelsWanted)
 {
     source.Bytes = PreviewBytes(file, source);
-    if (!source.Bytes || (pixelsWanted && !(source.Decoded = source.Decode())))
+    if (!source.Bytes || (pixelsWanted && !source.Prepare()))
         return nullptr;
     return std::make_shared<TexturesManager::Source>(std::move(source));
 }
@@ -155,7 +164,8 @@ void DataManager::LoadLevel(std::string key, LevelCallback callback, Cancellatio
     const std::optional<FilePlace> place = FilePlace::OfLevel(key);
     if (!place || token.IsCancelled())
         return Call(callback, nullptr);
-    LoadFile<std::shared_ptr<Level>>(*place, DecodeLevel, token, std::move(progress)).Then(this, std::move(callback));
+    LoadFile<std::shared_ptr<Level>>(*place, DecodeLevelToPlay, token, std::move(progress))
+        .Then(this, std::move(callback));
 }
 
 void DataManager::CacheLevels(const std::vector<std::shared_ptr<LevelInfo>>& pictures, CancellationToken token)

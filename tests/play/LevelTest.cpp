@@ -61,20 +61,26 @@ TEST_F(Levels, AreRefusedWhenForeignOrCutShort)
         ASSERT_FALSE(Decode(ByteView(whole).first(length))) << length;
 }
 
-TEST_F(Levels, HaveBothPicturesForACallerThatWaitsAFrame)
+TEST_F(Levels, HaveBothPicturesForACallerThatWaitsAFrameWhetherDecodedAheadOrNot)
 {
-    const auto level = Decode(ReadBytes(Fixture("farm.level")));
-    bool sawBoth = false;
-    MainManager::RoutineHost().StartRoutine(InitAndLookNextFrame(level.get(), &sawBoth));
-    EXPECT_EQ(level->Texture1().Name(), "farm_1");
-    EXPECT_FALSE(level->Texture2());
-    Step();
-    EXPECT_TRUE(sawBoth);
+    for (const bool ahead : {false, true})
+    {
+        const auto level = Decode(ReadBytes(Fixture("farm.level")));
+        if (ahead)
+            level->PreparePictures();
+        bool sawBoth = false;
+        MainManager::RoutineHost().StartRoutine(InitAndLookNextFrame(level.get(), &sawBoth));
+        EXPECT_EQ(level->Texture1().Name(), "farm_1");
+        EXPECT_FALSE(level->Texture2());
+        Step();
+        EXPECT_TRUE(sawBoth);
+        EXPECT_EQ(level->Texture2().Width(), 1425);
 
-    const Texture shown = level->Texture2();
-    level->Dispose();
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(level->Key(), "");
+        const Texture shown = level->Texture2();
+        level->Dispose();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(level->Key(), "");
+    }
 }
 
 } // namespace pelmora::test

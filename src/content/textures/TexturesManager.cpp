@@ -21,6 +21,14 @@ std::optional<Bitmap> TexturesManager::Source::Decode() const
     return IsRawTexture ? Codecs::DecodeEtc2(*Bytes, Size.width, Size.height) : Codecs::Decode(*Bytes);
 }
 
+bool TexturesManager::Source::Prepare()
+{
+    std::optional<Bitmap> pixels = Decode();
+    if (pixels)
+        Decoded = TexturePixels::Of(std::move(*pixels));
+    return pixels.has_value();
+}
+
 void TexturesManager::Initialize()
 {
     SceneEventsManager::OnSceneUnloadedSignal.Subscribe(this, &TexturesManager::ClearTextures);
@@ -111,6 +119,7 @@ void TexturesManager::Deliver(LoadingImage request)
         else if ((texture = CreateTexture(std::move(request.Image))))
         {
             texture.SetName(request.Key);
+            texture.UploadAhead();
             _loadedTextures.emplace(request.Key, ImageTexture{texture, variant, uses});
         }
     }
@@ -120,10 +129,9 @@ void TexturesManager::Deliver(LoadingImage request)
 
 Texture TexturesManager::CreateTexture(Source source)
 {
-    std::optional<Bitmap> pixels = source.Decoded ? std::move(source.Decoded) : source.Decode();
-    if (!pixels)
+    if (!source.Decoded && !source.Prepare())
         return {};
-    Texture texture(std::move(*pixels));
+    Texture texture(std::move(*source.Decoded));
     texture.SetSmooth(source.Filter == FilterMode::Bilinear);
     return texture;
 }

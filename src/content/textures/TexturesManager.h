@@ -4,6 +4,7 @@
 #include "content/textures/TextureCallback.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 
 #include <list>
 #include <map>
@@ -27,6 +28,8 @@ public:
     {
         /// Empty for bytes that are damaged or too few. Safe on any thread.
         std::optional<Bitmap> Decode() const;
+        /// Decodes and prepares the pixels into `Decoded`; false when they do not decode. Safe on any thread.
+        bool Prepare();
 
         std::optional<pelmora::Bytes> Bytes;
         /// An encoded image brings its own size.
@@ -36,8 +39,8 @@ public:
         bool IsRawTexture = false;
         /// Tells apart different images under one key, such as an event item's hidden and found looks.
         int Variant = 0;
-        /// The pixels, when a worker has decoded them already.
-        std::optional<Bitmap> Decoded;
+        /// The pixels, when a worker has decoded and prepared them already.
+        std::optional<TexturePixels> Decoded;
     };
 
     void Initialize();

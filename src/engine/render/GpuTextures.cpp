@@ -22,24 +22,43 @@ void CallGl(const char* name, Args... args)
         function(args...);
 }
 
-void Premultiply(Bitmap& bitmap)
+/// Enough for the two pictures of a level and a few previews.
+constexpr std::size_t SpareBytes = 24 << 20;
+constexpr int SparesOfASize = 2;
+
+/// Of the mipmaps too.
+std::size_t BytesOf(int width, int height)
 {
-    for (Rgba& pixel : bitmap.Pixels())
-    {
-        if (pixel.a == 255)
-            continue;
-        const auto scaled = [&pixel](int channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    return static_cast<std::size_t>(width) * height * sizeof(Rgba) * 4 / 3;
 }
 
-void GenerateMipmaps(SDL_Texture* texture)
+/// Asked ahead of their first draw, on the main thread.
+std::vector<std::weak_ptr<Texture::Data>>& AskedAhead()
 {
-    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+    static std::vector<std::weak_ptr<Texture::Data>> asked;
+    return asked;
+}
+
+/// The chain is made on the processor, mostly ahead on a worker: OpenGL would make it on the main thread, and a
+/// software rasteriser compiles shaders for that.
+void UploadMipmaps(SDL_Texture* texture, const std::vector<Bitmap>& smaller, bool fresh)
+{
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
-    CallGl<void(GLenum)>("glGenerateMipmap", GL_TEXTURE_2D);
+    CallGl<decltype(glPixelStorei)>("glPixelStorei", GL_UNPACK_ROW_LENGTH, 0);
+    for (size_t level = 0; level < smaller.size(); ++level)
+    {
+        const Bitmap& mipmap = smaller[level];
+        const auto index = static_cast<GLint>(level + 1);
+        if (fresh)
+            CallGl<decltype(glTexImage2D)>("glTexImage2D", GL_TEXTURE_2D, index, GL_RGBA8, mipmap.Width(),
+                                           mipmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Data());
+        else
+            CallGl<decltype(glTexSubImage2D)>("glTexSubImage2D", GL_TEXTURE_2D, index, 0, 0, mipmap.Width(),
+                                              mipmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Data());
+    }
+    CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                                      static_cast<GLint>(smaller.size()));
     CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                                       GL_LINEAR_MIPMAP_NEAREST);
     CallGl<decltype(glTexParameterf)>("glTexParameterf", GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SharpnessBias);
@@ -56,6 +75,8 @@ GpuTextures::~GpuTextures()
         data.pixels = Download(data);
         Remove(data);
     }
+    for (const Spare& spare : _spares)
+        SDL_DestroyTexture(spare.texture);
 }
 
 int GpuTextures::BlendMode()
@@ -73,10 +94,29 @@ SDL_Texture* GpuTextures::Get(const Texture& texture)
     return texture._data->uploaded;
 }
 
+void GpuTextures::AskAhead(const std::shared_ptr<Texture::Data>& data)
+{
+    std::erase_if(AskedAhead(), [](const auto& asked) { return asked.expired(); });
+    AskedAhead().push_back(data);
+}
+
+void GpuTextures::UploadAsked()
+{
+    for (const std::weak_ptr<Texture::Data>& asked : std::exchange(AskedAhead(), {}))
+    {
+        const std::shared_ptr<Texture::Data> data = asked.lock();
+        if (data && data->width > 0 && !data->uploaded)
+            Upload(*data);
+    }
+}
+
 void GpuTextures::Upload(Texture::Data& data)
 {
-    data.uploaded =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.width, data.height);
+    data.uploaded = data.mipmapped ? TakeSpare(data.width, data.height) : nullptr;
+    const bool fresh = !data.uploaded;
+    if (fresh)
+        data.uploaded =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.width, data.height);
     if (!data.uploaded)
     {
         Log::Error("Cannot make a texture of {} x {}: {}", data.width, data.height, SDL_GetError());
@@ -86,14 +126,22 @@ void GpuTextures::Upload(Texture::Data& data)
     data.holder = this;
     _held.insert(&data);
 
-    if (!std::exchange(data.premultiplied, true))
-        Premultiply(data.pixels);
+    if (!data.premultiplied || (data.mipmapped && data.smaller.empty()))
+    {
+        TexturePixels prepared = data.premultiplied
+                                     ? TexturePixels::OfPremultiplied(std::move(data.pixels), data.mipmapped)
+                                     : TexturePixels::Of(std::move(data.pixels), data.mipmapped);
+        data.pixels = std::move(prepared.full);
+        data.smaller = std::move(prepared.smaller);
+        data.premultiplied = true;
+    }
     SDL_SetTextureBlendMode(data.uploaded, static_cast<SDL_BlendMode>(BlendMode()));
     SDL_SetTextureScaleMode(data.uploaded, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
+    if (!data.smaller.empty())
+        UploadMipmaps(data.uploaded, data.smaller, fresh);
     data.pixels = {};
-    if (data.mipmapped)
-        GenerateMipmaps(data.uploaded);
+    data.smaller = {};
 }
 
 Bitmap GpuTextures::Download(const Texture::Data& data) const
@@ -108,9 +156,45 @@ Bitmap GpuTextures::Download(const Texture::Data& data) const
 
 void GpuTextures::Remove(Texture::Data& data)
 {
-    SDL_DestroyTexture(std::exchange(data.uploaded, nullptr));
+    SDL_Texture* texture = std::exchange(data.uploaded, nullptr);
+    if (data.mipmapped)
+        KeepSpare({texture, data.width, data.height});
+    else
+        SDL_DestroyTexture(texture);
     data.holder = nullptr;
     _held.erase(&data);
+}
+
+SDL_Texture* GpuTextures::TakeSpare(int width, int height)
+{
+    const auto spare =
+        std::ranges::find_if(_spares, [&](const Spare& kept) { return kept.width == width && kept.height == height; });
+    if (spare == _spares.end())
+        return nullptr;
+    SDL_Texture* texture = spare->texture;
+    _spares.erase(spare);
+    return texture;
+}
+
+void GpuTextures::KeepSpare(Spare spare)
+{
+    const auto sameSize = [&](const Spare& kept) { return kept.width == spare.width && kept.height == spare.height; };
+    if (std::ranges::count_if(_spares, sameSize) >= SparesOfASize)
+    {
+        const auto oldest = std::ranges::find_if(_spares, sameSize);
+        SDL_DestroyTexture(oldest->texture);
+        _spares.erase(oldest);
+    }
+    _spares.push_back(spare);
+    std::size_t bytes = 0;
+    for (const Spare& kept : _spares)
+        bytes += BytesOf(kept.width, kept.height);
+    while (bytes > SpareBytes)
+    {
+        bytes -= BytesOf(_spares.front().width, _spares.front().height);
+        SDL_DestroyTexture(_spares.front().texture);
+        _spares.erase(_spares.begin());
+    }
 }
 
 } // namespace pelmora

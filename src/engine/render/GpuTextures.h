@@ -13,7 +13,8 @@ namespace pelmora
 
 class GpuTextures;
 
-/// The pixels behind a `Texture`. They are in `pixels` until it is first drawn, and from then on only in `uploaded`.
+/// The pixels behind a `Texture`. They are in `pixels` and `smaller` until it is first drawn, and from then on only in
+/// `uploaded`.
 struct Texture::Data
 {
     ~Data();
@@ -23,6 +24,8 @@ struct Texture::Data
     int height = 0;
     std::string name;
     Bitmap pixels;
+    /// The mipmaps below `pixels`, premultiplied; made at the upload when they were not made ahead.
+    std::vector<Bitmap> smaller;
     bool premultiplied = false;
     bool smooth = true;
     /// A picture, unlike a raster, may be shown at any size.
@@ -44,6 +47,10 @@ public:
 
     /// Uploads it on first use. Null when it is empty or cannot be uploaded.
     SDL_Texture* Get(const Texture& texture);
+    /// Uploads what was asked ahead since the last frame.
+    void UploadAsked();
+    /// Until the next frame that a renderer draws.
+    static void AskAhead(const std::shared_ptr<Texture::Data>& data);
     /// Premultiplied.
     Bitmap Download(const Texture::Data& data) const;
     void Remove(Texture::Data& data);
@@ -52,10 +59,23 @@ public:
     static int BlendMode();
 
 private:
+    /// A mipmapped texture that was let go, kept to be filled again: a software rasteriser takes longer to make one
+    /// than to fill it.
+    struct Spare
+    {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+
     void Upload(Texture::Data& data);
+    SDL_Texture* TakeSpare(int width, int height);
+    void KeepSpare(Spare spare);
 
     SDL_Renderer* _renderer;
     std::unordered_set<Texture::Data*> _held;
+    /// The oldest first.
+    std::vector<Spare> _spares;
 };
 
 } // namespace pelmora

@@ -40,6 +40,30 @@ void DrawBatch(SDL_Renderer* renderer, const DrawList& list, const DrawList::Bat
                           static_cast<int>(batch.indexCount), sizeof(int));
 }
 
+/// A software rasteriser compiles shaders apart for textures that are mipmapped, smooth or sharp, and whose sides are
+/// a power of two or not. The last kind stands for drawing without a texture.
+std::vector<Texture> KindsOfTexture()
+{
+    std::vector<Texture> kinds(1);
+    for (const int width : {3, 4})
+    {
+        for (const int height : {3, 4})
+        {
+            for (const bool mipmapped : {true, false})
+            {
+                for (const bool smooth : {true, false})
+                {
+                    const Bitmap pixels(width, height, {255, 255, 255, 128});
+                    const Texture& kind = kinds.emplace_back(mipmapped ? Texture(TexturePixels::Of(pixels))
+                                                                       : Texture::FromRaster(pixels));
+                    kind.SetSmooth(smooth);
+                }
+            }
+        }
+    }
+    return kinds;
+}
+
 } // namespace
 
 Renderer::Renderer(WindowSettings settings) : _settings(std::move(settings)) {}
@@ -68,6 +92,7 @@ void Renderer::StartVideo()
         throw std::runtime_error("There is no display to open a window on.");
     }
     _videoStarted = true;
+    _presentWaits = SDL_GetCurrentVideoDriver() != std::string_view(OffscreenDriver);
 }
 
 void Renderer::Open()
@@ -93,10 +118,12 @@ void Renderer::Open()
         Fail("Cannot draw with OpenGL");
     }
     _textures = std::make_unique<GpuTextures>(_renderer);
+    _kindsToWarmUp = KindsOfTexture();
 }
 
 void Renderer::Close()
 {
+    _kindsToWarmUp.clear();
     _textures.reset();
     if (_renderer)
         SDL_DestroyRenderer(std::exchange(_renderer, nullptr));
@@ -123,6 +150,8 @@ void Renderer::Draw(const DrawList& list)
         _settings.height = std::max(1, static_cast<int>(list.Size().y));
     }
     Open();
+    WarmUpNextKind();
+    _textures->UploadAsked();
 
     const Color background = list.Background();
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(background.r), Color::ToByte(background.g),
@@ -135,6 +164,22 @@ void Renderer::Draw(const DrawList& list)
         if (texture || batch.texture == Texture())
             DrawBatch(_renderer, list, batch, texture);
     }
+}
+
+void Renderer::WarmUpNextKind()
+{
+    if (_kindsToWarmUp.empty())
+        return;
+    const Texture kind = std::move(_kindsToWarmUp.back());
+    _kindsToWarmUp.pop_back();
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &corner);
+    const SDL_Vertex triangle[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                   {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                   {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
+    SDL_RenderGeometry(_renderer, _textures->Get(kind), triangle, 3, nullptr, 0);
+    // The frame clears the corner again.
+    SDL_RenderFlush(_renderer);
 }
 
 Bitmap Renderer::ReadPixels()
@@ -167,8 +212,11 @@ std::string Renderer::DriverName() const
 
 void Renderer::Present()
 {
-    if (_renderer)
-        SDL_RenderPresent(_renderer);
+    if (!_renderer)
+        return;
+    if (!_presentWaits)
+        Finish();
+    SDL_RenderPresent(_renderer);
 }
 
 } // namespace pelmora

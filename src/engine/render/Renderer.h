@@ -2,8 +2,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -41,12 +43,14 @@ public:
     /// In pixels, which a dense display has more of than the window has points.
     Vec2 OutputSize() const;
 
-    /// Opens the window if need be.
+    /// Opens the window if need be. The first frames also draw, unseen, one small texture of each kind that the
+    /// game uses, so that a software rasteriser compiles its shaders now, behind the splash, and not during play.
     void Draw(const DrawList& list);
     /// What was drawn last. Call it before `Present`.
     Bitmap ReadPixels();
     /// Waits until what was asked for has really been drawn, to measure that.
     void Finish();
+    /// Waits for the frame to be drawn where the display would not, so that unfinished frames never pile up.
     void Present();
     /// The OpenGL implementation that draws, such as a software rasteriser; empty until the window is open.
     std::string DriverName() const;
@@ -54,12 +58,15 @@ public:
 private:
     void StartVideo();
     void Close();
+    void WarmUpNextKind();
 
     WindowSettings _settings;
     bool _videoStarted = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<GpuTextures> _textures;
+    std::vector<Texture> _kindsToWarmUp;
+    bool _presentWaits = true;
 };
 
 } // namespace pelmora

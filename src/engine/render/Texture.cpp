@@ -21,7 +21,68 @@ void Unpremultiply(Bitmap& bitmap)
     }
 }
 
+void Premultiply(Bitmap& bitmap)
+{
+    for (Rgba& pixel : bitmap.Pixels())
+    {
+        if (pixel.a == 255)
+            continue;
+        const auto scaled = [&pixel](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+/// Each pixel is the mean of the two by two that it covers; a side of odd length repeats its last pixel.
+Bitmap Halved(const Bitmap& premultiplied)
+{
+    const int width = std::max(1, premultiplied.Width() / 2);
+    const int height = std::max(1, premultiplied.Height() / 2);
+    const int lastX = premultiplied.Width() - 1;
+    const int lastY = premultiplied.Height() - 1;
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y)
+    {
+        const int top = std::min(2 * y, lastY);
+        const int bottom = std::min(2 * y + 1, lastY);
+        for (int x = 0; x < width; ++x)
+        {
+            const int left = std::min(2 * x, lastX);
+            const int right = std::min(2 * x + 1, lastX);
+            const Rgba quad[] = {premultiplied.At(left, top), premultiplied.At(right, top),
+                                 premultiplied.At(left, bottom), premultiplied.At(right, bottom)};
+            const auto mean = [&quad](std::uint8_t Rgba::*channel) {
+                int sum = 2;
+                for (const Rgba& pixel : quad)
+                    sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            result.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return result;
+}
+
 } // namespace
+
+TexturePixels TexturePixels::Of(Bitmap straight, bool mipmapped)
+{
+    Premultiply(straight);
+    return OfPremultiplied(std::move(straight), mipmapped);
+}
+
+TexturePixels TexturePixels::OfPremultiplied(Bitmap premultiplied, bool mipmapped)
+{
+    TexturePixels prepared{std::move(premultiplied), {}};
+    if (mipmapped && !prepared.full.IsEmpty())
+    {
+        for (const Bitmap* last = &prepared.full; last->Width() > 1 || last->Height() > 1;
+             last = &prepared.smaller.back())
+            prepared.smaller.push_back(Halved(*last));
+    }
+    return prepared;
+}
 
 Texture::Data::~Data()
 {
@@ -33,6 +94,7 @@ void Texture::Data::Release()
     if (holder)
         holder->Remove(*this);
     pixels = {};
+    smaller = {};
     width = height = 0;
 }
 
@@ -42,6 +104,13 @@ Texture::Texture(Bitmap bitmap, std::string name) : _data(std::make_shared<Data>
     _data->height = bitmap.IsEmpty() ? 0 : bitmap.Height();
     _data->pixels = std::move(bitmap);
     _data->name = std::move(name);
+}
+
+Texture::Texture(TexturePixels prepared, std::string name) : Texture(std::move(prepared.full), std::move(name))
+{
+    _data->premultiplied = true;
+    _data->mipmapped = !prepared.smaller.empty();
+    _data->smaller = std::move(prepared.smaller);
 }
 
 Texture Texture::FromRaster(Bitmap premultiplied)
@@ -103,6 +172,12 @@ void Texture::SetPixels(Bitmap bitmap) const
     _data->height = bitmap.Height();
     _data->pixels = std::move(bitmap);
     _data->premultiplied = false;
+}
+
+void Texture::UploadAhead() const
+{
+    if (*this && !_data->holder)
+        GpuTextures::AskAhead(_data);
 }
 
 void Texture::Destroy() const

@@ -14,10 +14,20 @@ namespace pelmora
 namespace
 {
 
-Texture DecodePicture(ByteView bytes, std::string name)
+std::optional<TexturePixels> DecodePicture(ByteView bytes)
 {
     std::optional<Bitmap> picture = Codecs::Decode(bytes);
-    return picture ? Texture(std::move(*picture), std::move(name)) : Texture();
+    return picture ? std::optional(TexturePixels::Of(std::move(*picture))) : std::nullopt;
+}
+
+/// Uploaded in the frame that makes it: the two pictures are too large to share one.
+Texture MakePicture(std::optional<TexturePixels> pixels, std::string name)
+{
+    if (!pixels)
+        return {};
+    const Texture texture(std::move(*pixels), std::move(name));
+    texture.UploadAhead();
+    return texture;
 }
 
 } // namespace
@@ -32,6 +42,13 @@ bool Level::IsPlayable() const
            Codecs::Probe(_imageBytes2);
 }
 
+void Level::PreparePictures()
+{
+    _pixels1 = DecodePicture(_imageBytes1);
+    _pixels2 = DecodePicture(_imageBytes2);
+    _picturesPrepared = true;
+}
+
 void Level::InitLevel()
 {
     _building.Stop();
@@ -40,9 +57,11 @@ void Level::InitLevel()
 
 Routine Level::BuildTextures()
 {
-    _texture1 = DecodePicture(_imageBytes1, _key + "_1");
+    _texture1 = MakePicture(_picturesPrepared ? std::move(_pixels1) : DecodePicture(_imageBytes1), _key + "_1");
     co_await NextFrame();
-    _texture2 = DecodePicture(_imageBytes2, _key + "_2");
+    _texture2 = MakePicture(_picturesPrepared ? std::move(_pixels2) : DecodePicture(_imageBytes2), _key + "_2");
+    _picturesPrepared = false;
+    _pixels1 = _pixels2 = std::nullopt;
 }
 
 void Level::Dispose()
@@ -51,6 +70,8 @@ void Level::Dispose()
     _zones.clear();
     _imageBytes1 = Bytes();
     _imageBytes2 = Bytes();
+    _picturesPrepared = false;
+    _pixels1 = _pixels2 = std::nullopt;
     _texture1.Destroy();
     _texture2.Destroy();
     _key.clear();

@@ -24,8 +24,12 @@ public:
 
     /// Whether it has zones, all of finite numbers, and both pictures begin like images that can be decoded.
     bool IsPlayable() const;
-    /// Decodes the first picture at once and the second in the next frame, ahead of a caller that then waits a frame.
-    /// A picture that cannot be decoded leaves its texture empty.
+    /// Decodes both pictures and readies them for the renderer, on any thread, so that `InitLevel` has only to take
+    /// them.
+    void PreparePictures();
+    /// Makes the first texture at once and the second in the next frame, ahead of a caller that then waits a frame,
+    /// and has the renderer upload each in the frame it is made. A picture that cannot be decoded leaves its texture
+    /// empty.
     void InitLevel();
     const Texture& Texture1() const { return _texture1; }
     const Texture& Texture2() const { return _texture2; }
@@ -45,6 +49,9 @@ private:
     std::string _key;
     std::string _modified;
 
+    bool _picturesPrepared = false;
+    std::optional<TexturePixels> _pixels1;
+    std::optional<TexturePixels> _pixels2;
     Texture _texture1;
     Texture _texture2;
     RoutineHandle _building;

@@ -72,6 +72,24 @@ TEST_F(Drawing, MasksClipSmoothlyAndNest)
     EXPECT_FALSE(clip.Contains({145, 145}));
 }
 
+TEST_F(Drawing, AMaskFadesItsContentTowardsTheSidesItIsToldOf)
+{
+    for (const float radius : {0.0f, 20.0f})
+    {
+        SCOPED_TRACE(radius);
+        Node& mask = Put<Mask>(Middle, radius).SetFade({.right = 40, .bottom = 20}).GetNode();
+        mask.AddChild<Image>("Cover").GetNode().Fill(Insets::All(-30));
+        Draw();
+        EXPECT_EQ(At(100, 100), White);
+        EXPECT_NEAR(At(130, 100).r, 128, 8);
+        EXPECT_NEAR(At(100, 60).r, 128, 8);
+        EXPECT_LT(At(148, 100).r, 20);
+        EXPECT_EQ(At(152, 100), Black);
+        mask.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, CanvasesSortAndGroupsFade)
 {
     Node& lifted = Put<Image>(Middle, Sprite(), Color{1, 0, 0}).GetNode();
@@ -135,15 +153,48 @@ TEST_F(Drawing, ATextureIsUprightAndOutlivesItsRendererButNotDestroy)
     EXPECT_EQ(At(100, 140), Black);
 }
 
-TEST_F(Drawing, AFinePatternMinifiesToAnEvenGrey)
+TEST_F(Drawing, AFinePatternMinifiesToAnEvenGreyWhetherItsMipmapsAreMadeAheadOrNot)
 {
-    Bitmap checks(1024, 1024);
-    for (int i = 0; i < 1024 * 1024; ++i)
-        checks.Pixels()[i] = (i + i / 1024) % 2 ? White : Black;
-    Put<RawImage>({0, 0, 171, 171}).SetTexture(Texture(std::move(checks)));
+    // Clear red between white, in the upper row: blending before premultiplying would tint the grey.
+    constexpr Rgba ClearRed{255, 0, 0, 0};
+    for (const auto& [other, row] : {std::pair(Black, 0), std::pair(ClearRed, 100)})
+    {
+        Bitmap checks(1023, 1021);
+        for (int y = 0; y < checks.Height(); ++y)
+        {
+            for (int x = 0; x < checks.Width(); ++x)
+                checks.At(x, y) = (x + y) % 2 ? White : other;
+        }
+        Put<RawImage>({0, static_cast<float>(row), 100, 100}).SetTexture(Texture(checks));
+        const Texture madeAhead(TexturePixels::Of(checks));
+        madeAhead.UploadAhead();
+        Put<RawImage>({100, static_cast<float>(row), 100, 100}).SetTexture(madeAhead);
+    }
     Draw();
-    for (int x = 0; x < 171; ++x)
-        ASSERT_NEAR(At(x, x).r, 128, 4);
+    for (int x = 0; x < 200; ++x)
+    {
+        for (const int y : {x % 100, 100 + x % 100})
+        {
+            ASSERT_NEAR(At(x, y).r, 128, 4) << x << ", " << y;
+            ASSERT_NEAR(At(x, y).g, 128, 4) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, APictureInTheRoomOfOneLetGoShowsOnlyItsOwnPixelsAtEverySize)
+{
+    RawImage& large = Put<RawImage>({0, 0, 100, 100});
+    RawImage& small = Put<RawImage>({100, 0, 10, 10});
+    for (const Rgba colour : {Red, Blue, White})
+    {
+        const Texture picture(TexturePixels::Of(Bitmap(300, 300, colour)));
+        large.SetTexture(picture);
+        small.SetTexture(picture);
+        Draw();
+        EXPECT_EQ(At(50, 50), colour);
+        EXPECT_EQ(At(105, 5), colour);
+        picture.Destroy();
+    }
 }
 
 TEST_F(Drawing, RastersAreKeptWhileScalingAndSharpenedAtRest)
