@@ -14,6 +14,8 @@ constexpr Color ZoneEventColor = Color::Hex(0x9B67F0);
 constexpr Color ZoneHintColor = Color::White();
 
 constexpr Vec2 CanvasSize{1125, 2436};
+/// What a 9:16 phone shows of the canvas at its full width: every screen fits in this height.
+constexpr float ShortestCanvasHeight = 2000;
 /// Field units in one picture unit.
 constexpr int CanvasScaleFactor = 100;
 constexpr int ScreenshotMiniSize = 1024;

@@ -40,7 +40,10 @@ void BuildMainScene(Scene& scene)
     MainSceneInstaller::InstallBindings(scene);
     scene.Services().Initialize();
 
-    Node& canvas = scene.Root().AddChild<Canvas>("Screens").ExpandFrom(GameConstants::CanvasSize).GetNode();
+    Node& canvas = scene.Root()
+                       .AddChild<Canvas>("Screens")
+                       .ExpandFrom(GameConstants::CanvasSize, GameConstants::ShortestCanvasHeight)
+                       .GetNode();
     kit::Backdrop(canvas);
     BuildMenu(canvas, scene.Services());
     BuildGameScreen(canvas, scene.Services());

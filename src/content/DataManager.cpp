@@ -45,7 +45,11 @@ bool CanFetch(const CancellationToken& token)
 template <class T>
 Task<> PublishAndStore(const Object&, std::shared_ptr<T> document, std::string fileName, Callback publish)
 {
-    const Task<Bytes> encoding = RunOnWorker([document] { return nrbf::Write(*document); });
+    const Task<Bytes> encoding = RunOnWorker([document] {
+        MemoryStream stream;
+        IO::Serializer::Serialize(stream, *document);
+        return stream.Data();
+    });
     Bytes bytes = co_await encoding;
     publish();
     const Task<bool> writing = StorageManager::SaveBinaryFile(fileName, std::move(bytes));
@@ -126,6 +130,7 @@ Task<> DataManager::UpdateServers(CancellationToken token)
 
 Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken token)
 {
+    LibraryPagesUpdate::CountOpenDays();
     const auto reading = _storageManager->GetDownloadedVersion<LibraryInfo>(Config().LibraryFileName);
     auto local = co_await reading;
     if (!local.Success)

@@ -189,7 +189,13 @@ void LibraryPagesUpdate::ApplyDayPlan(LibraryInfo& library)
             }
         }
     }
-    Preferences::SetInt(LastUnblockedDayKey, (DateTime::Now() - firstOpen).Days());
+    CountOpenDays();
+}
+
+void LibraryPagesUpdate::CountOpenDays()
+{
+    if (RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels))
+        Preferences::SetInt(LastUnblockedDayKey, (DateTime::Now() - ApplicationData::FirstOpenTime()).Days());
 }
 
 void LibraryPagesUpdate::MarkNewPictures(LibraryInfo& library) const

@@ -27,6 +27,10 @@ public:
     /// Whether the pass found the stored pages in an older format.
     bool WasFormatOutdated() const { return _formatOutdated; }
 
+    /// Records how many days have passed since the first start, for a player whose pictures open day by day. The
+    /// stored library keeps the dates of those pictures, so each start counts, with or without a new catalogue.
+    static void CountOpenDays();
+
 private:
     /// What the device had before the pass, and what it lacks.
     struct Plan

@@ -69,21 +69,26 @@ Task<AsyncResult<Bytes>> StorageManager::GetBinaryFile(const std::string& fileNa
     });
 }
 
-std::vector<Files::Path> StorageManager::PathsOf(const std::string& fileName, Copy copy)
+bool StorageManager::Refuse(const std::system_error& error)
 {
-    std::vector<Files::Path> paths;
-    if (copy != Copy::Embedded)
-        paths.push_back(DownloadsPath() / fileName);
-    if (copy != Copy::Downloaded)
-        paths.push_back(LoadingStreaming::StreamingPath() / fileName);
-    return paths;
+    Log::Warning("A document is not saved: {}", error.what());
+    return false;
 }
 
-std::optional<Bytes> StorageManager::TryRead(const Files::Path& file)
+std::vector<StorageManager::Copy> StorageManager::SourcesOf(Copy copy)
 {
+    if (copy == Copy::Either)
+        return {Copy::Downloaded, Copy::Embedded};
+    return {copy};
+}
+
+std::optional<Bytes> StorageManager::ReadCopy(const std::string& fileName, Copy copy)
+{
+    if (copy == Copy::Embedded)
+        return LoadingStreaming::LoadFileBytesNow(fileName);
     try
     {
-        return LoadingFile::LoadFileBytes(file);
+        return LoadingFile::LoadFileBytes(DownloadsPath() / fileName);
     }
     catch (const std::system_error&)
     {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/AsyncResult.h"
-#include "foundation/files/Serializer.h"
+#include "foundation/files/Serialization.h"
+#include "foundation/files/SerializerAsync.h"
 
 namespace pelmora
 {
@@ -38,10 +39,19 @@ public:
     static Files::Path ImagesPath() { return DownloadsPath() / "Levels"; }
 
     /// Stores the document as it is now, so the caller may go on changing it. Saves of one file land in order.
+    /// Unlike a raw file, a document is not saved into a folder that has gone.
     template <class T>
-    static Task<bool> SaveVersion(const std::string& fileName, const T& document)
+    static Task<bool> SaveVersion(std::string fileName, const T& document)
     {
-        return SaveBinaryFile(fileName, nrbf::Write(document));
+        const Task<bool> writing = SerializerAsync::Serialize(DownloadsPath() / fileName, document);
+        try
+        {
+            co_return co_await writing;
+        }
+        catch (const std::system_error& error)
+        {
+            co_return Refuse(error);
+        }
     }
 
     /// For large documents: encodes on a worker, so nobody may change the document until the task has ended.
@@ -49,7 +59,14 @@ public:
     static Task<bool> SaveVersionOnWorker(const std::string& fileName, std::shared_ptr<T> document)
     {
         return RunOnWorker([file = DownloadsPath() / fileName, document = std::move(document)] {
-            return Files::WriteNow(file, nrbf::Write(*document));
+            try
+            {
+                return IO::Serializer::Serialize(file, *document);
+            }
+            catch (const std::system_error& error)
+            {
+                return Refuse(error);
+            }
         });
     }
 
@@ -67,16 +84,17 @@ public:
         return GetVersion<T>(fileName, Copy::Either, token);
     }
 
+    /// Takes the one copy as it is, without falling back to the other.
     template <class T>
     Task<Document<T>> GetDownloadedVersion(const std::string& fileName) const
     {
-        return GetVersion<T>(fileName, Copy::Downloaded, {});
+        return GetStrictVersion<T>(fileName, Copy::Downloaded);
     }
 
     template <class T>
     Task<Document<T>> GetEmbeddedVersion(const std::string& fileName) const
     {
-        return GetVersion<T>(fileName, Copy::Embedded, {});
+        return GetStrictVersion<T>(fileName, Copy::Embedded);
     }
 
     Task<AsyncResult<Bytes>> GetLocalBinaryFile(const std::string& fileName,
@@ -90,9 +108,9 @@ public:
     static auto Read(const std::string& fileName, Decode decode, Copy copy = Copy::Either)
     {
         std::invoke_result_t<Decode&, ByteView> result{};
-        for (const Files::Path& file : PathsOf(fileName, copy))
+        for (const Copy source : SourcesOf(copy))
         {
-            const std::optional<Bytes> bytes = TryRead(file);
+            const std::optional<Bytes> bytes = ReadCopy(fileName, source);
             if (bytes && (result = decode(*bytes)))
                 break;
         }
@@ -117,9 +135,31 @@ private:
         });
     }
 
+    /// Any error of the stream's reader counts as no document.
+    template <class T>
+    static Task<Document<T>> GetStrictVersion(const std::string& fileName, Copy copy)
+    {
+        return RunOnWorker([fileName, copy] {
+            try
+            {
+                const std::optional<Bytes> bytes = ReadCopy(fileName, copy);
+                auto document = bytes ? Serialization::Serializer::LoadFromStream<std::shared_ptr<T>>(*bytes) : nullptr;
+                return Document<T>{document != nullptr, document};
+            }
+            catch (const std::exception&)
+            {
+                return Document<T>{};
+            }
+        });
+    }
+
     static Task<AsyncResult<Bytes>> GetBinaryFile(const std::string& fileName, Copy copy, CancellationToken token);
-    static std::vector<Files::Path> PathsOf(const std::string& fileName, Copy copy);
-    static std::optional<Bytes> TryRead(const Files::Path& file);
+    /// Logs why a document was not saved, and answers false.
+    static bool Refuse(const std::system_error& error);
+    /// The downloaded copy first.
+    static std::vector<Copy> SourcesOf(Copy copy);
+    /// The downloaded copy through the file loader, the packaged one through the loader of packaged content.
+    static std::optional<Bytes> ReadCopy(const std::string& fileName, Copy copy);
 };
 
 } // namespace pelmora

@@ -27,6 +27,8 @@ namespace
 constexpr const char* PreferencesFile = "preferences.json";
 /// Resized hooks may resize other nodes. What has not settled after this many rounds goes on in the next frame.
 constexpr int MaxLayoutRounds = 8;
+/// How long a quit waits for work in flight. What is queued for writing is written in any case.
+constexpr std::chrono::milliseconds WorkersPatienceAtQuit(250);
 
 } // namespace
 
@@ -49,7 +51,7 @@ Engine::~Engine()
     Tweens::Clear();
 
     Http::Shutdown();
-    Workers::Drain();
+    Workers::Abandon(WorkersPatienceAtQuit);
     Preferences::Close();
     Files::Flush();
     MainThread::DiscardPosted();

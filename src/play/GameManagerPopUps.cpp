@@ -115,7 +115,9 @@ Routine GameManager::AnnounceBonusImage(bool fromDeepLink)
     const std::string key = Preferences::GetString(GameConstants::UnhideBonusImageKey);
     if (!key.empty())
         Preferences::SetString(GameConstants::UnhideBonusImageKey, "");
-    if (key.empty() || !progress.IsImageContains(key))
+    // Only a bonus picture is found under Bonus, where the notice sends the player; a link to any other is dropped.
+    const LevelInfoPtr linked = key.empty() ? nullptr : progress.GetLevelFromMainList(key);
+    if (!linked || linked->GameType() != IGameplay::GameType::BONUS)
         co_return;
 
     const bool isNew = !progress.IsUnlockedLevel(key);

@@ -97,22 +97,22 @@ const ProgressManager::PictureSet& ProgressManager::GetAllBonusImages() const
 
 const ProgressManager::PictureSet& ProgressManager::GetFinishedImages() const
 {
-    return _progressData->FinishedList();
+    return _progressData->LevelInfosFinishedList();
 }
 
 const ProgressManager::PictureSet& ProgressManager::GetInProgressImages() const
 {
-    return _progressData->InProgressList();
+    return _progressData->LevelInfosInProgressList();
 }
 
 const ProgressManager::PictureSet& ProgressManager::GetInProgressBookImages() const
 {
-    return _booksProgressData->InProgressList();
+    return _booksProgressData->ImageInfosInProgressList();
 }
 
 const ProgressManager::PictureSet& ProgressManager::GetFinishedBookLevel() const
 {
-    return _booksProgressData->FinishedList();
+    return _booksProgressData->ImageInfosFinishedList();
 }
 
 std::vector<std::string> ProgressManager::GetNewImagesList() const

@@ -5,6 +5,7 @@
 #include "content/documents/EventsModel.h"
 #include "content/documents/LibraryInfo.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "foundation/utilities/DateTimeExtensions.h"
@@ -168,6 +169,25 @@ TEST_F(Catalogue, TheDayPlanDatesPicturesFromTheFirstStart)
     EXPECT_EQ(Picture("c")->Date(), evening);
     EXPECT_EQ(Picture("b")->LastUpdate(), evening + 1);
     EXPECT_EQ(Preferences::GetInt("last_unblocked_day", -1), 0);
+}
+
+TEST_F(Catalogue, EachDayOfThePlanOpensOnItsDayWithoutANewCatalogue)
+{
+    RemoteConfigManager::SetLocalString(RemoteKey::picture_order_for_premium_levels,
+                                        R"({"0":["a"], "1":["b"], "2":["c"]})");
+    const auto shownAfter = [&](int days, bool online) {
+        Clock::Skip(TimeSpan::FromDays(days));
+        Start(online);
+        Update();
+        Keys keys = LibraryKeys();
+        std::ranges::sort(keys);
+        return keys;
+    };
+    EXPECT_EQ(shownAfter(0, true), (Keys{"a", "d"}));
+    EXPECT_EQ(shownAfter(1, true), (Keys{"a", "b", "d"}));
+    EXPECT_EQ(TakeRequests("/db/pages/"), Keys{"index"}) << "the catalogue is unchanged";
+    EXPECT_EQ(shownAfter(1, false), (Keys{"a", "b", "c", "d"}));
+    EXPECT_EQ(Preferences::GetInt("last_unblocked_day", -1), 2);
 }
 
 TEST_F(Catalogue, DocumentsAreFetchedOnlyWhenTheirStampIsNewer)

@@ -1,11 +1,14 @@
 #include "ContentTest.h"
 
+#include "content/StorageManager.h"
+
 #include "content/documents/BooksInfo.h"
 #include "content/documents/CategoriesModel.h"
 #include "content/documents/EventsModel.h"
 #include "content/documents/LibraryInfo.h"
 #include "content/documents/ServersInfo.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/io/Paths.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "progress/ApplicationData.h"
 
@@ -82,6 +85,19 @@ TEST_F(Documents, PicturesSurviveStorageAndBadEntriesAreSkipped)
     EXPECT_EQ(library.Images[1]->LevelTime(), 90);
 }
 
+TEST_F(Documents, ATimedPictureAlwaysHasATimeThatCanBePlayed)
+{
+    const auto library = ParsedAndStored<LibraryInfo>(R"([
+        {"key":"a", "type":4, "time":-100}, {"key":"b", "type":4, "time":4611686018427387904},
+        {"key":"c", "type":4, "time":0}, {"key":"d", "type":4}, {"key":"e", "type":4, "time":"45"},
+        {"key":"f", "type":0, "time":-100}, {"key":"g", "type":0, "time":30}])");
+
+    std::vector<int> times;
+    for (const LevelInfoPtr& picture : library.Images)
+        times.push_back(picture->LevelTime());
+    EXPECT_EQ(times, (std::vector{120, 120, 120, 120, 45, 0, 30}));
+}
+
 TEST_F(Documents, CollectionsEventsAndCategoriesSurviveStorage)
 {
     const auto books = ParsedAndStored<BooksInfo>(R"({"z":{"key":"z", "priority":"12", "startDate":"2026-01-02",
@@ -108,6 +124,31 @@ TEST_F(Documents, CollectionsEventsAndCategoriesSurviveStorage)
     const auto categories = ParsedAndStored<CategoriesModel>(R"({"a":{"color":"FF0000"}, "b":{"color":""}})");
     EXPECT_EQ(categories.Items.at("a")->Color(), Color::Hex(0xFF0000));
     EXPECT_EQ(categories.Items.at("b")->Color(), Color::Clear());
+}
+
+TEST_F(Documents, TheStoreWritesThePlainObjectStreamAndReadsEachCopyByItsOwnRule)
+{
+    CategoriesModel categories;
+    ASSERT_TRUE(categories.Parse(R"({"a":{"color":"FF0000"}, "b":{"color":"00FF00"}})"));
+    const Bytes stream = nrbf::Write(categories);
+    EXPECT_FALSE(Await(StorageManager::SaveVersion("categories.dat", categories))) << "there is no folder yet";
+    const StorageManager store;
+    EXPECT_TRUE(Await(StorageManager::SaveVersion("categories.dat", categories)));
+    EXPECT_TRUE(
+        Await(StorageManager::SaveVersionOnWorker("Pages/big.dat", std::make_shared<CategoriesModel>(categories))));
+    EXPECT_EQ(ReadBytes(Downloaded("categories.dat")), stream);
+    EXPECT_EQ(ReadBytes(Downloaded("Pages/big.dat")), stream);
+
+    // A damaged download gives way to the packaged copy, unless that one alone is asked for.
+    Paths::SetPackaged(packaged.Path());
+    WriteBytes(packaged / "categories.dat", stream);
+    WriteText(Downloaded("categories.dat"), "damaged");
+    const auto local = Await(store.GetLocalVersion<CategoriesModel>("categories.dat"));
+    ASSERT_TRUE(local.Success);
+    EXPECT_EQ(local.Data->Items.Keys(), (Keys{"a", "b"}));
+    EXPECT_TRUE(Await(store.GetEmbeddedVersion<CategoriesModel>("categories.dat")).Success);
+    EXPECT_FALSE(Await(store.GetDownloadedVersion<CategoriesModel>("categories.dat")).Success);
+    EXPECT_FALSE(Await(store.GetEmbeddedVersion<CategoriesModel>("missing.dat")).Success);
 }
 
 TEST_F(Documents, NullsInAStoredDocumentAreDropped)

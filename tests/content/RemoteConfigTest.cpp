@@ -89,6 +89,29 @@ TEST_F(RemoteConfiguration, InvalidValuesReadAsTheDefaultAndAreReported)
     EXPECT_EQ(reports.back(), "Cant parse continue_pop_up_days_show class, return default value");
 }
 
+TEST_F(RemoteConfiguration, CountsThatNoStockCouldHoldReadAsTheDefaultAndAreReported)
+{
+    Launch({{"coins_count", -1'000'000}, {"hints_count_start", "-5"}, {"coins_count_for_level", "4294967291"}});
+    EXPECT_EQ(Remote::GetLocalInt(coins_count), 100);
+    EXPECT_EQ(Remote::GetLocalInt(hints_count_start), 2);
+    EXPECT_EQ(Remote::GetInt(coins_count_for_level), 20);
+    EXPECT_EQ(Outbox("crashes", "message"),
+              (Keys{"Invalid coins_count, return default value", "Invalid hints_count_start, return default value",
+                    "Invalid coins_count_for_level, return default value"}));
+
+    // Copies that a damaged or edited preferences file holds.
+    const std::filesystem::path file = DataDir() / "preferences.json";
+    std::vector<std::string> copies{"9223372036854775807", "18446744073709551615", "-7"};
+    copies.push_back(fmt::format(R"("{}")", std::string(10 << 20, '9')));
+    for (const std::string& stored : copies)
+    {
+        WriteText(file, R"({"remote_coins_count":)" + stored + "}");
+        Preferences::Open(file);
+        EXPECT_EQ(Remote::GetLocalInt(coins_count), 100) << stored.substr(0, 24);
+    }
+    EXPECT_THAT(Outbox("crashes", "message"), testing::Contains("Invalid coins_count, return default value").Times(9));
+}
+
 TEST_F(RemoteConfiguration, ActivatedValuesServeTheNextRunUntilItHasFetched)
 {
     Launch({{"coins_count", 7}, {"picture_order", "a,b"}});

@@ -1,9 +1,12 @@
 #include "engine/core/Text.h"
 #include "engine/core/Random.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Json.h"
 #include "engine/io/SafeKey.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace pelmora::test
 {
@@ -66,6 +69,59 @@ TEST(JsonTest, BoundsDepthButNotBracketsInText)
     EXPECT_FALSE(json::Parse("/* \" */" + open + std::string(open.size(), ']')));
     EXPECT_TRUE(json::Parse("[\"\\\"" + open + "\"]"));
     EXPECT_FALSE(json::Parse("{\"a\":"));
+}
+
+TEST(JsonTest, ALargeObjectKeepsItsOrderThroughLookupsErasuresAndCopies)
+{
+    std::string text = "{";
+    for (int member = 999; member >= 0; --member)
+        text += fmt::format(R"("k{}":{},)", member, member);
+    text += R"("k5":"again"})";
+    Json document = *json::Parse(text);
+
+    ASSERT_EQ(document.size(), 1000u);
+    EXPECT_EQ(document.begin().key(), "k999");
+    EXPECT_EQ(document["k5"], "again");
+    EXPECT_EQ(std::next(document.begin(), 994).key(), "k5");
+
+    Json copy = document;
+    document.erase("k500");
+    document.erase(document.begin());
+    document["k500"] = "last";
+    EXPECT_EQ(document.size(), 999u);
+    EXPECT_EQ(document.begin().key(), "k998");
+    EXPECT_EQ(document.items().begin().value(), 998);
+    EXPECT_EQ(std::prev(document.end()).key(), "k500");
+    for (const int member : {0, 1, 499, 501, 998})
+        EXPECT_EQ(document.at(fmt::format("k{}", member)), member);
+    EXPECT_FALSE(document.contains("k999"));
+    EXPECT_EQ(copy.size(), 1000u);
+    EXPECT_EQ(copy["k500"], 500);
+    EXPECT_EQ(copy["k999"], 999);
+}
+
+TEST(JsonTest, AReadOnAWorkerEndsWhenTheQuitAbandonsIt)
+{
+    std::promise<void> started;
+    std::promise<void> go;
+    std::optional<Json> read = Json();
+    const std::string text = R"({"a":1})";
+    Workers::Run([&, ready = go.get_future().share()] {
+        started.set_value();
+        ready.wait();
+        read = json::Parse(text);
+    });
+    started.get_future().wait();
+
+    EXPECT_FALSE(Workers::Abandon(std::chrono::milliseconds(0)));
+    go.set_value();
+    Workers::Drain();
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(json::Parse(text));
+
+    Workers::Run([&] { read = json::Parse(text); });
+    Workers::Drain();
+    EXPECT_TRUE(read);
 }
 
 TEST(OrderedMapTest, ACopyKeepsTheOrderAndStandsAlone)

@@ -1,8 +1,10 @@
+#include "foundation/dormant/BuildSettings.h"
 #include "foundation/dormant/logging/DDebug.h"
 #include "foundation/dormant/logging/EventLogger.h"
 #include "foundation/dormant/textures/ColorHSV.h"
 #include "foundation/dormant/textures/TextureExtensions.h"
 #include "foundation/dormant/utilities/ArrayExtensions.h"
+#include "foundation/dormant/utilities/FileExtensions.h"
 #include "foundation/dormant/utilities/JsonCatcher.h"
 #include "foundation/dormant/utilities/MyLinq.h"
 #include "foundation/dormant/utilities/ToolsExtensions.h"
@@ -50,6 +52,37 @@ TEST_F(Utilities, AmountsFollowTheirNumericFormat)
     EXPECT_EQ(CurrencyExtensions::ToCurrencyString(999, "+{0}"), "+999");
     EXPECT_EQ(CurrencyExtensions::ToCurrencyString(999'999), "currency_format_less");
     EXPECT_EQ(CurrencyExtensions::ToCurrencyString(1'000'000), "currency_format_more");
+}
+
+TEST_F(Utilities, AFolderIsMadeForAFileOrAsNamedAndNothingForAnEmptyPath)
+{
+    const struct
+    {
+        Files::Path path;
+        bool getDirectoryName;
+        Files::Path made;
+    } cases[] = {
+        {DataDir() / "Saves/Slot/record.sfs", true, DataDir() / "Saves/Slot"},
+        {DataDir() / "Pages/Index", false, DataDir() / "Pages/Index"},
+        {"record.sfs", true, {}},
+        {{}, false, {}},
+    };
+    for (const auto& entry : cases)
+    {
+        FileExtensions::CreateDirectoryIfNull(entry.path, entry.getDirectoryName);
+        if (!entry.made.empty())
+        {
+            EXPECT_TRUE(Files::FolderExists(entry.made)) << entry.path;
+        }
+    }
+    EXPECT_FALSE(Files::Exists(DataDir() / "Saves/Slot/record.sfs"));
+    EXPECT_FALSE(Files::FolderExists(DataDir() / "Saves/Slot/record.sfs"));
+
+    // The packaging records start empty and at the first version, for both stores.
+    EXPECT_TRUE(StreamingAssetsList{}.StreamingAssets.empty());
+    for (const IPlatformBuildSettings& settings :
+         std::initializer_list<IPlatformBuildSettings>{GPPlatformBuildSettings{}, IOSPlatformBuildSettings{}})
+        EXPECT_EQ(std::pair(settings.BundleVersion, settings.BundleVersionCode), std::pair(std::string("1.0.0"), 1));
 }
 
 TEST_F(Utilities, TextsAreReadLeniently)

@@ -132,5 +132,25 @@ TEST_F(CollectionTest, TheReminderPaysTheEnergyAndStartsItsPicture)
     EXPECT_EQ(Stock(CurrencyType::Energy), energy - 10);
 }
 
+TEST_F(CollectionTest, TheReminderComesAfterOneFourFiveAndSixDaysOfPlayAndThenNoMore)
+{
+    LaunchToMenu();
+    Progress().UnlockBook(Seaside);
+    std::vector<int> remindedOn;
+    for (int day = 1; day <= 20; ++day)
+    {
+        Quit();
+        settings.now = settings.now->AddDays(1);
+        LaunchToMenu();
+        Game().Wait(2);
+        if (MainManager::WindowsManager()->IsOpened<ContinueCollectionWindow>())
+        {
+            remindedOn.push_back(day);
+            Tap("Close");
+        }
+    }
+    EXPECT_THAT(remindedOn, testing::ElementsAre(1, 5, 10, 16));
+}
+
 } // namespace
 } // namespace pelmora::test

@@ -225,6 +225,42 @@ TEST_F(DailyPageTest, APictureOpenedByANotificationCountsAndContinuesOnItsOwnDay
     EXPECT_EQ(WaitForLevel(), "d20261205_3");
 }
 
+TEST_F(DailyPageTest, TheLastPictureOfAPastDayNamesThatDay)
+{
+    remoteConfig = R"({"ads_on_inter": 0, "rate_us_counts": "[1000]"})";
+    LaunchAsRegular();
+    Finish(12, 5, 4);
+    Game().OpenLink("differences://notification?level_id=d20261205_5");
+    ASSERT_EQ(WaitForLevel(), "d20261205_5");
+    FindDifferences();
+    WaitForWindow("RewardWindow");
+    Tap("Continue");
+    WaitForWindow("DailyWinWindow");
+    Game().Wait(1);
+    EXPECT_TRUE(State().Shows("5/5"));
+    EXPECT_TRUE(State().Shows("You have finished every picture of December 5!"));
+}
+
+TEST_F(DailyPageTest, ThePlayButtonRestsOnceEveryDayOfTheMonthIsComplete)
+{
+    LaunchAsRegular();
+    for (int day = 1; day < 30; ++day)
+        Finish(11, day);
+    DailyLevelsSubtab::SetSelectedDateTime(DateTime(2026, 11, 30));
+    Open("Tab.Daily");
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_EQ(TextOf("Play"), "Unlock and play");
+    EXPECT_TRUE(State().Shows("Nov 30, 2026"));
+
+    Finish(11, 30);
+    Open("Tab.Library");
+    Open("Tab.Daily");
+    EXPECT_EQ(DailyLevelsSubtab::SelectedDateTime(), DateTime(2026, 11, 30));
+    EXPECT_FALSE(CanTap("Play"));
+    EXPECT_EQ(TextOf("Play"), "Play");
+    EXPECT_FALSE(State().Shows("Nov 30, 2026"));
+}
+
 TEST_F(DailyPageTest, OneArrowTapMovesOneMonthHoweverOftenThePageWasActivated)
 {
     LaunchAsRegular();

@@ -201,6 +201,25 @@ TEST_F(LevelJourney, TimeRunsOutAndAVideoBuysMore)
     EXPECT_EQ(Win(), 45);
 }
 
+TEST_F(LevelJourney, ATimedPictureLostByLivesOffersMoreTimeOnlyWithFifteenSecondsOrLessLeft)
+{
+    remoteConfig = R"({"ads_on_inter": 0, "lifes_enabled": 1, "get_time_for_reward": 60})";
+    LaunchToMenu();
+    LivesController& lives = *Inject<LivesController>();
+    for (const auto& [secondsLeft, offer] : {std::pair{15, "+60 seconds and a life"}, {16, "+1 life"}})
+    {
+        lives.Add(3 - lives.Count());
+        Play("p9");
+        Miss();
+        Miss();
+        Record("p9").SpendTime = static_cast<float>(Record("p9").TimeForLevel - secondsLeft);
+        LoseByMisses(1);
+        EXPECT_TRUE(State().Shows(offer)) << secondsLeft << " s left";
+        Tap("Close");
+        WaitForMenu();
+    }
+}
+
 TEST_F(LevelJourney, TheClockStandsStillBehindAnAdOrTheQuitDialog)
 {
     remoteConfig =

@@ -1,7 +1,10 @@
+#include "app/Game.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Stage.h"
+#include "platform/Platform.h"
 #include "platform/device/Device.h"
+#include "platform/services/AppServices.h"
 #include "progress/currency/ShopContainer.h"
 #include "support/GameTest.h"
 #include "ui/audio/AudioManager.h"
@@ -16,6 +19,21 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+/// Notes what the game asks of the analytics service, in order.
+class NotedAnalytics : public platform::AppAnalytics
+{
+public:
+    explicit NotedAnalytics(std::vector<std::string>& calls) : _calls(calls) {}
+
+    void SetCollectionEnabled(bool enabled) override { _calls.emplace_back(enabled ? "collect" : "stop"); }
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void LogEvent(std::string_view name, const Parameters&) override { _calls.emplace_back(name); }
+    void ResetData() override { _calls.emplace_back("reset"); }
+
+private:
+    std::vector<std::string>& _calls;
+};
 
 class SettingsTest : public GameTest
 {
@@ -162,6 +180,45 @@ TEST_F(SettingsTest, ErasingLeavesOnlyWhatIsNotTheGamesAndTheNextLaunchIsAFirstO
     WaitForWindow("TutorialWindow");
     EXPECT_TRUE(AudioManager::MusicEnabled());
     EXPECT_EQ(ShopContainer::Instance()->GetCurrencyCount(CurrencyType::Coin), startingCoins);
+}
+
+TEST_F(SettingsTest, TheEraseIsReportedBeforeTheAnalyticsForgetThePlayer)
+{
+    std::vector<std::string> calls;
+    settings.start = [&calls] {
+        platform::Provide<platform::AppAnalytics>(std::make_shared<NotedAnalytics>(calls));
+        StartGame();
+    };
+    OpenSettings();
+    EraseEverything();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_THAT(std::vector(calls.end() - 3, calls.end()),
+                testing::ElementsAre("custom_user_data_erase", "reset", "stop"));
+}
+
+TEST_F(SettingsTest, AReplayOfHowToPlaySparesOnlyTheNextInterstitialOnLeaving)
+{
+    remoteConfig = R"({"ad_inter_start": 0, "ad_inter_delay": 0})";
+    OpenSettings();
+    const auto leavingShowsAnAd = [this](bool replay) {
+        if (replay)
+        {
+            Tap("HowToPlay");
+            Tap("Back");
+            WaitForMenu();
+        }
+        Tap("Tab.Library");
+        Game().Wait(0.5);
+        const bool shown = State().HasWindow("FullScreenAd");
+        if (shown)
+            Tap("Close");
+        WaitForMenu();
+        Tap("Tab.Settings");
+        return shown;
+    };
+    EXPECT_TRUE(leavingShowsAnAd(false));
+    EXPECT_FALSE(leavingShowsAnAd(true));
+    EXPECT_TRUE(leavingShowsAnAd(false));
 }
 
 } // namespace

@@ -113,6 +113,38 @@ TEST_F(WindowsJourney, OnlyTheHostOfALinkDecidesWhatItDoes)
     EXPECT_EQ(WaitForLevel(), "p13");
 }
 
+TEST_F(WindowsJourney, APageLinkAnnouncesOnlyPicturesThatTheBonusTabShows)
+{
+    Start();
+    Progress().UnlockLevel("p9", "coins");
+    for (const char* key : {"p7", "d20261226_1", "p9"})
+    {
+        Game().OpenLink(fmt::format("differences://page?id={}", key));
+        Game().Wait(2);
+        EXPECT_THAT(State().windows, testing::IsEmpty()) << key;
+        EXPECT_EQ(Progress().IsUnlockedLevel(key), key == std::string_view("p9")) << key;
+    }
+
+    for (const auto& [window, button] : {std::pair{"BonusOpenedWindow", "Close"}, {"InfoWindow", "Ok"}})
+    {
+        Game().OpenLink("differences://page?id=p13");
+        WaitForWindow(window);
+        Tap(button);
+        WaitForMenu();
+        EXPECT_TRUE(State().FindTappable("p13"));
+    }
+}
+
+TEST_F(WindowsJourney, ABonusLinkDuringAPictureOpenedByALinkIsAnnouncedOnTheReturn)
+{
+    Start();
+    OpenByLink("p7");
+    Game().OpenLink("differences://page?id=p13");
+    Game().Wait(2);
+    Tap("Back");
+    WaitForWindow("BonusOpenedWindow");
+}
+
 TEST_F(WindowsJourney, APictureThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu)
 {
     Start();
@@ -147,6 +179,29 @@ TEST_F(WindowsJourney, TheEnergyDialogCanBeLeftAndAVideoOrARefillLetsThePlayerIn
     Game().Skip(3600);
     Game().Resume();
     EXPECT_EQ(WaitForLevel(), "p3");
+}
+
+TEST_F(WindowsJourney, TheEnergyDialogShowsTheCountersInTheTopBarAndATapOnOneEndsTheWaitForARefill)
+{
+    Start({{"energy_enabled", 1}, {"lifes_enabled", 1}, {"gift_end_energy_days", "[99]"}});
+    EnergyController& energy = *EnergyController::Instance();
+    for (const char* counter : {"Energy", "Lives", "Coins"})
+    {
+        energy.TryUse(energy.Count());
+        Game().Wait(0.1);
+        const Rect inTopBar = State().Find("Energy")->rect;
+        TapPicture("p2");
+        WaitForWindow("NotEnoughEnergyWindow");
+        EXPECT_EQ(State().FindTappable("Energy")->rect, inTopBar);
+        Tap(counter);
+        Game().Pause();
+        Game().Skip(3600);
+        Game().Resume();
+        Game().Wait(2);
+        ASSERT_TRUE(State().HasWindow("NotEnoughEnergyWindow")) << "a refill closed it after a tap on " << counter;
+        Tap("Close");
+        WaitForMenu();
+    }
 }
 
 TEST_F(WindowsJourney, EnergyPaysForOneAttemptAndTheWinScreenAsksForMoreWhenShort)

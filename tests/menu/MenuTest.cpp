@@ -3,6 +3,7 @@
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Node.h"
 #include "menu/MenuWindowTabController.h"
@@ -15,6 +16,7 @@
 #include "progress/currency/LivesController.h"
 #include "progress/currency/ShopContainer.h"
 #include "support/GameTest.h"
+#include "ui/widgets/TabButton.h"
 
 namespace pelmora::test
 {
@@ -54,6 +56,33 @@ public:
 
     Inject<Menu> menu;
 };
+
+TEST_F(MenuTest, TheTabTitlesKeepAVisibleGapInEveryLanguage)
+{
+    constexpr float LeastGapPixels = 8;
+    withServer = false;
+    for (const char* language : {"en", "de", "es", "fr", "hi", "it", "ja", "ko", "pt", "ru", "tr", "zh"})
+    {
+        Quit();
+        settings.launch.language = language;
+        LaunchToMenu();
+        std::vector<Rect> titles;
+        for (const TabButton* tab : menu->GetNode().GetAllInChildren<TabButton>())
+        {
+            if (!tab->GetNode().Name().starts_with("Tab."))
+                continue;
+            const Label& title = tab->Title();
+            const Vec2 shown = title.PreferredSize() * title.ShownScale();
+            const Vec2 center = title.GetNode().LocalRect().Center();
+            titles.push_back(
+                title.GetNode().WorldTransform().Bounds(Rect::Between(center - shown / 2, center + shown / 2)));
+        }
+        ASSERT_EQ(titles.size(), 5U);
+        std::ranges::sort(titles, {}, &Rect::x);
+        for (size_t i = 1; i < titles.size(); ++i)
+            EXPECT_GE(titles[i].x - titles[i - 1].Max().x, LeastGapPixels) << language << ", tab " << i;
+    }
+}
 
 TEST_F(MenuTest, TheLibraryOpensOnTheEasyPicturesAndItsTabScrollsBackToThem)
 {
@@ -176,8 +205,8 @@ TEST_F(PictureAccessTest, EnergyIsPaidOnceEvenIfALaterStepEndsTheAttempt)
     EXPECT_TRUE(Inject<FilteredTab>()->GetNode().Find("Energy")->IsActive()) << "the counters are back";
 
     Run(Access("p2").PayEnergy());
-    Run(Access("p7").PayEnergyUnlessFree());
-    Run(Access("p13").PayEnergyUnlessFree());
+    Run(Access("p7").SpendEnergy());
+    Run(Access("p13").SpendEnergy());
     EXPECT_EQ(passed, 3);
     EXPECT_EQ(energy->Count(), full - energy->LevelPrice());
 }
@@ -210,14 +239,14 @@ TEST_F(PictureAccessTest, APremiumPictureIsChargedOnceAndNeverOnCredit)
 {
     LaunchToMenu();
     ASSERT_EQ(Coins(), 100);
-    Run(Access("p12").PayPremium());
-    Run(Access("p12").PayPremium());
+    Run(Access("p12").UnlockPremiumLevel());
+    Run(Access("p12").UnlockPremiumLevel());
     EXPECT_EQ(passed, 2);
     EXPECT_EQ(Coins(), 0);
 
     bool wasShort = false;
     shop->AddCurrencyCount(CurrencyType::Coin, 99);
-    Run(Access("p40").PayPremium([&] { wasShort = true; }));
+    Run(Access("p40").UnlockPremiumLevel([&] { wasShort = true; }));
     EXPECT_TRUE(wasShort);
     EXPECT_EQ(passed, 2);
     EXPECT_EQ(Coins(), 99);

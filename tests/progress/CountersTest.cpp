@@ -60,6 +60,26 @@ TEST_F(Counters, EnergyShowsItsCountItsWaitOrItsUnlimitedTime)
     Energy().Add(1);
 }
 
+TEST_F(Counters, ATapOnARefillingCounterIsToldWhileTheCurrencyIsNotUnlimited)
+{
+    Launch();
+    remote["lifes_enabled"] = "1";
+    RemoteConfigManager::SaveDefaultConfig.Raise();
+    LivesPanel& panel = Root().AddChild<LivesPanel>("Lives");
+    int taps = 0;
+    panel.OnClickEvent.Subscribe(&panel, [&taps] { ++taps; });
+    Step();
+    Tap(panel.GetNode());
+    EXPECT_EQ(taps, 1);
+
+    Lives().ActivateUnlimited(10);
+    Tap(panel.GetNode());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(Shown(panel), "10:00");
+    for (const CanvasGroup* group : panel.GetNode().GetAllInChildren<CanvasGroup>())
+        EXPECT_EQ(group->Alpha(), 1) << "it does not fade while it cannot be tapped";
+}
+
 TEST_F(Counters, PausedCoinsCountUpByThemselves)
 {
     Launch();

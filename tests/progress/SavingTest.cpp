@@ -1,6 +1,7 @@
 #include "progress/ProgressTest.h"
 
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "foundation/files/BinaryFormat.h"
 
 namespace pelmora::test
@@ -147,6 +148,32 @@ TEST_F(Saving, AfterAnInterruptedSaveTheNewerFileWins)
 
     EXPECT_THAT(KeysOf(Progress().GetFinishedImages()), ElementsAre("a", "c"));
     EXPECT_THAT(KeysOf(Progress().GetInProgressImages()), ElementsAre("b"));
+}
+
+TEST_F(Saving, AFileOfAnEarlierVersionIsReadAndWrittenBackByteForByte)
+{
+    // clang-format off
+    const Bytes stored{
+        1, 'a',
+        1, 10, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0,    // ten zones, two found
+        1, 0,                                            // started, not finished
+        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // the date
+        2, 0, 0, 0,                                      // lives
+        0, 0, 0x48, 0x41,                                // 12.5 seconds
+        4, 0, 0, 0,                                      // lives spent
+        1, 90, 0, 0, 0, 0};                              // liked, 90 seconds allowed, never finished
+    // clang-format on
+    WriteBytes(File("a.sfs"), stored);
+    Launch();
+    EXPECT_THAT(KeysOf(Progress().GetInProgressImages()), ElementsAre("a"));
+    EXPECT_EQ(std::ranges::count(Record("a")->Progress, true), 2);
+
+    std::filesystem::last_write_time(File("a.sfs"), std::filesystem::file_time_type{});
+    Progress().UpdateProgressInFile(Record("a"));
+    Files::Flush();
+    EXPECT_NE(std::filesystem::last_write_time(File("a.sfs")), std::filesystem::file_time_type{});
+    EXPECT_EQ(ReadBytes(File("a.sfs")), stored);
+    EXPECT_THAT(FilesOnDisk(), ElementsAre("a.sfs"));
 }
 
 TEST_F(Saving, ARecordFromAMarkerKeepsItsMarker)

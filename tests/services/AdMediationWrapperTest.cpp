@@ -96,6 +96,25 @@ TEST_F(AdMediationWrapperTest, FailedLoadsBackOffAndASuccessStartsTheSeriesAgain
     EXPECT_EQ(pauseAfterFailure(), 5);
 }
 
+TEST_F(AdMediationWrapperTest, ANewSessionStartsTheBackOffAgainAndARevokedConsentReachesTheNetwork)
+{
+    Consent();
+    for (int failures = 0; failures < 2; ++failures)
+    {
+        const size_t loads = mediation.interstitialLoads.size();
+        mediation.Interstitial.LoadFailed.Raise(NoFill);
+        ASSERT_TRUE(WaitUntil([&] { return mediation.interstitialLoads.size() > loads; }, 60));
+    }
+    ads->ResetSession();
+    const double failedAt = Time::Now();
+    mediation.Interstitial.LoadFailed.Raise(NoFill);
+    ASSERT_TRUE(WaitUntil([&] { return mediation.interstitialLoads.back() > failedAt; }, 60));
+    EXPECT_EQ(std::lround(Time::Now() - failedAt), 5);
+
+    ads->RevokeConsent();
+    EXPECT_FALSE(mediation.hasConsent);
+}
+
 TEST_F(AdMediationWrapperTest, OfflineThereIsOneRetryHoweverOftenReadinessIsTested)
 {
     SetOnline(false);

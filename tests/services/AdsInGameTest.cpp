@@ -199,6 +199,41 @@ TEST_F(AdsTest, OfflineAVideoShowsTheNoInternetWindowInstead)
     EXPECT_EQ(std::pair(rewards, closes), std::pair(0, 1));
 }
 
+TEST_F(AdsTest, AWaitForAVideoShowsItWhenReadyAndOnlineOnly)
+{
+    LaunchToMenu();
+    int shows = 0;
+    const auto waitForVideo = [&] {
+        Ads().ShowRewardedIfExistsOrWaitIt(
+            RewardedPlacement::hint_reward, [&] { ++shows; }, [this] { ++rewards; }, [this] { ++closes; });
+    };
+    waitForVideo();
+    WaitForWindow("FullScreenAd");
+    EXPECT_EQ(shows, 1);
+    Game().Wait(6);
+    CloseWindow();
+    EXPECT_EQ(std::pair(rewards, closes), std::pair(1, 1));
+
+    Game().SetOnline(false);
+    Game().Wait(3);
+    waitForVideo();
+    WaitForWindow("NotConnectionWindow");
+    CloseWindow();
+    EXPECT_EQ(std::tuple(shows, rewards, closes), std::tuple(1, 1, 2));
+}
+
+TEST_F(AdsTest, OfflineNoBannerLoadsUntilTheNetworkIsBack)
+{
+    settings.offline = true;
+    LaunchToMenu();
+    const auto hasBanner = [](const auto& state) { return state.Find("AdMark") != nullptr; };
+    Game().Wait(12);
+    EXPECT_FALSE(hasBanner(State()));
+
+    Game().SetOnline(true);
+    WaitUntil("the banner", hasBanner, 12);
+}
+
 using DeviceServicesTest = GameTest;
 
 TEST_F(DeviceServicesTest, APageFallsBackToTheBrowserOnlyWhenNoAppTookItsOwnLink)

@@ -63,9 +63,10 @@ TEST_F(AnalyticsTest, EventsWaitForConsentAndThenCarryTheFirstSession)
     EXPECT_EQ(Text::ToCodePoints(event.value("text_0", "")).size(), 95u);
     EXPECT_EQ(event.value("text_0", "") + event.value("text_1", "") + event.value("text_2", ""), longText);
     EXPECT_FALSE(event.contains("text") || event.contains("nothing") || event.contains("count_energy"));
-    // An ad may be paid for before the first session: its event has no session id rather than an empty one.
-    for (const Json& line : Outbox("analytics"))
-        EXPECT_NE(line.value("parameters", Json::object()).value("session_id", "-"), "") << line.dump();
+    // The banner is paid for while the back-ends start; its impression belongs to the first session all the same.
+    const std::vector<Json> banners = Events("ads_banner_impression");
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_TRUE(banners[0].value("session_id", "").starts_with("0001"));
 }
 
 TEST_F(AnalyticsTest, OnlyMoreThanAMinuteAwayStartsANewSessionAndOnceMeansOnceEver)

@@ -1,3 +1,4 @@
+#include "catalogue/Survey.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "engine/render/Codecs.h"
 #include "pictures/PictureFiles.h"
@@ -95,6 +96,58 @@ TEST(SamplePictures, APreviewShowsTheFirstPictureUpright)
             }
         EXPECT_LT(error / (width * height), 25);
     }
+}
+
+/// A raster of one colour with a shape painted on it by `inside`.
+Raster Painted(uint32_t ground, uint32_t ink, const std::function<bool(int, int)>& inside)
+{
+    Raster raster(120, 120);
+    for (int y = 0; y < raster.height; ++y)
+        for (int x = 0; x < raster.width; ++x)
+            raster.At(x, y) = inside(x, y) ? ink : ground;
+    return raster;
+}
+
+TEST(SamplePictures, OnlyChangesThatSurviveABlurAtPhoneSizeArePlain)
+{
+    constexpr uint32_t Sky = 0xFF87CEEB, Red = 0xFFE0302A, Pale = 0xFF9FD6EF;
+    const auto disc = [](double cx) { return [cx](int x, int y) { return std::hypot(x - cx, y - 60) < 24; }; };
+    const auto nothing = [](int, int) { return false; };
+    const Raster ground = Painted(Sky, Red, nothing);
+    const struct
+    {
+        std::string_view what;
+        Raster before, after;
+        bool plain;
+    } cases[] = {
+        {"a thing gone", Painted(Sky, Red, disc(60)), ground, true},
+        {"a thing moved aside", Painted(Sky, Red, disc(40)), Painted(Sky, Red, disc(80)), true},
+        {"a round thing mirrored", Painted(Sky, Red, disc(60)),
+         Painted(Sky, Red, [&](int x, int y) { return disc(60)(119 - x, y); }), false},
+        {"a faint cloud gone", Painted(Sky, Pale, disc(60)), ground, false},
+        {"a thin line gone", Painted(Sky, Red, [](int x, int y) { return x == 60 && y > 20 && y < 100; }), ground,
+         false},
+        {"a speck gone", Painted(Sky, Red, [](int x, int y) { return std::hypot(x - 60, y - 60) < 7; }), ground, false},
+    };
+    for (const auto& [what, before, after, plain] : cases)
+        EXPECT_EQ(MeasureChange(before, {0, 0}, after).IsPlain(), plain) << what;
+}
+
+TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRarelyRepeatAChange)
+{
+    const Catalogue catalogue({2026, 12, 29}, Catalogue::DefaultLibrarySize);
+    std::vector<Entry> sample(catalogue.pages[0].pictures.begin(), catalogue.pages[0].pictures.begin() + 75);
+    const std::vector<Entry>& thisYear = catalogue.pages.back().pictures;
+    sample.insert(sample.end(), thisYear.end() - 150, thisYear.end());
+
+    const std::vector<Drawn> drawn = DrawAll(sample, 4);
+    const Findings findings = Judge(drawn);
+    EXPECT_TRUE(findings.leastVisible.front().Change().seen.IsPlain()) << Describe(findings);
+    // Where no change of its own turn serves, a picture borrows one, which a neighbour may have made too.
+    EXPECT_LT(findings.repeats.size() * 8, findings.zones) << Describe(findings);
+    ASSERT_EQ(findings.layouts.size(), size_t(PlaceCount));
+    for (const auto& [place, layouts] : findings.layouts)
+        EXPECT_EQ(layouts.size(), size_t(Stage::Layouts)) << int(place);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "catalogue/Survey.h"
 #include "engine/io/Json.h"
 #include "hosting/SampleServer.h"
+#include "pictures/PictureFiles.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -95,6 +97,29 @@ int main(int argc, char** argv)
     CLI::App* package = app.add_subcommand("package", "Writes the copies that come with the game; the build runs this");
     package->add_option("DIR", folder)->required();
     package->callback([&] { WriteTree(PackagedCopies(), folder); });
+
+    std::vector<std::string> keys;
+    int threads = 4;
+    CLI::App* survey = app.add_subcommand("survey", "Draws the catalogue and judges its pictures as a whole");
+    AddSiteOptions(*survey, options);
+    survey->add_option("--keys", keys, "Only these pictures, with every zone listed")->delimiter(',');
+    survey->add_option("--threads", threads)->check(CLI::Range(1, 64))->capture_default_str();
+    std::string sheets;
+    survey->add_option("--sheets", sheets, "Writes both pictures of each as a PNG into this folder");
+    survey->callback([&] {
+        std::vector<Entry> pictures = EveryPicture(Catalogue(options.today, options.pictures));
+        if (!keys.empty())
+            std::erase_if(pictures, [&](const Entry& e) { return std::ranges::count(keys, e.key) == 0; });
+        if (!sheets.empty())
+        {
+            Tree tree;
+            for (const Entry& picture : pictures)
+                tree[picture.key + ".png"] = {"image/png", std::bind_front(PictureFiles::Sheet, picture.ToRecipe())};
+            WriteTree(tree, sheets);
+            return;
+        }
+        fmt::print("{}", Describe(Judge(DrawAll(pictures, threads))));
+    });
 
     try
     {

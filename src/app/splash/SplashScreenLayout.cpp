@@ -12,7 +12,7 @@ namespace pelmora
 
 void SplashScreen::Build()
 {
-    _canvas = GetNode().Add<Canvas>().ExpandFrom(GameConstants::CanvasSize);
+    _canvas = GetNode().Add<Canvas>().ExpandFrom(GameConstants::CanvasSize, GameConstants::ShortestCanvasHeight);
 
     Node& background = GetNode().AddChild<Image>("Background", Sprite::Art("splash_backdrop").Sliced()).GetNode();
     background.Add<HitArea>();

@@ -2,6 +2,7 @@
 
 #include "app/GameConstants.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Json.h"
 #include "engine/io/nrbf/Nrbf.h"
@@ -18,6 +19,21 @@ using Kind = IGameplay::GameType;
 
 std::optional<bool> isDisableCoinsLevels;
 const StaticReset reset([] { isDisableCoinsLevels.reset(); });
+
+/// The clock of a timed picture shows minutes and seconds in two digits each.
+constexpr int MaxLevelSeconds = 99 * 60 + 59;
+/// For a timed picture whose record gives no time that could be played.
+constexpr int UsualLevelSeconds = 120;
+constexpr int TimedTypeCode = 4;
+
+int PlayableLevelTime(const LevelInfo& picture)
+{
+    const bool playable = picture.levelTime > 0 && picture.levelTime <= MaxLevelSeconds;
+    if (playable || picture.type != TimedTypeCode)
+        return playable ? picture.levelTime : 0;
+    Log::Warning("The timed picture {} has no playable time; it gets {} s", picture.key, UsualLevelSeconds);
+    return UsualLevelSeconds;
+}
 
 std::string_view NameOf(Kind kind)
 {
@@ -100,6 +116,7 @@ bool Read(const Json& value, LevelInfo& picture)
     json::ReadMember(value, "daily_index", picture.daily_index);
     json::ReadMember(value, "time", picture.levelTime);
     json::ReadMember(value, "categories", picture.categories);
+    picture.levelTime = PlayableLevelTime(picture);
     return value.is_object();
 }
 

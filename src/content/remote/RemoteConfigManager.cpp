@@ -227,9 +227,18 @@ template std::optional<std::vector<int>> RemoteConfigManager::GetLocalClass(Remo
 template std::optional<std::vector<float>> RemoteConfigManager::GetLocalClass(RemoteKey);
 template std::optional<DayPlan> RemoteConfigManager::GetLocalClass(RemoteKey);
 
+/// A copy that is stored as something else than a number the key accepts, by a damaged or edited file, is
+/// reported and read as the key's value.
 int RemoteConfigManager::GetLocalInt(RemoteKey key)
 {
-    return HasLocalKey(key) ? Preferences::GetInt(LocalKey(key)) : GetInt(key);
+    if (!HasLocalKey(key))
+        return GetInt(key);
+    const RemoteValue& entry = RemoteValue::Of(key);
+    const std::optional<int> stored = Preferences::FindInt(LocalKey(key));
+    if (stored && entry.IsValidStored(*stored))
+        return *stored;
+    entry.ReportInvalid();
+    return GetInt(key);
 }
 
 bool RemoteConfigManager::GetLocalBool(RemoteKey key)

@@ -13,6 +13,13 @@ namespace
 using RemoteValue = RemoteConfigManager::RemoteValue;
 using Raw = RemoteValue::Raw;
 
+/// A count that a player's stock could hold, a start value or a reward, once it is narrowed as every integer is.
+bool IsCount(const Raw& value)
+{
+    const std::optional<std::int64_t> number = RemoteValue::IntOf(value.text);
+    return number && static_cast<std::int32_t>(*number) >= 0;
+}
+
 std::map<RemoteKey, RemoteValue> BuildTable()
 {
     const Json settings = json::Load(Paths::Assets() / "Configs/remote_defaults.json").value_or(Json());
@@ -35,7 +42,7 @@ std::map<RemoteKey, RemoteValue> BuildTable()
         {RemoteKey::CUSTOM_EVENT_ON_AD_REVENUE_THRESHOLD, {999.0f, "CUSTOM_EVENT_ON_AD_REVENUE_THRESHOLD"}},
         {RemoteKey::revenue_threshold, {0.001f, "revenue_threshold"}},
         {RemoteKey::ad_inter_placements_off, {"win_game", "ad_inter_placements_off"}},
-        {RemoteKey::hints_count_start, {2, "hints_count_start"}},
+        {RemoteKey::hints_count_start, {2, "hints_count_start", IsCount}},
         {RemoteKey::theme_mode, {0, "theme_mode"}},
         {RemoteKey::hide_completed, {0, "hide_completed"}},
         {RemoteKey::find_more_page_id, {setting("find_more_page_id"), "find_more_page_id"}},
@@ -44,13 +51,13 @@ std::map<RemoteKey, RemoteValue> BuildTable()
         {RemoteKey::image_preview_type, {1, "image_preview_type"}},
         {RemoteKey::disable_premium_levels, {0, "disable_premium_levels"}},
         {RemoteKey::special_tutorial_win_screen, {0, "special_tutorial_win_screen"}},
-        {RemoteKey::coins_count, {100, "coins_count"}},
+        {RemoteKey::coins_count, {100, "coins_count", IsCount}},
         {RemoteKey::notifications, {LocalNotificationManager::DefaultNotifications(), "notifications"}},
         {RemoteKey::special_level_tutorial_show_count, {3, "special_level_tutorial_show_count"}},
         {RemoteKey::collection_price, {800, "collection_price"}},
-        {RemoteKey::coins_count_for_level, {20, "coins_count_for_level"}},
-        {RemoteKey::coins_count_for_special_level, {30, "coins_count_for_special_level"}},
-        {RemoteKey::coins_count_for_time_level, {30, "coins_count_for_time_level"}},
+        {RemoteKey::coins_count_for_level, {20, "coins_count_for_level", IsCount}},
+        {RemoteKey::coins_count_for_special_level, {30, "coins_count_for_special_level", IsCount}},
+        {RemoteKey::coins_count_for_time_level, {30, "coins_count_for_time_level", IsCount}},
         {RemoteKey::price_of_premium_level, {100, "price_of_premium_level"}},
         {RemoteKey::get_time_for_reward, {60, "get_time_for_reward"}},
         {RemoteKey::tutorial_type, {1, "tutorial_type"}},
@@ -61,10 +68,10 @@ std::map<RemoteKey, RemoteValue> BuildTable()
         {RemoteKey::picture_order_for_premium_levels, {"", "picture_order_for_premium_levels"}},
         {RemoteKey::rewards_count_to_event, {1, "rewards_count_to_event"}},
         {RemoteKey::show_loading_progress, {1, "show_loading_progress"}},
-        {RemoteKey::lifes_count, {3, "lifes_count"}},
+        {RemoteKey::lifes_count, {3, "lifes_count", IsCount}},
         {RemoteKey::lifes_enabled, {0, "lifes_enabled"}},
         {RemoteKey::lifes_restore_time, {900, "lifes_restore_time"}},
-        {RemoteKey::energy_count, {100, "energy_count"}},
+        {RemoteKey::energy_count, {100, "energy_count", IsCount}},
         {RemoteKey::energy_enabled, {0, "energy_enabled"}},
         {RemoteKey::energy_restore_time, {144, "energy_restore_time"}},
         {RemoteKey::energy_level_price, {10, "energy_level_price"}},

@@ -35,8 +35,7 @@ T RemoteValue::Get(bool isDefault, Convert convert) const
         if (const auto converted = convert(value.text); converted && IsValid(value))
             return static_cast<T>(*converted);
         if (value.source == platform::RemoteConfig::Source::Remote)
-            platform::Use<platform::CrashReporter>().LogNonFatal("RemoteConfigInvalidException",
-                                                                 "Invalid " + Key + ", return default value");
+            ReportInvalid();
     }
     return std::get<T>(DefaultValue);
 }
@@ -74,6 +73,17 @@ RemoteValue::Raw RemoteValue::GetValue() const
 bool RemoteValue::IsValid(const Raw& value) const
 {
     return (isCouldBeEmpty || !value.text.empty()) && (!customValidation || customValidation(value));
+}
+
+bool RemoteValue::IsValidStored(int value) const
+{
+    return IsValid({.text = std::to_string(value), .source = platform::RemoteConfig::Source::Remote});
+}
+
+void RemoteValue::ReportInvalid() const
+{
+    platform::Use<platform::CrashReporter>().LogNonFatal("RemoteConfigInvalidException",
+                                                         "Invalid " + Key + ", return default value");
 }
 
 bool RemoteValue::IsDefault() const

@@ -38,6 +38,10 @@ public:
     /// What the service holds; nothing while the app services are down.
     Raw GetValue() const;
     bool IsValid(const Raw& value) const;
+    /// Whether a per-user copy that is stored as `value` may stand.
+    bool IsValidStored(int value) const;
+    /// Tells the crash reporter that a value was not taken.
+    void ReportInvalid() const;
     /// Whether the service holds a valid value that equals the default.
     bool IsDefault() const;
 

@@ -14,8 +14,14 @@ class Canvas : public Component
 public:
     /// Makes this a root canvas: its node is scaled to the window so that at least `referenceSize` units show.
     Canvas& ExpandFrom(Vec2 referenceSize);
+    /// The same, except that a window shaped like a phone keeps the reference width and shows less of the height,
+    /// down to `shortestHeight` at 9:16 and taller. Between 3:4 and 9:16 the height that must show shrinks evenly,
+    /// so that a resize never makes the layout jump.
+    Canvas& ExpandFrom(Vec2 referenceSize, float shortestHeight);
     /// Empty for a nested canvas.
     std::optional<Vec2> ReferenceSize() const { return _referenceSize; }
+    /// The least height that a phone-shaped window shows; the reference height when it may show no less.
+    float ShortestHeight() const { return _shortestHeight; }
     /// The root canvas's pixels for one unit.
     float ScaleFactor() const;
 
@@ -31,7 +37,11 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The height that a window of `screen` pixels must show at least.
+    float LeastHeight(Vec2 screen) const;
+
     std::optional<Vec2> _referenceSize;
+    float _shortestHeight = 0;
     std::optional<int> _order;
 };
 

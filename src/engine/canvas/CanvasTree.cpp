@@ -78,6 +78,21 @@ bool IsPlain(const ClipArea& clip)
     return clip.cornerRadius <= 0 && clip.toWorld.IsUpright();
 }
 
+/// The sides of the area along which its content fades, in its own space.
+std::vector<FadingEdge> FadingEdgesOf(const ClipArea& clip)
+{
+    const Rect& rect = clip.rect;
+    const std::array<FadingEdge, 4> sides{{
+        {HalfPlane::Through(rect.Min(), {1, 0}), clip.fade.left},
+        {HalfPlane::Through(rect.Max(), {-1, 0}), clip.fade.right},
+        {HalfPlane::Through(rect.Min(), {0, 1}), clip.fade.bottom},
+        {HalfPlane::Through(rect.Max(), {0, -1}), clip.fade.top},
+    }};
+    std::vector<FadingEdge> edges;
+    std::ranges::copy_if(sides, std::back_inserter(edges), [](const FadingEdge& side) { return side.width > 0; });
+    return edges;
+}
+
 bool LiesInside(const Mesh& mesh, const Transform& toShape, const RoundedRect& shape, float margin)
 {
     return std::ranges::all_of(mesh.vertices, [&](const Vertex& vertex) {
@@ -178,8 +193,8 @@ void CanvasTree::Visit(Node& node, CanvasEntry entry, bool startsLayer)
     _entries.push_back(entry);
 
     if (const Mask* mask = FindEnabled<Mask>(node))
-        entry.clip = &_clips.emplace_back(
-            ClipArea{node.LocalRect(), mask->CornerRadius(), entry.toWorld, entry.VisibleRect(), entry.clip});
+        entry.clip = &_clips.emplace_back(ClipArea{node.LocalRect(), mask->CornerRadius(), mask->Fade(), entry.toWorld,
+                                                   entry.VisibleRect(), entry.clip});
     for (const auto& child : node.Children())
     {
         if (child->IsActiveSelf())
@@ -213,26 +228,36 @@ void CanvasTree::DrawMesh(const Mesh& mesh, Transform toWorld, const CanvasEntry
 
     const Mesh* shown = &mesh;
     Rect scissor = _clips.front().bounds;
+    // Each cut takes the mesh into the area's space, where the next one finds it.
+    const auto cut = [&](const ClipArea& clip, const auto& keep) {
+        _uncut = *shown;
+        const Transform toArea = clip.toWorld.Inverse() * toWorld;
+        for (Vertex& vertex : _uncut.vertices)
+            vertex.position = toArea.Apply(vertex.position);
+        _cut.Clear();
+        keep(_uncut, _cut);
+        shown = &_cut;
+        toWorld = clip.toWorld;
+    };
     for (const ClipArea* clip = entry.clip; clip->outer; clip = clip->outer)
     {
+        if (clip->fade != Insets{})
+        {
+            const std::vector<FadingEdge> edges = FadingEdgesOf(*clip);
+            cut(*clip, [&edges](const Mesh& uncut, Mesh& result) { MeshClip::Fade(uncut, edges, result); });
+        }
         if (IsPlain(*clip))
         {
             scissor = scissor.Intersection(Rounded(clip->toWorld.Bounds(clip->rect)));
             continue;
         }
         const RoundedRect shape(clip->rect, clip->cornerRadius);
-        const Transform toShape = clip->toWorld.Inverse() * toWorld;
         const float pixel = MeshTarget::PixelAt(clip->toWorld.Scale());
-        if (LiesInside(*shown, toShape, shape, pixel / 2))
+        if (LiesInside(*shown, clip->toWorld.Inverse() * toWorld, shape, pixel / 2))
             continue;
-
-        _uncut = *shown;
-        for (Vertex& vertex : _uncut.vertices)
-            vertex.position = toShape.Apply(vertex.position);
-        _cut.Clear();
-        MeshClip::Keep(_uncut, MeshClip::EdgesOf(shape, pixel), pixel, _cut);
-        shown = &_cut;
-        toWorld = clip->toWorld;
+        cut(*clip, [&](const Mesh& uncut, Mesh& result) {
+            MeshClip::Keep(uncut, MeshClip::EdgesOf(shape, pixel), pixel, result);
+        });
     }
     if (!scissor.IsEmpty())
         list.Add(*shown, toWorld, entry.alpha, scissor);

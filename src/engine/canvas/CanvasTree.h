@@ -19,6 +19,8 @@ struct ClipArea
     /// In the mask's own space.
     Rect rect;
     float cornerRadius = 0;
+    /// Inside each side, in the mask's space.
+    Insets fade;
     Transform toWorld;
     /// In world space, and cut by the outer areas.
     Rect bounds;

@@ -39,6 +39,10 @@ std::map<std::uint64_t, Callback> TakePosted()
     return std::exchange(TheMailbox().posted, {});
 }
 
+/// The token of the work that this thread is running.
+thread_local CancellationToken runningWork;
+
+/// Never destroyed, since work that a quit has left behind may still be running as the process exits.
 class WorkerPool
 {
 public:
@@ -63,6 +67,20 @@ public:
         _idle.wait(lock, [this] { return _unfinished == 0; });
     }
 
+    bool Abandon(std::chrono::milliseconds patience)
+    {
+        std::deque<Callback> dropped;
+        std::unique_lock lock(_mutex);
+        dropped.swap(_queue);
+        _unfinished -= static_cast<int>(dropped.size());
+        _leaving.Renew();
+        const bool idle = _idle.wait_for(lock, patience, [this] { return _unfinished == 0; });
+        // The dropped work ends here, on this thread, as if it had been cancelled before it began.
+        lock.unlock();
+        dropped.clear();
+        return idle;
+    }
+
 private:
     void Serve(std::stop_token stop)
     {
@@ -71,6 +89,7 @@ private:
         {
             Callback work = std::move(_queue.front());
             _queue.pop_front();
+            runningWork = _leaving.Token();
             lock.unlock();
             Log::Contain("Worker", [&] { CallOnce(work); });
             lock.lock();
@@ -84,12 +103,13 @@ private:
     std::condition_variable _idle;
     std::deque<Callback> _queue;
     int _unfinished = 0;
+    CancellationSource _leaving;
     std::vector<std::jthread> _threads;
 };
 
 WorkerPool& ThePool()
 {
-    static WorkerPool pool;
+    static auto& pool = *new WorkerPool;
     return pool;
 }
 
@@ -162,6 +182,16 @@ void Workers::Run(Callback work)
 void Workers::Drain()
 {
     ThePool().Drain();
+}
+
+bool Workers::Abandon(std::chrono::milliseconds patience)
+{
+    return ThePool().Abandon(patience);
+}
+
+CancellationToken Workers::Leaving()
+{
+    return runningWork;
 }
 
 } // namespace pelmora

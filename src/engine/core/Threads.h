@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cancellation.h"
 #include "engine/core/Types.h"
 
 #include <chrono>
@@ -50,6 +51,15 @@ void Run(Callback work);
 
 /// Blocks until no work is queued or running.
 void Drain();
+
+/// For quitting: drops the queued work, cancels the running work's `Leaving` token, and waits up to `patience`
+/// for it to end. Work that still runs after that is left behind, and its results are never delivered.
+/// Returns whether every worker is idle.
+bool Abandon(std::chrono::milliseconds patience);
+
+/// Cancelled once the running work has been abandoned. Long work on a worker checks it; elsewhere it is never
+/// cancelled.
+CancellationToken Leaving();
 
 } // namespace Workers
 

@@ -1,6 +1,7 @@
 #include "engine/io/Json.h"
 
 #include "engine/core/Text.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Files.h"
 
 namespace pelmora
@@ -63,10 +64,23 @@ std::optional<Json> json::Parse(std::string_view text)
 {
     if (IsTooDeep(text))
         return std::nullopt;
-    Json value = Json::parse(text, nullptr, /* allow_exceptions */ false, /* ignore_comments */ true);
-    if (value.is_discarded())
+    // A long document read on a worker stops as soon as the game quits.
+    const CancellationToken leaving = Workers::Leaving();
+    const auto checkLeaving = [&leaving](int, Json::parse_event_t, Json&) {
+        leaving.ThrowIfCancelled();
+        return true;
+    };
+    try
+    {
+        Json value = Json::parse(text, checkLeaving, /* allow_exceptions */ false, /* ignore_comments */ true);
+        if (value.is_discarded())
+            return std::nullopt;
+        return std::optional<Json>(std::in_place, std::move(value));
+    }
+    catch (const Cancelled&)
+    {
         return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(value));
+    }
 }
 
 std::optional<Json> json::Load(const std::filesystem::path& file)

@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/io/JsonFwd.h"
+#include "engine/io/JsonObject.h"
 
 #include <nlohmann/json.hpp>
 

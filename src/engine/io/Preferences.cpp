@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
+#include <utility>
 #include <variant>
 
 namespace pelmora
@@ -32,10 +33,16 @@ int openings = 0;
 const StaticReset reset(Preferences::Close);
 
 template <class T>
-T Get(std::string_view key, T fallback)
+const T* Find(std::string_view key)
 {
     const auto found = store.values.find(key);
-    const T* value = found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class T>
+T Get(std::string_view key, T fallback)
+{
+    const T* value = Find<T>(key);
     return value ? *value : fallback;
 }
 
@@ -54,11 +61,20 @@ void Set(std::string_view key, Value value)
     MarkChanged();
 }
 
+bool FitsInt(const Json& number)
+{
+    return number.is_number_unsigned() ? std::in_range<int>(number.get<std::uint64_t>())
+                                       : std::in_range<int>(number.get<std::int64_t>());
+}
+
 void TakeValues(const Json& document)
 {
     for (const auto& [key, value] : document.items())
     {
-        if (value.is_number_integer())
+        // An integer too large to be one of ours is kept as its text, so that it reads as no integer at all.
+        if (value.is_number_integer() && !FitsInt(value))
+            store.values[key] = json::Write(value);
+        else if (value.is_number_integer())
             store.values[key] = value.get<int>();
         else if (value.is_number_float())
             store.values[key] = value.get<float>();
@@ -104,6 +120,12 @@ void Preferences::Close()
 int Preferences::GetInt(std::string_view key, int fallback)
 {
     return Get(key, fallback);
+}
+
+std::optional<int> Preferences::FindInt(std::string_view key)
+{
+    const int* value = Find<int>(key);
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback)

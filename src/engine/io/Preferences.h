@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ void Open(const std::filesystem::path& file);
 void Close();
 
 int GetInt(std::string_view key, int fallback = 0);
+/// Empty when the key is missing or holds no integer.
+std::optional<int> FindInt(std::string_view key);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 

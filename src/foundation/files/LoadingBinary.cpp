@@ -27,6 +27,12 @@ bool Succeeds(const Callback& action)
     }
 }
 
+void RequireFolder(const Path& folder)
+{
+    if (!DirectoryExists(folder))
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), folder.string());
+}
+
 } // namespace
 
 bool SaveBinary(const Path& path, const IBinaryFormatData& record)
@@ -36,18 +42,25 @@ bool SaveBinary(const Path& path, const IBinaryFormatData& record)
            Files::WriteNow(FullPath(path), writer.Data(), Files::MissingFolders::Fail);
 }
 
-Task<bool> SaveBinary(const Path& path, const std::function<void(BinaryWriter&)>& write)
+Task<bool> SaveBinary(const Path& path, const std::function<void(BinaryWriter&)>& write, const Path& replaces)
 {
     BinaryWriter writer;
     if (!Succeeds([&] { write(writer); }))
         co_return false;
-    const Task<bool> written = Files::Write(FullPath(path), writer.Data(), Files::MissingFolders::Fail);
+    const Task<bool> written = replaces.empty()
+                                   ? Files::Write(FullPath(path), writer.Data(), Files::MissingFolders::Fail)
+                                   : Files::WriteInPlaceOf(FullPath(replaces), FullPath(path), writer.Data());
     co_return co_await written;
 }
 
 bool SaveEmpty(const Path& path)
 {
     return Files::WriteNow(FullPath(path), {}, Files::MissingFolders::Fail);
+}
+
+Task<bool> SaveEmpty(const Path& path, const Path& replaces)
+{
+    return Files::WriteInPlaceOf(FullPath(replaces), FullPath(path), {});
 }
 
 bool LoadBinary(const Path& path, IBinaryFormatData& record)
@@ -84,9 +97,14 @@ bool Exists(const Path& path)
 
 std::vector<Path> GetFileSaves(const Path& folder)
 {
-    if (!DirectoryExists(folder))
-        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), folder.string());
+    RequireFolder(folder);
     return Files::List(FullPath(folder));
+}
+
+std::vector<std::string> GetFileSaveNames(const Path& folder)
+{
+    RequireFolder(folder);
+    return Files::ListNames(FullPath(folder));
 }
 
 bool Remove(const Path& path)

@@ -103,11 +103,17 @@ struct PictureAccess::Attempt : std::enable_shared_from_this<Attempt>
             return next();
         energy->Spend(
             [this, next] {
-                Progress().UnlockLevelEnergy(picture->key);
-                Changed();
+                SaveUnlockLevel();
                 next();
             },
             [this, shortage] { Offer<NotEnoughEnergyWindow>(shortage); });
+    }
+
+    /// The picture's price in energy is paid for good.
+    void SaveUnlockLevel() const
+    {
+        Progress().UnlockLevelEnergy(picture->key);
+        Changed();
     }
 
     template <class Window>
@@ -115,16 +121,14 @@ struct PictureAccess::Attempt : std::enable_shared_from_this<Attempt>
     {
         Window* window = windows->GetWindow<Window>();
         const Callback onEnough = shortage.onEnough ? Guarded(shortage.onEnough) : Again();
-        if (topPanel)
-            topPanel->SetActive(false);
+        Guarded(onShowShortage)();
         if (shortage.replacesTopWindow)
             windows->CloseLastAndOpenNext(window);
         else
             windows->ShowWindow(window);
 
-        const auto onClosed = [panel = topPanel, closed = Guarded(shortage.onClosed)] {
-            if (panel)
-                panel->SetActive(true);
+        const auto onClosed = [closing = Guarded(onCloseShortage), closed = Guarded(shortage.onClosed)] {
+            closing();
             closed();
         };
         window->Initialize(onClosed, onEnough);
@@ -132,7 +136,8 @@ struct PictureAccess::Attempt : std::enable_shared_from_this<Attempt>
 
     Owner owner;
     LevelInfoPtr picture;
-    Ref<Node> topPanel;
+    Callback onShowShortage;
+    Callback onCloseShortage;
     Callback refresh;
     std::vector<std::function<void(Attempt&, Callback)>> steps;
     size_t current = 0;
@@ -165,7 +170,17 @@ bool PictureAccess::IsLockedSpecial(const LevelInfoPtr& picture)
 
 PictureAccess& PictureAccess::WithTopPanel(Ref<Node> panel)
 {
-    _attempt->topPanel = std::move(panel);
+    const auto show = [panel](bool shown) {
+        if (panel)
+            panel->SetActive(shown);
+    };
+    return AroundShortages([show] { show(false); }, [show] { show(true); });
+}
+
+PictureAccess& PictureAccess::AroundShortages(Callback onShow, Callback onClose)
+{
+    _attempt->onShowShortage = std::move(onShow);
+    _attempt->onCloseShortage = std::move(onClose);
     return *this;
 }
 
@@ -253,7 +268,7 @@ PictureAccess& PictureAccess::OfferPremium()
     });
 }
 
-PictureAccess& PictureAccess::PayPremium(Callback onShort)
+PictureAccess& PictureAccess::UnlockPremiumLevel(Callback onShort)
 {
     return Add([onShort](Attempt& attempt, Callback next) {
         if (!IsLockedPremium(*attempt.picture) || RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels))
@@ -306,7 +321,7 @@ PictureAccess& PictureAccess::PayEnergy(Shortage shortage)
     return Add([shortage](Attempt& attempt, Callback next) { attempt.PayEnergy(shortage, next); });
 }
 
-PictureAccess& PictureAccess::PayEnergyUnlessFree()
+PictureAccess& PictureAccess::SpendEnergy()
 {
     return Add([](Attempt& attempt, Callback next) {
         if (attempt.picture->IsHardMode() || attempt.picture->GameType() == GameType::BONUS)

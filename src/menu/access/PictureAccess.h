@@ -56,6 +56,8 @@ public:
 
     /// The screen's counters, which are hidden while a dialog with its own is open.
     PictureAccess& WithTopPanel(Ref<Node> panel);
+    /// The same for a screen that makes way for that dialog itself.
+    PictureAccess& AroundShortages(Callback onShow, Callback onClose);
     /// Told when a step has changed what the picture's cell or button shows.
     PictureAccess& OnChanged(Callback refresh);
 
@@ -78,7 +80,7 @@ public:
     /// Sells a locked premium picture in a dialog.
     PictureAccess& OfferPremium();
     /// Takes its price without asking. When coins are short, `onShort` is told and the attempt ends.
-    PictureAccess& PayPremium(Callback onShort = {});
+    PictureAccess& UnlockPremiumLevel(Callback onShort = {});
 
     /// Explains timed pictures, once, unless this one is finished.
     PictureAccess& IntroduceTimed(bool withImageBlock = true);
@@ -88,7 +90,7 @@ public:
     PictureAccess& PayEnergy();
     PictureAccess& PayEnergy(Shortage shortage);
     /// Hard and bonus pictures pass for nothing.
-    PictureAccess& PayEnergyUnlessFree();
+    PictureAccess& SpendEnergy();
     PictureAccess& CheckLives();
     PictureAccess& CheckLives(Shortage shortage);
 

@@ -219,9 +219,18 @@ void BannerScroller::OnDrag(const Pointer& pointer)
 
     // In canvas units, so that the banner follows the finger equally far in a window of any size.
     const float offset = DragOffset(pointer) / GetNode().WorldTransform().Scale().x;
-    const int side = offset > 0 ? 1 : -1;
     _content->SetX(-offset);
-    _banners[IndexAfter(side)]->RectTransform().SetX(static_cast<float>(side) * _screenWidth);
+    offset > 0 ? SetNextBannerPos() : SetPreviousBannerPos();
+}
+
+void BannerScroller::SetNextBannerPos()
+{
+    _banners[IndexAfter(1)]->RectTransform().SetX(_screenWidth);
+}
+
+void BannerScroller::SetPreviousBannerPos()
+{
+    _banners[IndexAfter(-1)]->RectTransform().SetX(-_screenWidth);
 }
 
 void BannerScroller::OnPointerUp(const Pointer& pointer)
@@ -236,7 +245,7 @@ void BannerScroller::OnPointerUp(const Pointer& pointer)
     if (std::abs(offset) < ChangeBannerOffset)
         ShowBanner(0);
     else if (Count() > 1)
-        ShowBanner(offset > 0 ? 1 : -1);
+        offset > 0 ? ShowNextBanner() : ShowPreviousBanner();
 }
 
 void BannerScroller::FinishTap()

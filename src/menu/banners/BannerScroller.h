@@ -64,6 +64,11 @@ private:
     void SetBannersPositions();
     /// Slides that many banners on, or with 0 back into place, and resumes the rotation.
     void ShowBanner(int steps);
+    void ShowNextBanner() { ShowBanner(1); }
+    void ShowPreviousBanner() { ShowBanner(-1); }
+    // While a finger drags, the banner that it pulls in waits beside the one on screen.
+    void SetNextBannerPos();
+    void SetPreviousBannerPos();
     void FinishTap();
 
     int Count() const { return static_cast<int>(_banners.size()); }

@@ -57,7 +57,7 @@ void DailyLevelsSubtab::BuildCalendar(Node& card)
 
 void DailyLevelsSubtab::BuildPlayButton(Node& footer)
 {
-    _playButton = Pill(footer, "Play", "daily_play_btn", {.icon = "smart_display", .size = {860, 168}});
+    _playButton = Pill(footer, "Play", PLAY_BTN_KEY, {.icon = "smart_display", .size = {860, 168}});
     _playButton->OnTap(this, &DailyLevelsSubtab::OnClick);
     _playButtonShadow = _playButton->Face().Find("Shadow");
 

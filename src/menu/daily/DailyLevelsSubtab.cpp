@@ -5,6 +5,7 @@
 #include "content/documents/LevelInfo.h"
 #include "content/network/NetworkConnection.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Text.h"
 #include "menu/Menu.h"
 #include "menu/access/PictureAccess.h"
 #include "menu/daily/DailyTab.h"
@@ -184,10 +185,11 @@ void DailyLevelsSubtab::UpdateButtonView()
     _playButton->SetInteractable(canPlay);
     _playButtonShadow->SetActive(canPlay);
     _playButton->Symbol().GetNode().SetActive(needsVideo);
-    kit::SetWords(_playButton->Caption(), needsVideo ? "daily_play_ad_btn" : "daily_play_btn");
+    kit::SetWords(_playButton->Caption(), needsVideo ? PLAY_BTN_AD_KEY : PLAY_BTN_KEY);
 
-    const std::string month = LocalizationManager::TranslateKey("daily_month_short_" + std::to_string(date.Month()));
-    kit::SetWords(*_playButtonSubtitleText, kit::Tr("daily_play_btn_subtitle", month, date.Day(), date.Year()));
+    const std::string month =
+        LocalizationManager::TranslateKey(Text::Fill(TITLE_MONTH_SHORT_KEY, {std::to_string(date.Month())}));
+    kit::SetWords(*_playButtonSubtitleText, kit::Tr(PLAY_BTN_SUBTITLE_KEY, month, date.Day(), date.Year()));
     _playButtonSubtitleText->GetNode().SetActive(canPlay);
 }
 

@@ -23,6 +23,11 @@ class PillButton;
 class DailyLevelsSubtab : public DailySubtab
 {
 public:
+    static constexpr char TITLE_MONTH_SHORT_KEY[] = "daily_month_short_{0}";
+    static constexpr char PLAY_BTN_AD_KEY[] = "daily_play_ad_btn";
+    static constexpr char PLAY_BTN_KEY[] = "daily_play_btn";
+    static constexpr char PLAY_BTN_SUBTITLE_KEY[] = "daily_play_btn_subtitle";
+
     /// Today until another day is chosen. It lasts for the run.
     static DateTime SelectedDateTime();
     static void SetSelectedDateTime(DateTime date);

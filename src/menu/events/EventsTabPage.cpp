@@ -76,11 +76,15 @@ void EventsTabPage::UpdateView()
         _tabController->Init(HomeTab());
     _tabController->OnActivate(false);
     UpdateBanner();
-    if (ended)
-    {
-        _windowsManager->CloseAllFast();
-        _gameManager->ShowEventTimeOver(ended);
-    }
+    TryShowEventTimeOver(ended);
+}
+
+void EventsTabPage::TryShowEventTimeOver(const std::shared_ptr<EventInfo>& ended)
+{
+    if (!ended)
+        return;
+    _windowsManager->CloseAllFast();
+    _gameManager->ShowEventTimeOver(ended);
 }
 
 void EventsTabPage::OnLibraryUpdated()

@@ -35,6 +35,8 @@ protected:
 private:
     void UpdateView();
     void UpdateBanner();
+    /// Announces the end of the event that was last on this page, if there is one to announce.
+    void TryShowEventTimeOver(const std::shared_ptr<EventInfo>& ended);
     void OnLibraryUpdated();
     void ChangeScrollPos();
     Routine ShowTutorial();

@@ -6,6 +6,7 @@
 #include "engine/canvas/input/ScrollView.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Animate.h"
+#include "foundation/utilities/AdvancedMethods.h"
 #include "menu/library/CategoryPanelItem.h"
 #include "menu/tabs/SelectController.h"
 #include "ui/kit/Words.h"
@@ -113,18 +114,13 @@ void CategoriesPanel::Select(const std::string& key)
     if (key.empty() || _items.empty())
         return;
 
-    Ref<CategoryPanelItem> chosen = _items.begin()->second;
-    int index = 0;
     for (const auto& [itemKey, item] : _items)
-    {
         item->OnDeselect();
-        if (itemKey == key)
-        {
-            chosen = item;
-            _selectController->Set(index, false);
-        }
-        ++index;
-    }
+    const int index = AdvancedMethods::IndexOf(_items, key);
+    if (index >= 0)
+        _selectController->Set(index, false);
+    // An unknown key lights the first chip and leaves the underline where it was.
+    const Ref<CategoryPanelItem> chosen = AdvancedMethods::ElementAt(_items, std::max(index, 0)).second;
     chosen->OnSelect();
     _centring.Stop();
     _centring = MainManager::RoutineHost().StartRoutine(ScrollTo(chosen->GetNode()));

@@ -22,7 +22,9 @@ void CategoriesPanel::Build()
     Node& content = kit::Row(view, "Content", {.padding = {.left = 14}, .align = Anchor::Left}).DockLeft(0);
     content.Add<SizeFitter>(SizeFitter::Axes::Width);
     _selectController = content.AddChild<SelectController>("Underline");
-    _scrollRect = view.Add<ScrollView>(ScrollView::Settings{.horizontal = true, .vertical = false}).SetContent(content);
+    _scrollRect =
+        view.Add<ScrollView>(ScrollView::Settings{.horizontal = true, .vertical = false, .edgeFade = kit::EdgeFade})
+            .SetContent(content);
 
     kit::TapButton& list = kit::Tappable(GetNode(), "AllCategories", 0.92f).OnTap(this, &CategoriesPanel::OpenList);
     _allCategoriesButton = list.GetNode().Place(Anchor::Right, ListButtonSize, {-kit::Margin, 0}).SetActive(false);

@@ -166,7 +166,7 @@ void FilteredTab::OnElementClicked(const LevelInfoPtr& picture)
     if (PictureAccess::IsLockedSpecial(picture))
         access.EarnSpecial().RecordSpecial().CheckLives();
     else
-        access.IntroduceTimed().ConfirmRestart().PayEnergyUnlessFree().CheckLives().PayPremium(
+        access.IntroduceTimed().ConfirmRestart().SpendEnergy().CheckLives().UnlockPremiumLevel(
             [this, picture] { ShowCoinsShort(picture->key); });
     access.LaunchFromCategory().Run();
 }

@@ -48,9 +48,10 @@ void LibraryPopups::AfterDelay(Callback step)
 
 void LibraryPopups::ShowFirst()
 {
-    // A link announces its own picture, and no gift is to cover that.
+    // A link announces its own picture, and no gift is to cover that. A bonus picture that a link brought during a
+    // level, one opened by a link too, waits for this visit.
     const bool isBonusPending = !Preferences::GetString(GameConstants::UnhideBonusImageKey).empty();
-    if (_gameManager->FromDeepLink != isBonusPending)
+    if (_gameManager->FromDeepLink || isBonusPending)
         _gameManager->CheckBonusImage(false);
     else
         _gameManager->TryShowGift(GiftWindow::Placement::Library, Guard(&*_visit, [this] { OnGiftClosed(); }));

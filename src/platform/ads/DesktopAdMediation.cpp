@@ -1,7 +1,10 @@
 #include "engine/core/Threads.h"
 #include "engine/io/Json.h"
+#include "engine/tween/Animate.h"
 #include "platform/Outbox.h"
+#include "platform/Platform.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/services/Reachability.h"
 
 #include <optional>
 
@@ -10,7 +13,16 @@ namespace pelmora::platform
 namespace
 {
 
-/// Always has a house ad to give, a frame after it is asked, but none without consent.
+/// A banner that could not load tries again by itself after this long, as a real one does.
+constexpr float BannerRetrySeconds = 10;
+
+bool IsOffline()
+{
+    return Use<Reachability>().Current() == Reachability::Status::NotReachable;
+}
+
+/// Always has a house ad to give, a frame after it is asked, but none without consent or, as if it came from a
+/// network, while the device is offline.
 class DesktopAdMediation : public AdMediation
 {
 public:
@@ -91,6 +103,12 @@ private:
     {
         if (!_hasConsent)
             return slot.events.LoadFailed.Raise({"NoConsent", "the player has not consented"});
+        if (IsOffline())
+        {
+            if (&slot == &_banner)
+                Animate::After(&*slot.loading, BannerRetrySeconds, [this, &slot, unitId] { FinishLoad(slot, unitId); });
+            return slot.events.LoadFailed.Raise({AdError::NoNetwork, "the device is offline"});
+        }
 
         const int creative = _served++;
         const LoadedAdRecord record{.Revenue = slot.revenue,

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/input/Input.h"
 #include "engine/tween/Animate.h"
+#include "foundation/utilities/GraphicExtensions.h"
 #include "play/field/PinchableScrollRect.h"
 #include "play/hud/FiledHeader.h"
 #include "play/hud/GameProgressBar.h"
@@ -30,7 +31,7 @@ constexpr float EndPauseTime = 0.3f;
 void ShowFaintly(Texture texture, RawImage& image)
 {
     SpriteUtility::CreateSpriteAndSetToRenderer(std::move(texture), image);
-    image.SetAlpha(PreviewAlpha);
+    GraphicExtensions::SetAlpha(image, PreviewAlpha);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ constexpr double DoubleTapTime = 0.25;
 constexpr float DoubleTapPixels = 23;
 constexpr float HalfGap = 3;
 constexpr Vec2 ImageSize = Level::Resolution;
+/// Where a picture is pinned when it is not zoomed.
+constexpr Vec2 PivotCenter = Anchor::Center;
 
 } // namespace
 
@@ -59,7 +61,7 @@ void PinchableScrollRect::ResetView()
     _zoomingSequence.Kill();
     ForgetGestures();
     for (const Ref<Node>& content : _settings->Contents)
-        content->SetPivot(Anchor::Center).SetScale(MinZoom).SetPosition({});
+        content->SetPivot(PivotCenter).SetScale(MinZoom).SetPosition({});
     SetZoom(MinZoom);
 }
 
@@ -136,7 +138,7 @@ Tween PinchableScrollRect::AnimateTo(float zoom, std::optional<Vec2> position, f
         StopMovement();
         const Node& from = Content();
         return [this, zoom, position, pivot = from.Pivot(), scale = from.Scale().x, start = from.Position()](float t) {
-            Content().SetPivot(Lerp(pivot, Anchor::Center, t)).SetScale(Lerp(scale, zoom, t));
+            Content().SetPivot(Lerp(pivot, PivotCenter, t)).SetScale(Lerp(scale, zoom, t));
             if (position)
                 Content().SetPosition(Lerp(start, *position, t));
             CopyToFollower();

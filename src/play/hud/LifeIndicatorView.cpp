@@ -14,7 +14,6 @@ namespace pelmora
 namespace
 {
 
-constexpr float PartEndAngle = 45;
 constexpr float FillTime = 0.2f;
 constexpr float BreakStepTime = 0.3f;
 
@@ -78,8 +77,8 @@ Sequence LifeIndicatorView::BrakeAnimation()
                     .Join(Animate::Fade(*_playPanel, 0, BreakStepTime))
                     .AppendCallback([this] { _playPanel->GetNode().SetActive(false); })
                     .AppendInterval(BreakStepTime)
-                    .Append(Animate::Rotate(*_leftPart, PartEndAngle, BreakStepTime))
-                    .Join(Animate::Rotate(*_rightPart, -PartEndAngle, BreakStepTime))
+                    .Append(Animate::Rotate(*_leftPart, PART_END_ANGLE, BreakStepTime))
+                    .Join(Animate::Rotate(*_rightPart, -PART_END_ANGLE, BreakStepTime))
                     .Join(Animate::MoveY(broken, -12, BreakStepTime))
                     .AppendCallback([this] { _vanishing = Animate::Fade(*_brokenHeart, 0, BreakStepTime); });
     return _breaking;

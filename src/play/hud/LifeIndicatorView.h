@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Container.h"
 #include "engine/tween/Tween.h"
 #include "foundation/AObservable.h"
+#include "ui/theme/Themed.h"
 
 namespace pelmora
 {
@@ -31,6 +33,16 @@ protected:
     void OnStart() override;
 
 private:
+    /// How the outline looks.
+    struct LifeIndicatorState
+    {
+        Sprite sprite;
+        ThemedColor color;
+    };
+
+    /// How far each half of a broken heart turns, the left one forward and the right one back.
+    static constexpr float PART_END_ANGLE = 45;
+
     void ShowUnlimited(bool unlimited);
 
     Inject<LivesController> _livesController;
@@ -42,6 +54,8 @@ private:
     Ref<CanvasGroup> _brokenHeart;
     Ref<Node> _leftPart;
     Ref<Node> _rightPart;
+    LifeIndicatorState _defaultState;
+    LifeIndicatorState _infinityState;
     Tween _fillTween;
     Sequence _breaking;
     Tween _vanishing;

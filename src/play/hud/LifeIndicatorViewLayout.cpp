@@ -19,8 +19,10 @@ constexpr Vec2 Tip{0.5f, 0.09f};
 
 void LifeIndicatorView::OnCreated()
 {
+    _defaultState = {Sprite::Art("heart"), Drained};
+    _infinityState = {Sprite::Art("heart_unlimited"), Tone::White};
     _lifeBgGroup = GetNode().AddChild<CanvasGroup>("Whole");
-    _bgImage = Shape(_lifeBgGroup->GetNode(), "Outline", Sprite::Art("heart"), Drained);
+    _bgImage = Shape(_lifeBgGroup->GetNode(), "Outline", _defaultState.sprite, _defaultState.color);
     _fillImage = Shape(_lifeBgGroup->GetNode(), "Fill", Sprite::Art("heart"), Tone::Heart);
     _fillImage->SetFillMethod(Image::FillMethod::FromBottom);
 
@@ -40,8 +42,9 @@ void LifeIndicatorView::ShowUnlimited(bool unlimited)
 {
     _counter->GetNode().SetActive(!unlimited);
     _fillImage->GetNode().SetActive(!unlimited);
-    _bgImage->SetSprite(Sprite::Art(unlimited ? "heart_unlimited" : "heart"));
-    Paint(*_bgImage, unlimited ? Tone::White : Drained);
+    const LifeIndicatorState& state = unlimited ? _infinityState : _defaultState;
+    _bgImage->SetSprite(state.sprite);
+    Paint(*_bgImage, state.color);
 }
 
 } // namespace pelmora

@@ -29,6 +29,11 @@ int PopUpCounter::LoginDays() const
     return Preferences::GetInt(LoginDaysKey);
 }
 
+DateTime PopUpCounter::UserLoginForPopUp() const
+{
+    return PrefsWrapper::GetDateTime(LastLoginKey);
+}
+
 Routine PopUpCounter::CountLogin()
 {
     const auto days = RemoteConfigManager::GetClass<std::vector<int>>(RemoteKey::continue_pop_up_days_show);
@@ -40,7 +45,7 @@ Routine PopUpCounter::CountLogin()
     const BookImageInfoPtr picture = co_await search;
     if (!picture)
         ResetLogins();
-    else if (PrefsWrapper::GetDateTime(LastLoginKey).Date() < DateTime::UtcNow().Date())
+    else if (UserLoginForPopUp().Date() < DateTime::UtcNow().Date())
         StoreLogins(LoginDays() + 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
 
 namespace pelmora
@@ -11,6 +12,8 @@ class PopUpCounter : public Object
 public:
     int ShowCount() const;
     int LoginDays() const;
+    /// The last day that counted, in UTC.
+    DateTime UserLoginForPopUp() const;
 
     /// Counts today once the collections are known, as long as there is a reminder left and something to remind of.
     Routine CountLogin();

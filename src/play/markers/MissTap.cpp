@@ -2,6 +2,7 @@
 
 #include "engine/scene/Container.h"
 #include "engine/tween/Animate.h"
+#include "foundation/utilities/GraphicExtensions.h"
 #include "ui/kit/Kit.h"
 
 namespace pelmora
@@ -10,7 +11,6 @@ namespace
 {
 
 constexpr int InitialPoolSize = 3;
-constexpr Vec2 HeartOffset{98, 110};
 /// Beyond this fraction of the parent's size from its centre, the heart floats on the inner side.
 constexpr float EdgeFraction = 0.35f;
 constexpr float HeartRise = 50;
@@ -29,14 +29,15 @@ void MissTap::Show(Vec2 localPosition, Node& parent)
 {
     _sequence.Kill();
     GetNode().SetParent(parent).SetScale(1).SetLocalPosition(localPosition).SetActive(true);
-    Vec2 offset = HeartOffset;
+    Vec2 offset{OffsetX, OffsetY};
     for (int axis = 0; axis < 2; ++axis)
     {
         if (localPosition[axis] > EdgeFraction * parent.Size()[axis])
             offset[axis] = -offset[axis];
     }
     _lifeWrapper->SetPosition(offset);
-    Node& heart = _lifeImage->SetAlpha(0).GetNode().SetPosition({});
+    GraphicExtensions::SetAlpha(*_lifeImage, 0);
+    Node& heart = _lifeImage->GetNode().SetPosition({});
 
     _sequence = Sequence(this)
                     .Append(Animate::Fade(*_lifeImage, 1, 0.2f))

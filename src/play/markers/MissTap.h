@@ -27,6 +27,10 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Where the heart floats from the tap, towards the middle of the picture.
+    static constexpr float OffsetX = 98;
+    static constexpr float OffsetY = 110;
+
     Pool* _pool;
     Ref<Node> _lifeWrapper;
     Ref<Image> _lifeImage;

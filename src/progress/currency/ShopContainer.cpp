@@ -6,6 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Preferences.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace pelmora
@@ -57,10 +58,11 @@ int ShopContainer::GetCurrencyCount(CurrencyType type) const
         return RemoteConfigManager::GetLocalInt(RemoteKey::hints_count_start);
     case CurrencyType::Coin:
         return RemoteConfigManager::GetLocalInt(RemoteKey::coins_count);
+    // A damaged or edited file could hold less than nothing.
     case CurrencyType::Life:
-        return Preferences::GetInt(GameConstants::Lives::CurrencyPrefsKey);
+        return std::max(Preferences::GetInt(GameConstants::Lives::CurrencyPrefsKey), 0);
     case CurrencyType::Energy:
-        return Preferences::GetInt(GameConstants::Energy::CurrencyPrefsKey);
+        return std::max(Preferences::GetInt(GameConstants::Energy::CurrencyPrefsKey), 0);
     }
     return 0;
 }

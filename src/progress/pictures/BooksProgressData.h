@@ -18,6 +18,11 @@ public:
     /// The collection's pictures in its order, without its rewards.
     static std::vector<BookImageInfoPtr> PicturesOf(const BookInfo& book);
 
+    /// Every picture and reward of every collection.
+    const PictureMap& ImageInfos() const { return _pictures; }
+    const PictureSet& ImageInfosInProgressList() const { return _inProgress; }
+    const PictureSet& ImageInfosFinishedList() const { return _finished; }
+
     // Null when there is none.
     BookInfoPtr FindBook(const std::string& key) const { return BooksInfo.GetOr(key); }
     BookInfoPtr BookOf(const LevelInfoPtr& picture) const;

@@ -203,7 +203,7 @@ LevelInfoList LibraryProgressData::GetNextCategoryImages2(const std::string& cat
 
 void LibraryProgressData::CompleteAllLevels()
 {
-    for (const auto& [key, picture] : _pictures)
+    for (const auto& [key, picture] : LevelInfos())
         CompleteLevel(key);
 }
 

@@ -14,9 +14,13 @@ public:
     /// Rebuilds everything but the cached records.
     void UpdateLibrary(const LevelInfoList& pictures);
 
+    /// Every picture of the last update, and the placeholders of the pictures still to come.
+    const PictureMap& LevelInfos() const { return _pictures; }
     /// In the library's order, without bonus and daily pictures and those whose day has not come.
     const PictureSet& LevelInfosList() const { return _mainList; }
     const PictureSet& LevelInfosBonusList() const { return _bonusList; }
+    const PictureSet& LevelInfosInProgressList() const { return _inProgress; }
+    const PictureSet& LevelInfosFinishedList() const { return _finished; }
     /// Null before the first update.
     pelmora::DailyLibrary* DailyLibrary() const { return _dailyLibrary.get(); }
 

@@ -1,10 +1,8 @@
 #include "progress/pictures/ProgressFiles.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "engine/io/SafeKey.h"
 #include "foundation/files/LoadingBinary.h"
-#include "foundation/files/LoadingLocal.h"
 #include "progress/pictures/LevelProgressData.h"
 
 #include <unordered_map>
@@ -15,13 +13,14 @@ namespace pelmora::ProgressFiles
 namespace
 {
 
-Files::Path Folder()
+/// Relative to the data folder, as `LoadingBinary` takes its paths.
+LoadingBinary::Path Folder()
 {
-    return LoadingLocal::LocalPath() / PROGRESS_FOLDER;
+    return PROGRESS_FOLDER;
 }
 
 /// Empty for a key that cannot be part of a file name.
-std::optional<Files::Path> PathOf(std::string_view pattern, const std::string& key)
+std::optional<LoadingBinary::Path> PathOf(std::string_view pattern, const std::string& key)
 {
     const auto name = SafeKey::FileName(pattern, key);
     return name ? std::optional(Folder() / *name) : std::nullopt;
@@ -45,20 +44,24 @@ LevelProgressDataPtr ReadRecord(BinaryReader& reader, const std::string& key)
     return record;
 }
 
+/// An in-progress file as the record loader sees it.
+struct RecordFile : IBinaryFormatData
+{
+    explicit RecordFile(std::string key) : key(std::move(key)) {}
+
+    std::uint8_t version() const override { return 0; }
+    void Save(BinaryWriter& writer) const override { record->Write(writer); }
+    void Load(BinaryReader& reader) override { record = ReadRecord(reader, key); }
+
+    std::string key;
+    LevelProgressDataPtr record;
+};
+
 /// A key has both files only after a save was cut short. A replay came after the marker; any other record before it.
 bool IsMarkerNewer(const std::string& key)
 {
     const LevelProgressDataPtr record = Read(key);
     return !record || !record->WasFinished;
-}
-
-Task<bool> DeleteBoth(Files::Path first, Files::Path second)
-{
-    const Task<bool> deletingFirst = Files::Delete(first);
-    const Task<bool> deletingSecond = Files::Delete(second);
-    const bool firstDeleted = co_await deletingFirst;
-    const bool secondDeleted = co_await deletingSecond;
-    co_return firstDeleted&& secondDeleted;
 }
 
 Task<bool> Refuse(std::string key)
@@ -67,11 +70,18 @@ Task<bool> Refuse(std::string key)
     co_return false;
 }
 
+Task<bool> Done(bool result)
+{
+    co_return result;
+}
+
 } // namespace
 
 std::vector<Entry> Scan()
 {
-    const std::vector<std::string> names = Files::ListNames(Folder());
+    const std::vector<std::string> names = LoadingBinary::DirectoryExists(Folder())
+                                               ? LoadingBinary::GetFileSaveNames(Folder())
+                                               : std::vector<std::string>{};
     std::vector<Entry> entries;
     std::unordered_map<std::string, size_t> positions(names.size());
     for (const std::string& name : names)
@@ -96,16 +106,9 @@ bool HasFinishedMarker(const std::string& key)
 
 LevelProgressDataPtr Read(const std::string& key)
 {
-    try
-    {
-        const Bytes bytes = Files::Read(PathOf(IN_PROGRESS_NAME, key).value()).value();
-        BinaryReader reader(bytes);
-        return ReadRecord(reader, key);
-    }
-    catch (const std::exception&)
-    {
-        return nullptr;
-    }
+    const auto file = PathOf(IN_PROGRESS_NAME, key);
+    RecordFile record(key);
+    return file && LoadingBinary::LoadBinary(*file, record) ? record.record : nullptr;
 }
 
 Task<LevelProgressDataPtr> ReadAsync(std::string key)
@@ -129,13 +132,15 @@ Task<bool> Save(const LevelProgressData& record)
 
     // Finished is asked first: a record that came from a marker is finished without being started.
     if (record.Finished)
-        return Files::WriteInPlaceOf(*inProgress, *marker, {});
+        return LoadingBinary::SaveEmpty(*marker, *inProgress);
     if (!record.Started)
-        return DeleteBoth(*marker, *inProgress);
-
-    BinaryWriter writer;
-    record.Write(writer);
-    return Files::WriteInPlaceOf(*marker, *inProgress, writer.Data());
+    {
+        LoadingBinary::Remove(*marker);
+        LoadingBinary::Remove(*inProgress);
+        return Done(true);
+    }
+    return LoadingBinary::SaveBinary(
+        *inProgress, [&](BinaryWriter& writer) { record.Write(writer); }, *marker);
 }
 
 } // namespace pelmora::ProgressFiles

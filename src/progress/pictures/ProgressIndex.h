@@ -19,8 +19,6 @@ public:
 
     /// Null for a key that it does not know.
     LevelInfoPtr Find(const std::string& key) const;
-    const PictureSet& InProgressList() const { return _inProgress; }
-    const PictureSet& FinishedList() const { return _finished; }
     bool IsInProgress(const LevelInfoPtr& picture) const { return _inProgress.Contains(picture); }
     bool IsFinished(const LevelInfoPtr& picture) const { return _finished.Contains(picture); }
 
@@ -54,15 +52,18 @@ protected:
     /// A marker holds no date, so this one stands in.
     virtual DateTime MarkerDate() const = 0;
 
-    std::unordered_map<std::string, LevelInfoPtr> _pictures;
+    using PictureMap = std::unordered_map<std::string, LevelInfoPtr>;
+
+    /// Each index names these after what it holds.
+    PictureMap _pictures;
+    PictureSet _inProgress;
+    PictureSet _finished;
 
 private:
     /// Reads the file on the spot when it has to, for changes that must take effect before anything else can happen.
     LevelProgressDataPtr LoadNow(const LevelInfoPtr& picture);
     LevelProgressDataPtr MakeRecord(const LevelInfoPtr& picture, LevelProgressDataPtr stored);
 
-    PictureSet _inProgress;
-    PictureSet _finished;
     std::unordered_map<std::string, LevelProgressDataPtr> ImageProgressDatas;
 };
 

@@ -36,7 +36,8 @@ void CoinsViewPoolInstaller::InstallBindings(Container& container, Node& sceneRo
 {
     container.Bind<CoinItemView::Pool>([parent = Ref<Node>(sceneRoot)] {
         Canvas& canvas = parent->AddChild<Canvas>("FlyingCoins");
-        canvas.ExpandFrom(GameConstants::CanvasSize).SetSortingOrder(OverAllWindows);
+        canvas.ExpandFrom(GameConstants::CanvasSize, GameConstants::ShortestCanvasHeight)
+            .SetSortingOrder(OverAllWindows);
         return std::make_shared<CoinItemView::Pool>(canvas.GetNode());
     });
 }

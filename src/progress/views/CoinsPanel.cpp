@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/utilities/CurrencyExtensions.h"
-#include "progress/views/CounterPill.h"
+#include "ui/kit/Buttons.h"
 
 #include <limits>
 
@@ -11,9 +11,15 @@ namespace pelmora
 
 void CoinsPanel::OnCreated()
 {
-    _pill = GetNode().Add<CounterPill>("coin");
+    _pill = GetNode().Add<CounterPill>("coin", _taps);
+    _buyButton = _pill->Button();
     if (_shopContainer)
         UpdateView(_currencyType);
+}
+
+void CoinsPanel::OnClick()
+{
+    OnClickEvent.Raise();
 }
 
 void CoinsPanel::OnShown()

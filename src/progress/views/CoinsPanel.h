@@ -1,17 +1,22 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "progress/views/CounterPill.h"
 #include "progress/views/ItemShopView.h"
 
 namespace pelmora
 {
 
-class CounterPill;
-
-/// The coins counter: `bar.Trailing().AddChild<CoinsPanel>("Coins")`. It takes no taps.
+/// The coins counter: `bar.Trailing().AddChild<CoinsPanel>("Coins")`. By default taps pass through it; one that
+/// takes them does nothing of its own and tells whoever listens.
 class CoinsPanel : public ItemShopView
 {
 public:
-    CoinsPanel() : ItemShopView(CurrencyType::Coin) {}
+    explicit CoinsPanel(CounterPill::Taps taps = CounterPill::Taps::PassThrough)
+        : ItemShopView(CurrencyType::Coin), _taps(taps)
+    {}
+
+    Event<> OnClickEvent;
 
     void OnShown();
     void OnHided();
@@ -22,7 +27,9 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnClick() override;
 
+    const CounterPill::Taps _taps;
     Ref<CounterPill> _pill;
 };
 
@@ -30,6 +37,8 @@ protected:
 class CoinsPanelAnimation : public CoinsPanel
 {
 public:
+    using CoinsPanel::CoinsPanel;
+
     /// While it is set, changes of the stock are not shown.
     bool PauseAutoUpdate = false;
 

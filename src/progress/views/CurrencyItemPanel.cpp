@@ -1,6 +1,7 @@
 #include "progress/views/CurrencyItemPanel.h"
 
 #include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/input/Button.h"
 #include "foundation/utilities/CurrencyExtensions.h"
 #include "progress/currency/EnergyController.h"
 #include "progress/currency/LivesController.h"
@@ -17,8 +18,8 @@ std::string CurrencyItemPanel::FormatTime(TimeSpan span)
     span = std::max(span, TimeSpan::Zero());
     const std::int64_t hours = span.Ticks() / TimeSpan::TicksPerHour;
     if (hours > 0)
-        return fmt::format("{:02}:{:02}:{:02}", hours, span.Minutes(), span.Seconds());
-    return fmt::format("{:02}:{:02}", span.Minutes(), span.Seconds());
+        return fmt::format(TIMER_TEMPLATE_HOURS, hours, span.Minutes(), span.Seconds());
+    return fmt::format(TIMER_TEMPLATE_MINUTES, span.Minutes(), span.Seconds());
 }
 
 void CurrencyItemPanel::OnCreated()
@@ -72,6 +73,7 @@ void CurrencyItemPanel::UpdateView()
         return;
 
     const bool unlimited = currency.IsUnlimited();
+    _button->SetInteractable(!unlimited);
     _pill->SetHighlighted(unlimited);
     _plus->SetActive(!unlimited);
     if (unlimited)
@@ -99,7 +101,7 @@ void CurrencyItemPanel::UpdateRestoreTimer(TimeSpan left)
 void CurrencyItemPanel::RestoreAnimation()
 {
     if (_controller && !_controller->IsUnlimited())
-        _pill->Pulse();
+        _pill->Pulse(RESTORE_ANIM_SCALE);
 }
 
 void CurrencyItemPanel::NotEnoughAnimation()

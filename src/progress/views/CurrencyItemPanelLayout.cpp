@@ -10,9 +10,11 @@ using namespace kit;
 
 void CurrencyItemPanel::Build()
 {
-    _pill = GetNode().Add<CounterPill>(_art);
+    _pill = GetNode().Add<CounterPill>(_art, CounterPill::Taps::Taken);
+    _button = _pill->Button();
+    _button->OnClick.Subscribe(this, [this] { OnClickEvent.Raise(); });
 
-    // A mark on the symbol rather than a button of its own, since there is nothing to tap.
+    // A mark on the symbol rather than a button of its own: the whole counter takes the tap.
     _plus = Shape(_pill->Symbol(), "Plus", Sprite::Pill(), Tone::Success).GetNode();
     _plus->Place(Anchor::BottomRight, {30, 30}, {5, -4});
     Icon(*_plus, "add", 26, Tone::White);

@@ -40,6 +40,11 @@ void AnalyticsController::SendInterstitialRequest()
 
 void AnalyticsController::SendAdImpression(AdType type, const platform::LoadedAdRecord& ad)
 {
+    if (!SessionStarted())
+    {
+        _earlyImpressions.emplace_back(type, ad);
+        return;
+    }
     for (const auto& backEnd : _backEnds)
         backEnd->SendAdImpressionEvent(type, ad);
     if (type == AdType::Rewarded)

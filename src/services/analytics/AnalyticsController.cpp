@@ -127,6 +127,8 @@ void AnalyticsController::StartSession()
     OnNewSession.Raise();
     for (EventParams& event : std::exchange(_queue, {}))
         Send(std::move(event));
+    for (const auto& [type, ad] : std::exchange(_earlyImpressions, {}))
+        SendAdImpression(type, ad);
 }
 
 void AnalyticsController::OnUnpause()

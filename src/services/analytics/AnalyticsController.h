@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Container.h"
+#include "platform/ads/LoadedAdRecord.h"
 #include "progress/ProgressTypes.h"
 #include "services/ads/AdPlacements.h"
 #include "services/analytics/AnalyticsExtensions.h"
@@ -17,11 +18,6 @@ namespace pelmora
 class IAnalytics;
 class MessageBus;
 struct RuntimeLevelData;
-
-namespace platform
-{
-struct LoadedAdRecord;
-}
 
 /// The one way in to analytics. It counts sessions, holds events back until the first has begun (after consent), and
 /// hands them to the back-ends. Every event has a method here, so that its name and parameters are in one place.
@@ -181,6 +177,8 @@ private:
     Inject<MessageBus> _signalBus;
     std::vector<std::unique_ptr<IAnalytics>> _backEnds;
     std::vector<EventParams> _queue;
+    /// Ads paid for while the back-ends were starting, reported with the session that they belong to.
+    std::vector<std::pair<AdType, platform::LoadedAdRecord>> _earlyImpressions;
     std::string _sessionId;
     DateTime _sessionStartTime;
     DateTime _hideTime = DateTime::MaxValue();

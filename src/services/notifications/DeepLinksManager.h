@@ -13,9 +13,10 @@ class DeepLinksManager : public virtual Object
 {
 public:
     using Query = OrderedMap<std::string, std::string>;
-
     /// With the whole link and its pairs.
-    Event<const std::string&, const Query&> OnReceiveDynamicLinkHandle;
+    using OnReceiveDynamicLinkDelegate = Event<const std::string&, const Query&>;
+
+    OnReceiveDynamicLinkDelegate OnReceiveDynamicLinkHandle;
 
     /// Made on first use. The launch link is passed on a frame later, so that whoever asked can subscribe first.
     static DeepLinksManager& Instance();

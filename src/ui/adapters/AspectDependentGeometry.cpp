@@ -40,7 +40,7 @@ void AspectDependentCanvasScaler::Apply(float value)
 {
     auto* canvas = GetNode().Get<Canvas>();
     if (canvas && canvas->ReferenceSize())
-        canvas->ExpandFrom({value, canvas->ReferenceSize()->y});
+        canvas->ExpandFrom({value, canvas->ReferenceSize()->y}, canvas->ShortestHeight());
 }
 
 void AspectDependentFontSize::Apply(float value)

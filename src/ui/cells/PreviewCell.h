@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/collections/IPoolable.h"
+#include "foundation/routines/TaskHelper.h"
 #include "ui/cells/PreviewLoader.h"
 #include "ui/kit/Buttons.h"
 #include "ui/lists/BaseInfoView.h"
@@ -16,18 +17,18 @@ public:
     void Activate(int tickDelay = 0) override
     {
         _content->SetActive(true);
-        _delayedLoad.Kill();
+        const CancellationToken delay = _delayedLoad.Renew();
         if (!this->Info)
             _preview->ShowWaiting();
         else if (tickDelay > 0)
-            _delayedLoad = Sequence(this).AppendInterval(tickDelay * TickSeconds).OnComplete([this] { LoadOnce(); });
+            TaskHelper::WaitTime(static_cast<float>(tickDelay) * TickSeconds, delay).Then(this, [this] { LoadOnce(); });
         else
             LoadOnce();
     }
 
     void Deactivate() override
     {
-        _delayedLoad.Kill();
+        _delayedLoad.Cancel();
         _content->SetActive(false);
         _preview->Release();
         ResetView();
@@ -84,7 +85,7 @@ private:
     }
 
     Ref<Node> _content;
-    Tween _delayedLoad;
+    CancellationSource _delayedLoad;
 };
 
 } // namespace pelmora

@@ -74,19 +74,28 @@ void PreviewLoader::ShowWaiting()
 
 void PreviewLoader::Release()
 {
+    StopLoadingTexture();
+    UnloadAndDestroyTexture();
+    if (_loader)
+        _loader->Stop();
+}
+
+void PreviewLoader::StopLoadingTexture()
+{
     _cancelTokenSource.Cancel();
     _onAnswer = nullptr;
     const TextureCallback request = std::exchange(_request, {});
-    const Texture texture = std::exchange(_texture, {});
     if (request && _texturesManager)
         _texturesManager->StopLoadingTexture(_key, request);
+}
+
+void PreviewLoader::UnloadAndDestroyTexture()
+{
+    const Texture texture = std::exchange(_texture, {});
     if (texture && _texturesManager)
         _texturesManager->UnloadImageTexture(texture);
-
     _fadeIn.Complete();
     _image->SetTexture({});
-    if (_loader)
-        _loader->Stop();
 }
 
 } // namespace pelmora

@@ -49,6 +49,9 @@ protected:
 private:
     void Ask(Kind kind);
     void ApplyTex(const Texture& texture);
+    void StopLoadingTexture();
+    /// Gives the texture back and empties the image.
+    void UnloadAndDestroyTexture();
 
     bool _withSpinner;
     Inject<TexturesManager> _texturesManager;

@@ -1,5 +1,6 @@
 #include "ui/dormant/WaitingAnimation.h"
 
+#include "foundation/utilities/GraphicExtensions.h"
 #include "ui/kit/Pieces.h"
 
 namespace pelmora
@@ -34,7 +35,7 @@ void WaitingAnimation::Play()
 void WaitingAnimation::ShowStep(int step)
 {
     for (int dot = 0; dot < DotCount; ++dot)
-        _images[(step + dot) % DotCount]->SetAlpha(Alphas[dot]);
+        GraphicExtensions::SetAlpha(*_images[(step + dot) % DotCount], Alphas[dot]);
 }
 
 } // namespace pelmora

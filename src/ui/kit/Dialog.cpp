@@ -8,7 +8,8 @@ namespace pelmora::kit
 namespace
 {
 
-constexpr float CardWidth = 940;
+constexpr float SideMargin = 92;
+constexpr float WidestCard = 1700;
 constexpr Insets CardPadding{.left = 80, .top = 76, .right = 80, .bottom = 72};
 constexpr Vec2 PreviewSize{690, 460};
 
@@ -23,12 +24,33 @@ Image* AddMedallion(Node& card, const DialogLook& look)
     return nullptr;
 }
 
+/// Lets a card that spans its parent grow no wider than `WidestCard`.
+class WidthLimit : public Component
+{
+protected:
+    void OnResized() override
+    {
+        Node& card = GetNode();
+        const float room = card.Width() - card.SizeDelta().x;
+        const float margins = std::max(2 * SideMargin, room - WidestCard);
+        if (card.SizeDelta().x != -margins)
+            card.SetSizeDelta({-margins, card.SizeDelta().y});
+    }
+};
+
 } // namespace
 
-Dialog::Dialog(BaseWindow& window, const DialogLook& look)
-    : _window(window), _card(Card(window.Content(), "Dialog", DialogRadius))
+Node& DialogCard(Node& parent, std::string name, float height)
 {
-    _card.Place(Anchor::Center, {CardWidth, 0});
+    Node& card = Card(parent, std::move(name), DialogRadius);
+    card.SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot(Anchor::Center).SetSizeDelta({-2 * SideMargin, height});
+    card.Add<WidthLimit>();
+    return card;
+}
+
+Dialog::Dialog(BaseWindow& window, const DialogLook& look)
+    : _window(window), _card(DialogCard(window.Content(), "Dialog"))
+{
     _card.Add<VerticalLayout>(StackSettings{.spacing = 26, .padding = CardPadding, .stretch = true});
     _card.Add<SizeFitter>(SizeFitter::Axes::Height);
 

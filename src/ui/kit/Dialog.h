@@ -10,6 +10,10 @@ class BaseWindow;
 namespace pelmora::kit
 {
 
+/// A dialog's card, centred in `parent` and `height` tall. It keeps the side margins that it has on a phone
+/// however wide the window, up to a width that still reads well.
+Node& DialogCard(Node& parent, std::string name, float height = 0);
+
 struct DialogLook
 {
     /// What the medallion shows: one of an emoji, a glyph of the icon font, or art. With none there is no medallion.

@@ -35,6 +35,32 @@ private:
     std::optional<float> _usualRight;
 };
 
+Node& TrailingRow(Node& bar)
+{
+    Node& row = Row(bar, "Trailing", {.spacing = 20, .align = Anchor::Right});
+    row.DockRight(0, {.top = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Width);
+    return row;
+}
+
+/// On a node that fills its parent: scales its one child down until the child's size fits in it.
+class ShrinkToFit : public Component
+{
+public:
+    explicit ShrinkToFit(Node& stage) : _stage(stage) {}
+
+protected:
+    void OnResized() override
+    {
+        const Vec2 room = GetNode().Size();
+        const Vec2 size = _stage->Size();
+        if (room.x > 0 && room.y > 0)
+            _stage->SetScale(std::min({1.0f, room.x / size.x, room.y / size.y}));
+    }
+
+private:
+    Ref<Node> _stage;
+};
+
 } // namespace
 
 Node& SafeContent(Node& parent, std::string name)
@@ -44,11 +70,15 @@ Node& SafeContent(Node& parent, std::string name)
 
 TopBar::TopBar(Node& parent, const Words& title)
     : _node(parent.AddChild("TopBar").DockTop(TopBarHeight)), _title(Text(_node, "Title", title, Type::Title.Left())),
-      _trailing(Row(_node, "Trailing", {.spacing = 20, .align = Anchor::Right}))
+      _trailing(TrailingRow(_node))
 {
     _title.GetNode().Fill({.left = Margin + 12, .top = Margin, .right = 340});
-    _trailing.DockRight(0, {.top = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Width);
     _trailing.Add<TitleClearance>(_title.GetNode());
+}
+
+Node& HeaderRow(Node& parent)
+{
+    return TrailingRow(SafeContent(parent, "Header").AddChild("TopBar").DockTop(TopBarHeight));
 }
 
 IconButton& TopBar::Leading(std::string name, std::string icon)
@@ -72,8 +102,16 @@ ScrollView& ScrollColumn(Node& parent, std::string name, float spacing)
     Node& content = Column(
         view, "Content",
         {.spacing = spacing, .padding = {.top = 12, .bottom = 2 * Margin}, .align = Anchor::Top, .stretch = true});
-    content.Place(Anchor::Top, {ColumnWidth, 0}).Add<SizeFitter>(SizeFitter::Axes::Height);
-    return view.Add<ScrollView>(ScrollView::Settings{}).SetContent(content);
+    content.DockTop(0, {.left = Margin, .right = Margin}).Add<SizeFitter>(SizeFitter::Axes::Height);
+    return view.Add<ScrollView>(ScrollView::Settings{.edgeFade = EdgeFade}).SetContent(content);
+}
+
+Node& FittedStage(Node& parent, std::string name, Vec2 size)
+{
+    Node& room = parent.AddChild(name + "Room").Fill();
+    Node& stage = room.AddChild(std::move(name)).Place(Anchor::Center, size);
+    room.Add<ShrinkToFit>(stage);
+    return stage;
 }
 
 } // namespace pelmora::kit

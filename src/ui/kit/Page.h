@@ -33,6 +33,10 @@ private:
     Node& _trailing;
 };
 
+/// Where a top bar keeps its trailing row, for a window that covers a page and shows counters of its own:
+/// they stand where the player knows them, whatever the window's content is.
+Node& HeaderRow(Node& parent);
+
 /// A whole screen: a backdrop, a top bar, and the body beneath it.
 struct Page
 {
@@ -43,8 +47,12 @@ struct Page
     TopBar bar;
 };
 
-/// A clipped vertical scroll view that fills `parent`. Its content is a centred column, `ColumnWidth` wide,
-/// that stretches its children and grows with them.
+/// A clipped vertical scroll view that fills `parent`. Its content is a column between the margins, however wide
+/// the window, that stretches its children and grows with them.
 ScrollView& ScrollColumn(Node& parent, std::string name, float spacing = Margin);
+
+/// A composition laid out for `size` units, centred in `parent` and scaled down whenever the parent is smaller,
+/// as it is on a short phone that shows a banner.
+Node& FittedStage(Node& parent, std::string name, Vec2 size);
 
 } // namespace pelmora::kit

@@ -63,8 +63,14 @@ constexpr float TapSize = 116;
 constexpr float TopBarHeight = 230;
 constexpr float ButtonHeight = 150;
 constexpr float ButtonWidth = 780;
-/// A column of content is no wider than this, however wide the window.
+/// The room between the margins on a phone: the width of a composition that stays centred on a wider window,
+/// such as a result screen.
 constexpr float ColumnWidth = 1125 - 2 * Margin;
+/// A result screen's composition, centred under the top bar: as much as a tall phone shows of it. It leaves the top
+/// bar clear when a shorter window scales it down.
+constexpr Vec2 ResultStageSize{ColumnWidth, 2250};
+/// Scrolled content fades out over this much at a side beyond which there is more of it.
+constexpr float EdgeFade = 96;
 
 /// A text style with its tone. Vary one of `Type` by a chain: `Type::Body.Left().Tinted(Tone::Heart)`.
 struct Font

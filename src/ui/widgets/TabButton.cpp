@@ -3,6 +3,14 @@
 namespace pelmora
 {
 
+namespace
+{
+
+/// Between the titles of two tabs of the bar, however long they are in a language: they shrink rather than meet.
+constexpr float TitleGap = 28;
+
+} // namespace
+
 void TabButton::OnCreated()
 {
     TapButton::OnCreated();
@@ -17,7 +25,7 @@ void TabButton::BuildBarTab()
     _highlight = kit::Shape(pill, "Highlight", Sprite::Pill(), kit::Tone::Wash(kit::Tone::Accent)).GetNode();
     _icon = kit::Icon(pill, _look.icon, 68);
     _buttonTitle = kit::Text(Face(), "Label", _look.title, kit::Type::Caption.Sized(34));
-    _buttonTitle->GetNode().SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({-12, 52}).SetY(-48);
+    _buttonTitle->GetNode().SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({-TitleGap, 52}).SetY(-48);
 }
 
 void TabButton::BuildTextTab()
@@ -37,8 +45,13 @@ Node& TabButton::BadgeHolder() const
 void TabButton::SetActiveTab(bool active)
 {
     _activeTab = active;
+    UpdateState();
+}
+
+void TabButton::UpdateState()
+{
     ApplyColors(false);
-    if (active && _badge)
+    if (_activeTab && _badge)
         _badge->DisableBadge();
 }
 

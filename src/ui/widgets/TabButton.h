@@ -33,6 +33,8 @@ protected:
 private:
     void BuildBarTab();
     void BuildTextTab();
+    /// The colours of an open or a closed tab; an open one also takes its badge down.
+    void UpdateState();
     void ApplyColors(bool pressed);
 
     Look _look;

@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/input/HitArea.h"
 #include "engine/tween/Animate.h"
+#include "foundation/utilities/GraphicExtensions.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace pelmora
@@ -38,14 +39,14 @@ Tween WindowShadow::Fade(bool dimmed, int turn)
 void WindowShadow::SetAlpha(float alpha, int turn)
 {
     if (turn == _newestTurn)
-        _veil->SetAlpha(alpha);
+        GraphicExtensions::SetAlpha(*_veil, alpha);
 }
 
 void WindowShadow::SetShown(bool shown)
 {
     _canvas->SetEnabled(shown);
     if (!shown)
-        _veil->SetAlpha(0);
+        GraphicExtensions::SetAlpha(*_veil, 0);
 }
 
 void WindowShadow::SetSortingOrder(int order)

@@ -41,7 +41,10 @@ void AppendHide(const Sequence& sequence, BaseWindow& window, const Sequence& hi
 
 void WindowsManager::OnCreated()
 {
-    _mainCanvas = GetNode().Add<Canvas>().ExpandFrom(GameConstants::CanvasSize).SetSortingOrder(MIN_ORDER);
+    _mainCanvas = GetNode()
+                      .Add<Canvas>()
+                      .ExpandFrom(GameConstants::CanvasSize, GameConstants::ShortestCanvasHeight)
+                      .SetSortingOrder(MIN_ORDER);
     _shadow = GetNode().AddChild<WindowShadow>("Shadow");
     Restack();
     SetCanvasesEnabled(false);

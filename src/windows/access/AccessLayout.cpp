@@ -29,10 +29,13 @@ void NotEnoughCurrencyWindow::BuildDialog(const DialogLook& look)
     _videoText = video.Caption();
     dialog.CloseButton();
 
-    Node& counters = Floating(Row(dialog.Body(), "Counters", {.spacing = 24})).DockTop(TapSize, {.top = -TapSize - 90});
+    Node& counters = HeaderRow(Content());
     _energyPanel = counters.AddChild<EnergyPanel>("Energy");
     _livesPanel = counters.AddChild<LivesPanel>("Lives");
-    counters.AddChild<CoinsPanel>("Coins").OnShown();
+    CoinsPanel& coins = counters.AddChild<CoinsPanel>("Coins", CounterPill::Taps::Taken);
+    coins.OnShown();
+    for (Event<>* tap : {&_energyPanel->OnClickEvent, &_livesPanel->OnClickEvent, &coins.OnClickEvent})
+        tap->Subscribe(this, &NotEnoughCurrencyWindow::OnClickCurrencyPanel);
 }
 
 void NotEnoughEnergyWindow::Build()

@@ -23,7 +23,6 @@ struct Gift
 {
     bool isEnergy;
     bool isBack;
-    const char* textPrefix;
     RemoteKey placements;
     RemoteKey days;
     RemoteKey minutes;
@@ -33,17 +32,21 @@ const Gift& GiftOf(GiftWindow::Type type)
 {
     using enum RemoteKey;
     static constexpr std::array<Gift, 4> Gifts{{
-        {true, true, "gift_window_back_energy", gift_back_energy_placements, gift_back_energy_days,
-         gift_back_energy_reward_count},
-        {false, true, "gift_window_back_life", gift_back_lives_placements, gift_back_lives_days,
-         gift_back_lives_reward_count},
-        {true, false, "gift_window_end_energy", gift_end_energy_placements, gift_end_energy_days,
-         gift_end_energy_reward_count},
-        {false, false, "gift_window_end_life", gift_end_lives_placements, gift_end_lives_days,
-         gift_end_lives_reward_count},
+        {true, true, gift_back_energy_placements, gift_back_energy_days, gift_back_energy_reward_count},
+        {false, true, gift_back_lives_placements, gift_back_lives_days, gift_back_lives_reward_count},
+        {true, false, gift_end_energy_placements, gift_end_energy_days, gift_end_energy_reward_count},
+        {false, false, gift_end_lives_placements, gift_end_lives_days, gift_end_lives_reward_count},
     }};
     return Gifts.at(static_cast<size_t>(type));
 }
+
+// The texts of each gift, in the order of the types.
+constexpr std::array TitleKeys{"gift_window_back_energy_title", "gift_window_back_life_title",
+                               "gift_window_end_energy_title", "gift_window_end_life_title"};
+constexpr std::array DescriptionKeys{"gift_window_back_energy_description", "gift_window_back_life_description",
+                                     "gift_window_end_energy_description", "gift_window_end_life_description"};
+constexpr std::array ButtonKeys{"gift_window_back_energy_btn", "gift_window_back_life_btn",
+                                "gift_window_end_energy_btn", "gift_window_end_life_btn"};
 
 ACurrencyController* ControllerOf(bool isEnergy)
 {
@@ -93,12 +96,12 @@ void GiftWindow::Initialize(Type type, Callback onClosed, Placement placement)
     if (gift.isBack)
         Preferences::SetInt(LAST_SHOWED_BACK_TYPE_PREF_KEY, static_cast<int>(type));
 
-    const std::string prefix = gift.textPrefix;
+    const auto index = static_cast<size_t>(type);
     ShowKind(gift.isEnergy);
-    LocalizationText::Set(*_title, prefix + "_title");
-    LocalizationText::Set(*_description, prefix + "_description", _rewardMinutes);
-    LocalizationText::Set(*_buttonText, prefix + "_btn");
-    LocalizationText::Set(*_counter, "gift_window_counter", _rewardMinutes);
+    LocalizationText::Set(*_title, TitleKeys.at(index));
+    LocalizationText::Set(*_description, DescriptionKeys.at(index), _rewardMinutes);
+    LocalizationText::Set(*_buttonText, ButtonKeys.at(index));
+    LocalizationText::Set(*_counter, COUNTER_TEMPLATE_KEY, _rewardMinutes);
     if (auto* analytics = AnalyticsController::Instance())
         analytics->InfinityPopupShow(gift.isEnergy ? "energy" : "lifes",
                                      placement == Placement::Library ? "library" : "win_screen", _rewardMinutes);

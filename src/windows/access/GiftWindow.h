@@ -29,6 +29,8 @@ public:
 
     static constexpr char LAST_SHOWED_GIFT_DATE_PREF_KEY[] = "glsbg";
     static constexpr char LAST_SHOWED_BACK_TYPE_PREF_KEY[] = "glsbt";
+    /// The minutes of the gift, as the counter shows them.
+    static constexpr char COUNTER_TEMPLATE_KEY[] = "gift_window_counter";
 
     static bool IsTimeToShow(Type type, Placement placement);
 

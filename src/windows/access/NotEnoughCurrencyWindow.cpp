@@ -79,6 +79,11 @@ void NotEnoughCurrencyWindow::CloseAndRetry(bool retry)
         _windowsManager->Close(*this).OnComplete(retry ? onBuySuccess : nullptr);
 }
 
+void NotEnoughCurrencyWindow::OnClickCurrencyPanel()
+{
+    StopListening();
+}
+
 void NotEnoughCurrencyWindow::OnBack()
 {
     if (_busy)

@@ -39,6 +39,8 @@ protected:
     virtual void ReportAction(const std::string& action) const = 0;
 
     void BuildDialog(const kit::DialogLook& look);
+    /// A tap on a counter: the player looks at the stock, so the dialog no longer closes by itself.
+    void OnClickCurrencyPanel();
 
     Ref<CurrencyItemPanel> _energyPanel;
     Ref<CurrencyItemPanel> _livesPanel;

@@ -15,7 +15,8 @@ class ScrollView;
 class CategoriesWindowItem : public Component
 {
 public:
-    static constexpr float Height = 132;
+    /// A full list shows eight lines and half of the ninth, so that it plainly goes on.
+    static constexpr float Height = 124;
 
     void Initialize(std::string title, Callback onClick);
     void Select() { SetSelected(true); }

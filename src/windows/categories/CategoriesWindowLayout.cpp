@@ -25,7 +25,7 @@ void CategoriesWindowItem::OnCreated()
 void CategoriesWindow::Build()
 {
     constexpr float HeaderHeight = 200;
-    _windowContent = Card(Content(), "Dialog", DialogRadius).Place(Anchor::Center, {940, MAX_HEIGHT});
+    _windowContent = DialogCard(Content(), "Dialog", MAX_HEIGHT);
     Text(*_windowContent, "Title", "categories_window_title", Type::Title.Sized(70).Left())
         .GetNode()
         .DockTop(HeaderHeight, {.left = 80, .top = 10, .right = 170});
@@ -34,7 +34,8 @@ void CategoriesWindow::Build()
     SetBackButton(close);
 
     Node& view = _windowContent->AddChild<Mask>("List").GetNode().Fill({36, HeaderHeight, 36, 44});
-    _scrollRect = view.Add<ScrollView>(ScrollView::Settings{}).SetContent(view.AddChild("Entries").DockTop(0));
+    _scrollRect = view.Add<ScrollView>(ScrollView::Settings{.edgeFade = EdgeFade})
+                      .SetContent(view.AddChild("Entries").DockTop(0));
 }
 
 } // namespace pelmora

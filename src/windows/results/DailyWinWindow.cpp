@@ -29,8 +29,8 @@ void DailyWinWindow::CelebrateDay()
 {
     const DateTime day = DailyLevelsSubtab::SelectedDateTime();
     const std::string month = LocalizationManager::TranslateKey(fmt::format("daily_month_{0}", day.Month()));
-    kit::SetWords(*_view->description, kit::Tr("win_daily_description", month, day.Day()));
-    kit::SetWords(_view->next.button->Caption(), "win_daily_continue_btn");
+    kit::SetWords(*_view->description, kit::Tr(DAILY_END_DESCRIPTION_KEY, month, day.Day()));
+    kit::SetWords(_view->next.button->Caption(), DAILY_CONTINUE_BUTTON_KEY);
     _view->description->GetNode().SetActive(true);
     Animate::Fade(_shine->GetNode().SetActive(true).Ensure<CanvasGroup>().SetAlpha(0), 1, 1);
     _shine->Play();

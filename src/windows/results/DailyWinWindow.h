@@ -9,6 +9,8 @@ namespace pelmora
 class DailyWinWindow : public WinWindow
 {
 public:
+    static constexpr char DAILY_END_DESCRIPTION_KEY[] = "win_daily_description";
+    static constexpr char DAILY_CONTINUE_BUTTON_KEY[] = "win_daily_continue_btn";
     static constexpr int MAX_STATE = 5;
 
     /// `state` is the picture's position in its day, from 0.

@@ -36,7 +36,7 @@ void RewardWindow::Build()
     constexpr float PrizeY = 260;
     Backdrop(Content(), Tone::White).GetNode().Add<VerticalGradientEffect>(Tone::Accent.light, Tone::Orchid.light);
     Node& safe = SafeContent(Content()).AddChild<BannerAreaResizer>("AboveBanner").GetNode();
-    Node& column = safe.AddChild("Column").Place(Anchor::Center, {ColumnWidth, 2000});
+    Node& column = FittedStage(safe, "Column", ResultStageSize);
     _shine = Rays(column, 4200, Tone::Faded(Tone::White, 0.1f)).SetY(PrizeY).Add<Rotator>();
     Text(column, "Title", "reward_window_title", Type::Display.Tinted(Tone::White))
         .GetNode()

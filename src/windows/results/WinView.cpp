@@ -12,6 +12,7 @@
 #include "windows/effects/LikeAnimation.h"
 #include "windows/effects/LikePanelTooltip.h"
 #include "windows/effects/WinProgressBar.h"
+#include "windows/results/WinWindow.h"
 
 namespace pelmora
 {
@@ -56,7 +57,7 @@ void WinView::Build(Node& window)
 
     content = window.AddChild<CanvasGroup>("Result").GetNode();
     Node& safe = SafeContent(*content).AddChild<BannerAreaResizer>("AboveBanner").GetNode();
-    Node& column = safe.AddChild("Column").Place(Anchor::Center, {ColumnWidth, 2000});
+    Node& column = FittedStage(safe, "Column", ResultStageSize);
     Rays(column, 4200).SetY(PictureY);
     title = Text(column, "Title", {}, Type::Display);
     title->GetNode().Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
@@ -124,7 +125,7 @@ void WinView::BuildNextButtons(Node& column)
     timed = AddNextButton(buttons, "Timed", "win_time_btn", {.icon = "timer"});
     premium = AddNextButton(buttons, "Premium", {}, {.picture = Sprite::Art("coin")});
     next = AddNextButton(buttons, "Continue", {}, {});
-    greyNext = AddNextButton(buttons, "Continue", "win_continue_btn", {.style = ButtonStyle::Secondary});
+    greyNext = AddNextButton(buttons, "Continue", WinWindow::CONTINUE_BUTTON_KEY, {.style = ButtonStyle::Secondary});
 }
 
 void WinView::Reset()
@@ -172,14 +173,14 @@ void WinView::SetLiked(bool liked) const
 {
     like->SetIcon(liked ? "favorite" : "favorite_border");
     Paint(like->Glyph(), liked ? Tone::Heart : Tone::Text);
-    SetWords(*_likeText, liked ? "win_liked_btn" : "win_like_btn");
+    SetWords(*_likeText, liked ? WinWindow::LIKED_KEY : WinWindow::LIKE_KEY);
 }
 
 void WinView::SetSaved(bool saved) const
 {
     save->SetIcon(saved ? "check" : "file_download");
     save->GetNode().Ensure<CanvasGroup>().SetAlpha(saved ? 0.5f : 1);
-    SetWords(*_saveText, saved ? "win_saved_btn" : "win_save_btn");
+    SetWords(*_saveText, saved ? WinWindow::SAVED_KEY : WinWindow::SAVE_KEY);
 }
 
 Tween WinView::Reveal() const

@@ -4,7 +4,7 @@
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"
 #include "content/remote/RemoteConfigManager.h"
-#include "engine/core/Random.h"
+#include "foundation/utilities/IEnumerableExtensions.h"
 #include "menu/library/CategoriesPanel.h"
 #include "play/GameManager.h"
 #include "play/level/Level.h"
@@ -31,7 +31,9 @@ namespace
 
 using GameType = IGameplay::GameType;
 
-constexpr int TitleCount = 10;
+constexpr std::array TitleKeys{"win_screen_title_0", "win_screen_title_1", "win_screen_title_2", "win_screen_title_3",
+                               "win_screen_title_4", "win_screen_title_5", "win_screen_title_6", "win_screen_title_7",
+                               "win_screen_title_8", "win_screen_title_9"};
 constexpr int CandidateCount = 8;
 constexpr size_t MostRegularStars = 5;
 constexpr float SecondsBetweenStars = 0.3f;
@@ -113,9 +115,9 @@ void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalRew
     _view->picture->SetTexture(_level.Level->Texture1());
     _view->gradient->SetActive(type == GameType::TIME);
     _view->timeIndicator->SetActive(type == GameType::TIME);
-    _view->SetLiked(_level.LevelProgressData->Liked);
-    kit::SetWords(*_view->title, fmt::format("win_screen_title_{}", Random::Shared().Range(0, TitleCount)));
-    kit::SetWords(_view->next.button->Caption(), _endsTutorial ? "tutorial_win_continue_btn" : "win_continue_btn");
+    UpdateLikeButton();
+    kit::SetWords(*_view->title, IEnumerableExtensions::GetRandom(TitleKeys));
+    kit::SetWords(_view->next.button->Caption(), _endsTutorial ? TUTORIAL_CONTINUE_BUTTON_KEY : CONTINUE_BUTTON_KEY);
     RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels) ? _view->coins->OnHided() : _view->coins->OnShown();
     UpdateButtonsView();
     SetBorder();
@@ -124,6 +126,7 @@ void WinWindow::Initialize(const RuntimeLevelData& runtimeLevelData, OptionalRew
 void WinWindow::ChooseNextPicture()
 {
     NextLevelInfo = NextPicture(_level.LevelInfo);
+    NextGameType = NextLevelInfo ? NextLevelInfo->GameType() : GameType::NONE;
     if (!NextLevelInfo)
         ShowEndOfPictures();
     else if (!IsPlainRegular(NextLevelInfo))
@@ -133,7 +136,7 @@ void WinWindow::ChooseNextPicture()
 void WinWindow::ShowEndOfPictures()
 {
     kit::SetWords(*_view->description,
-                  _level.LevelInfo->FromBook() ? "collection_win_description" : "win_end_levels_description");
+                  _level.LevelInfo->FromBook() ? END_COLLECTION_LEVELS_DESCRIPTION : END_LEVELS_DESCRIPTION_KEY);
     _view->description->GetNode().SetActive(true);
 }
 
@@ -239,13 +242,12 @@ Sequence WinWindow::CompleteShowing()
 
 void WinWindow::ShowChoices()
 {
-    const GameType type = NextLevelInfo ? NextLevelInfo->GameType() : GameType::NONE;
     const WinView::NextButton* way = &_view->next;
     if (NextLevelInfo && IsSpecial(*NextLevelInfo))
         way = &_view->special;
-    else if (type == GameType::TIME)
+    else if (NextGameType == GameType::TIME)
         way = &_view->timed;
-    else if (type == GameType::PREMIUM)
+    else if (NextGameType == GameType::PREMIUM)
         way = &_view->premium;
 
     way->SetShown(true);
@@ -260,6 +262,7 @@ void WinWindow::ResetView()
     _showing.reset();
     _level = {};
     NextLevelInfo = NextAlternativeLevelInfo = RewardBookLevelInfo = nullptr;
+    NextGameType = GameType::NONE;
     _chainStarted = _rateUsShown = _likedBefore = false;
     _view->Reset();
 }

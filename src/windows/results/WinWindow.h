@@ -24,6 +24,15 @@ public:
     /// Empty while coins are switched off.
     using OptionalReward = std::optional<RewardWindow::Reward>;
 
+    static constexpr char CONTINUE_BUTTON_KEY[] = "win_continue_btn";
+    static constexpr char TUTORIAL_CONTINUE_BUTTON_KEY[] = "tutorial_win_continue_btn";
+    static constexpr char END_LEVELS_DESCRIPTION_KEY[] = "win_end_levels_description";
+    static constexpr char END_COLLECTION_LEVELS_DESCRIPTION[] = "collection_win_description";
+    static constexpr char SAVE_KEY[] = "win_save_btn";
+    static constexpr char SAVED_KEY[] = "win_saved_btn";
+    static constexpr char LIKE_KEY[] = "win_like_btn";
+    static constexpr char LIKED_KEY[] = "win_liked_btn";
+
     WinWindow();
     ~WinWindow() override;
 
@@ -44,6 +53,10 @@ protected:
     virtual void OnClickContinue();
     virtual void OnClickClose();
     virtual void CheckAccess(const LevelInfoPtr& picture);
+    void UpdateLikeButton();
+    // The counters at the top make way for those of a dialog that offers energy or lives.
+    void OnShowNotEnoughWindow();
+    void OnCloseNotEnoughWindow();
 
     /// A callback that does nothing once this showing is over.
     Callback InThisShowing(Callback action);
@@ -59,6 +72,8 @@ protected:
     std::unique_ptr<WinView> _view;
     RuntimeLevelData _level;
     LevelInfoPtr NextLevelInfo;
+    /// `NONE` when there is no picture to offer.
+    IGameplay::GameType NextGameType = IGameplay::GameType::NONE;
 
 private:
     void ChooseNextPicture();

@@ -49,7 +49,9 @@ PictureAccess WinWindow::Access(const LevelInfoPtr& picture)
 {
     // The connection comes first, so that a picture which cannot start takes no payment and leaves this level alone.
     PictureAccess access(&*_showing, picture);
-    access.WithTopPanel(_view->topPanel).OnChanged(InThisShowing([this] { UpdateButtonsView(); }));
+    access.AroundShortages(InThisShowing([this] { OnShowNotEnoughWindow(); }),
+                           InThisShowing([this] { OnCloseNotEnoughWindow(); }));
+    access.OnChanged(InThisShowing([this] { UpdateButtonsView(); }));
     access.CheckConnection(
         {.packagedPass = true, .onClose = InThisShowing([this] { _tweenController->FromWinToMenu(); })});
     return access;
@@ -57,7 +59,17 @@ PictureAccess WinWindow::Access(const LevelInfoPtr& picture)
 
 void WinWindow::CheckAccess(const LevelInfoPtr& picture)
 {
-    Access(picture).PayEnergyUnlessFree().CheckLives().PayPremium().LaunchNext(Placement).Run();
+    Access(picture).SpendEnergy().CheckLives().UnlockPremiumLevel().LaunchNext(Placement).Run();
+}
+
+void WinWindow::OnShowNotEnoughWindow()
+{
+    _view->topPanel->SetActive(false);
+}
+
+void WinWindow::OnCloseNotEnoughWindow()
+{
+    _view->topPanel->SetActive(true);
 }
 
 void WinWindow::OnClickContinue()
@@ -148,7 +160,7 @@ void WinWindow::OnClickTime()
     ReportAction("time");
     if (LeaveIfNothingNext())
         return;
-    Access(NextLevelInfo).IntroduceTimed().PayEnergyUnlessFree().CheckLives().LaunchNext(Placement).Run();
+    Access(NextLevelInfo).IntroduceTimed().SpendEnergy().CheckLives().LaunchNext(Placement).Run();
 }
 
 void WinWindow::OnClickLike()
@@ -159,9 +171,14 @@ void WinWindow::OnClickLike()
     if (!record.Liked)
         _view->likeAnimation->Play();
     record.SetLike(!record.Liked);
-    _view->SetLiked(record.Liked);
+    UpdateLikeButton();
     MainManager::ProgressManager()->UpdateProgressInFile(_level.LevelProgressData);
     Inject<AnalyticsController>()->TapOnWinScreen(_level.LevelInfo, GameConstants::LikeKey);
+}
+
+void WinWindow::UpdateLikeButton()
+{
+    _view->SetLiked(_level.LevelProgressData->Liked);
 }
 
 Task<> WinWindow::OnClickSave()

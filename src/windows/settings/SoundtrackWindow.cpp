@@ -18,7 +18,7 @@ int SoundtrackWindow::StoredChoice() const
     return AudioManager::CurrentTrackId();
 }
 
-void SoundtrackWindow::Preview(int id)
+void SoundtrackWindow::OnSelectTrack(int id)
 {
     AudioManager::PlayTrack(id);
 }

@@ -21,11 +21,14 @@ protected:
     void Build() override;
 
     int StoredChoice() const override;
-    void Preview(int id) override;
+    void Preview(int id) override { OnSelectTrack(id); }
     void Store(int id) override;
     void UndoPreview() override { Preview(StoredChoice()); }
 
 private:
+    /// Plays the track, and stores nothing.
+    static void OnSelectTrack(int id);
+
     Inject<AnalyticsController> _analytics;
 };
 

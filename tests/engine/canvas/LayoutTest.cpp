@@ -1,5 +1,6 @@
 #include "engine/canvas/layout/Layout.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Label.h"
 #include "support/EngineTest.h"
 
@@ -130,6 +131,30 @@ TEST_F(LayoutTest, AspectFittersFollowTheirParentAlsoInsideAStack)
     Step();
     EXPECT_THAT(&inside, IsAt(0, 100, 1000, 500));
     EXPECT_THAT(&rest, IsAt(700, 0, 300, 700));
+}
+
+TEST_F(LayoutTest, ARootCanvasKeepsAPhonesWidthAndExpandsOnATablet)
+{
+    Node& canvas = Root().AddChild<Canvas>("Shaped").ExpandFrom(ReferenceSize, 2000).GetNode();
+    const struct
+    {
+        Vec2 window;
+        Vec2 units;
+    } shapes[] = {
+        {{450, 975}, {1125, 2437.5f}},
+        {{450, 800}, {1125, 2000}},
+        {{900, 1600}, {1125, 2000}},
+        // Between the two shapes the height that must show shrinks evenly: 60% of the way from 3:4 to 9:16.
+        {{600, 960}, {1359, 2174.4f}},
+        {{720, 960}, {1827, 2436}},
+        {{1280, 1024}, {3045, 2436}},
+    };
+    for (const auto& shape : shapes)
+    {
+        Resize(shape.window);
+        EXPECT_NEAR(canvas.Width(), shape.units.x, 1) << shape.window.x << "x" << shape.window.y;
+        EXPECT_NEAR(canvas.Height(), shape.units.y, 1) << shape.window.x << "x" << shape.window.y;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/canvas/input/ScrollView.h"
 
+#include "engine/canvas/graphics/Mask.h"
 #include "engine/canvas/input/Button.h"
 #include "support/EngineTest.h"
 
@@ -140,6 +141,37 @@ TEST_F(ScrollViewTest, AMagnifiedPictureKeepsCoveringItsViewportWhateverItsPivot
     Step();
     EXPECT_NEAR(picture.WorldRect().Max().x, 500, 0.1);
     EXPECT_NEAR(picture.WorldRect().Max().y, 500, 0.1);
+}
+
+} // namespace
+} // namespace pelmora::test
+
+namespace pelmora::test
+{
+namespace
+{
+
+using ScrollViewFade = EngineTest;
+
+TEST_F(ScrollViewFade, TheMaskFadesOnlyWhereThereIsMoreContent)
+{
+    Node& view = Root().AddChild<Mask>("Strip").GetNode().DockTop(100);
+    Node& content = view.AddChild("Content").Place(Anchor::Left, {3000, 100}).SetPivotInPlace(Anchor::Left);
+    ScrollView& strip =
+        view.Add<ScrollView>(ScrollView::Settings{.horizontal = true, .vertical = false, .edgeFade = 50})
+            .SetContent(content);
+    const Mask& mask = *view.Get<Mask>();
+    Step(2);
+    EXPECT_EQ(mask.Fade(), (Insets{.right = 50}));
+
+    strip.SetNormalizedPosition({1, 0});
+    Step(2);
+    EXPECT_EQ(mask.Fade(), (Insets{.left = 50}));
+
+    content.SetWidth(ReferenceSize.x + 20);
+    strip.SetNormalizedPosition({0.5f, 0});
+    Step(2);
+    EXPECT_EQ(mask.Fade(), (Insets{.left = 10, .right = 10}));
 }
 
 } // namespace

@@ -72,6 +72,24 @@ TEST_F(Drawing, MasksClipSmoothlyAndNest)
     EXPECT_FALSE(clip.Contains({145, 145}));
 }
 
+TEST_F(Drawing, AMaskFadesItsContentTowardsTheSidesItIsToldOf)
+{
+    for (const float radius : {0.0f, 20.0f})
+    {
+        SCOPED_TRACE(radius);
+        Node& mask = Put<Mask>(Middle, radius).SetFade({.right = 40, .bottom = 20}).GetNode();
+        mask.AddChild<Image>("Cover").GetNode().Fill(Insets::All(-30));
+        Draw();
+        EXPECT_EQ(At(100, 100), White);
+        EXPECT_NEAR(At(130, 100).r, 128, 8);
+        EXPECT_NEAR(At(100, 60).r, 128, 8);
+        EXPECT_LT(At(148, 100).r, 20);
+        EXPECT_EQ(At(152, 100), Black);
+        mask.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, CanvasesSortAndGroupsFade)
 {
     Node& lifted = Put<Image>(Middle, Sprite(), Color{1, 0, 0}).GetNode();

@@ -21,6 +21,14 @@ TEST_F(Labels, EveryScriptIsCentredAndHasTheSameLineHeight)
     }
 }
 
+TEST_F(Labels, ALabelThatOnlyJustHoldsItsTextIsDrawn)
+{
+    Put<Label>({80, 80, 40, 40}, "海", TextStyle{.size = 40}, Color::White());
+    Draw();
+    EXPECT_NEAR(InkBounds().Center().x, 100, 2.5);
+    EXPECT_GT(InkBounds().width, 30);
+}
+
 TEST_F(Labels, ATextWrapsThenShrinksAndIsCutOnlyAtTheLast)
 {
     constexpr Rect box{20, 70, 160, 60};
@@ -50,6 +58,23 @@ TEST_F(Labels, ATextWrapsThenShrinksAndIsCutOnlyAtTheLast)
     label.SetStyle({.size = 20});
     show("A single line that is far too long for the label even when it is shrunk");
     EXPECT_LT(InkBounds().height, 14);
+}
+
+TEST_F(Labels, SmallSymbolsKeepEveryStroke)
+{
+    // Small text is painted on a finer grid; a glyph that lost a stroke there would cover less than its share.
+    Label& label = Put<Label>({0, 50, 200, 100}, "", TextStyle{.weight = FontWeight::Bold}, Color::White());
+    const auto areaAt = [&](float size) {
+        label.SetStyle({.size = size, .weight = FontWeight::Bold});
+        Draw();
+        return RedArea() / (size * size);
+    };
+    for (const char* symbols : {"×", "…", "«»", "¿¡", "·", "©", "—", "。、", "।"})
+    {
+        label.SetText(symbols);
+        const float large = areaAt(64);
+        EXPECT_NEAR(areaAt(20), large, large * 0.2f) << symbols;
+    }
 }
 
 TEST_F(Labels, ATextFitsItsOwnPreferredSize)

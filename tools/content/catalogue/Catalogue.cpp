@@ -34,6 +34,7 @@ Entry LibraryPicture(int number)
     // The library shows the newest first.
     Entry picture = {.key = fmt::format("p{}", number),
                      .place = PlaceInTurn(number - 1),
+                     .visit = (number - 1) / PlaceCount,
                      .published = Catalogue::FirstDay().AddHours(-number)};
     if (number <= EasyPictures)
     {
@@ -75,9 +76,10 @@ void AddDailies(std::vector<Page>& pages, DateTime end)
         if (turn == 0 || day.DayOfYear() == 1)
             pages.push_back({.number = day.Year()});
         pages.back().stamp = StampOf(day);
-        for (int index = 1; index <= DailiesADay; ++index)
+        for (int index = 1; index <= DailiesADay; ++index, ++turn)
             pages.back().pictures.push_back({.key = fmt::format("d{}_{}", day.ToString("yyyyMMdd"), index),
-                                             .place = PlaceInTurn(turn++),
+                                             .place = PlaceInTurn(turn),
+                                             .visit = turn / PlaceCount,
                                              .difficulty = index == 1 ? Difficulty::Easy : Difficulty::Normal,
                                              .kind = Kind::Daily,
                                              .published = day,
@@ -91,10 +93,12 @@ Collection CollectionOn(const Theme& theme, int priority)
     for (int i = 0; i < PicturesInACollection; ++i)
         collection.pictures.push_back({.key = fmt::format("{}{}", theme.name, i + 1),
                                        .place = theme.places[(i + 1) % theme.places.size()],
+                                       .visit = priority + i,
                                        .difficulty = i == 0 ? Difficulty::Easy : Difficulty::Normal,
                                        .published = Catalogue::FirstDay()});
     collection.reward = {.key = fmt::format("{}_reward", theme.name),
                          .place = theme.places[0],
+                         .visit = priority,
                          .difficulty = Difficulty::Hard,
                          .kind = Kind::Bonus,
                          .published = Catalogue::FirstDay()};
@@ -105,12 +109,15 @@ MonthlyEvent EventOf(DateTime month, int librarySize)
 {
     const Theme& theme = EventThemes()[month.Month() - 1];
     const std::string key = fmt::format("{}{}", theme.name, month.Year());
-    MonthlyEvent event = {
-        .key = key,
-        .theme = &theme,
-        .start = month,
-        .end = month.AddMonths(1).AddSeconds(-1),
-        .reward = {.key = key + "_reward", .place = theme.places[0], .kind = Kind::Bonus, .published = month}};
+    MonthlyEvent event = {.key = key,
+                          .theme = &theme,
+                          .start = month,
+                          .end = month.AddMonths(1).AddSeconds(-1),
+                          .reward = {.key = key + "_reward",
+                                     .place = theme.places[0],
+                                     .visit = month.Month() + month.Year(),
+                                     .kind = Kind::Bonus,
+                                     .published = month}};
 
     // The game credits a picture's item to the first event that lists it, so each month has pictures of its own.
     for (int number = 2 + month.Month() % 12; number <= librarySize && event.items.size() < theme.glyphs.size();

@@ -22,6 +22,7 @@ struct Entry
 {
     std::string key;
     Place place = Place::Farm;
+    int visit = 0;
     Difficulty difficulty = Difficulty::Normal;
     Kind kind = Kind::Regular;
     /// For a daily picture, its day.
@@ -31,7 +32,8 @@ struct Entry
     std::string category;
 
     bool IsHard() const { return difficulty == Difficulty::Hard; }
-    Recipe ToRecipe() const { return {key, place, difficulty}; }
+
+    Recipe ToRecipe() const { return {key, place, difficulty, visit}; }
 };
 
 struct Page

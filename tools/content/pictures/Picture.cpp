@@ -7,7 +7,7 @@ Picture::Picture(const Recipe& recipe, int width, int height, Viewport view, std
                  const std::vector<Area>& windows)
     : backdrop(width, height), viewport(view)
 {
-    Stage stage(backdrop, viewport, recipe.seed, std::move(changedDetails));
+    Stage stage(backdrop, viewport, recipe.seed, recipe.visit, std::move(changedDetails));
     const auto clipped = stage.Inside(windows.empty() ? std::vector{WholePicture.Grown(PictureWidth)} : windows);
     const auto facing = stage.Chance(0.5) ? stage.At({PictureWidth, 0}, -1) : stage.At({0, 0});
     SetUp(recipe.place, stage);

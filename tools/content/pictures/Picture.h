@@ -11,7 +11,7 @@ struct Picture
 {
     Raster backdrop;
     std::vector<Prop> props;
-    std::vector<Area> details;
+    std::vector<Detail> details;
     Ink light = White;
     Viewport viewport;
 

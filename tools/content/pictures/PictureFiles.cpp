@@ -130,6 +130,18 @@ Bytes SmallPreview(const Recipe& recipe)
     return Preview(recipe, 256, 168);
 }
 
+Bytes Sheet(const Recipe& recipe)
+{
+    const Puzzle puzzle = DrawPuzzle(recipe);
+    Raster sheet(puzzle.first.width, puzzle.first.height * 2);
+    std::ranges::copy(puzzle.first.pixels, sheet.pixels.begin());
+    std::ranges::copy(puzzle.second.pixels, sheet.pixels.begin() + ptrdiff_t(puzzle.first.pixels.size()));
+    Brush brush(sheet, {{0, -PictureHeight}});
+    for (const Difference& difference : puzzle.differences)
+        brush.Ring(difference.centre, difference.radius, difference.radius, 4, 0xFF2040);
+    return Codecs::EncodePng(ToBitmap(sheet));
+}
+
 Bytes Cover(const Recipe& recipe)
 {
     return Codecs::EncodeJpeg(ToBitmap(DrawPicture(recipe, 1028, 408)), JpegQuality);

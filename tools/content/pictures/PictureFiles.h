@@ -11,6 +11,8 @@ namespace pelmora::sample::PictureFiles
 Bytes Level(const Recipe& recipe);
 Bytes BigPreview(const Recipe& recipe);
 Bytes SmallPreview(const Recipe& recipe);
+/// Both pictures as PNG, one above the other, with the zones ringed on the second: for judging them by eye.
+Bytes Sheet(const Recipe& recipe);
 /// A wide strip of the picture, for a collection or an event.
 Bytes Cover(const Recipe& recipe);
 Bytes CategoryIcon(std::string_view glyph, int colour);

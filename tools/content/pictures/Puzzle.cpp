@@ -92,16 +92,36 @@ public:
 
     Puzzle Make() &&
     {
-        ChangeDetails(std::ranges::count(_rules.changes, Change::Backdrop));
+        // First from this picture's own turn of changes, then from any other.
+        std::vector<Change> missed;
+        const size_t details = std::ranges::count(_rules.changes, Change::Backdrop);
+        size_t detailsMissed = details - ChangeDetails(details);
         for (Change change : _rules.changes)
-            if (change != Change::Backdrop)
-                ChangeAnyProp(change);
-
+            if (change != Change::Backdrop && !ChangeAnyProp(change))
+                missed.push_back(change);
+        // Next from the turns of pictures in the other layouts, whose casts and scenery differ, so that the change
+        // is less likely to have been made.
+        _takes = Takes::OtherLayouts;
+        detailsMissed -= ChangeDetails(detailsMissed);
+        std::erase_if(missed, [&](Change change) { return ChangeAnyProp(change); });
         while (_puzzle.differences.size() < _rules.changes.size())
         {
-            const Change change = _puzzle.differences.size() % 2 ? Change::Swapped : Change::Missing;
-            if (ChangeAnyProp(change) || ChangeAnyProp(Change::Missing))
+            if (std::ranges::any_of(FewestFirst(), [&](Change change) { return ChangeAnyProp(change); }))
                 continue;
+            if (_takes != Takes::Any)
+            {
+                _takes = Takes::Any;
+                ChangeDetails(detailsMissed);
+                continue;
+            }
+            if (_rules.spacing <= 0 && ChangeDetails(_rules.changes.size() - _puzzle.differences.size()) > 0)
+                continue;
+            // At last a second change of the same kind of thing, such as a second duck among several.
+            if (_rules.spacing <= 0 && !_mayRepeatObjects)
+            {
+                _mayRepeatObjects = true;
+                continue;
+            }
             if (_rules.spacing <= 0)
                 throw std::runtime_error("no room for the differences of " + _recipe.seed);
             _rules.spacing = std::max(0.0, _rules.spacing - 30);
@@ -113,6 +133,16 @@ public:
     }
 
 private:
+    /// The kinds of change to fill up with, those made least often so far first.
+    std::vector<Change> FewestFirst() const
+    {
+        std::vector<Change> kinds = {Change::Missing, Change::Swapped, Change::Resized, Change::Recoloured,
+                                     Change::Mirrored};
+        std::ranges::stable_sort(
+            kinds, {}, [&](Change kind) { return std::ranges::count(_puzzle.differences, kind, &Difference::change); });
+        return kinds;
+    }
+
     std::vector<size_t> InRandomOrder(size_t count)
     {
         std::vector<size_t> order(count);
@@ -122,32 +152,70 @@ private:
         return order;
     }
 
-    // Setting the place up again is costly, so it is done once, with more details changed than are needed.
-    void ChangeDetails(size_t wanted)
+    enum class Takes
+    {
+        OwnTurn,
+        OtherLayouts,
+        Any,
+    };
+
+    bool MayTake(std::string_view object, Change change) const
+    {
+        const int ahead =
+            (TurnOfChange(_recipe.place, object, change) - _recipe.visit % ChangeTurns + ChangeTurns) % ChangeTurns;
+        switch (_takes)
+        {
+        case Takes::OwnTurn:
+            return ahead == 0;
+        case Takes::OtherLayouts:
+            return ahead % Stage::Layouts != 0;
+        case Takes::Any:
+            break;
+        }
+        return true;
+    }
+
+    /// Answers how many it changed. Setting the place up again is costly, so it is done once, with more details
+    /// changed than are needed.
+    size_t ChangeDetails(size_t wanted)
     {
         if (wanted == 0)
-            return;
+            return 0;
         std::set<size_t> chosen;
-        std::vector<Area> windows;
+        std::vector<std::pair<Area, size_t>> windows;
         for (size_t index : InRandomOrder(_picture.details.size()))
         {
-            const Area detail = _picture.details[index], window = detail.Grown(12);
-            const auto touches = [&](const Area& other) { return window.CoveredBy(other) > 0; };
-            if (chosen.size() < wanted + 4 && detail.Width() >= 36 && detail.Width() <= 200 &&
-                HasRoomFor(detail.Centre(), MarkerRadii[0]) && std::ranges::none_of(windows, touches) &&
-                !IsHidden(detail, 0))
+            const Detail& detail = _picture.details[index];
+            const Area window = detail.area.Grown(12);
+            const auto touches = [&](const auto& other) { return window.CoveredBy(other.first) > 0; };
+            if (chosen.size() < wanted + 4 && detail.area.Width() >= 36 && detail.area.Width() <= 200 &&
+                !_changedObjects.contains(detail.what) && MayTake(detail.what, Change::Backdrop) &&
+                HasRoomFor(detail.area.Centre(), MarkerRadii[0]) && std::ranges::none_of(windows, touches) &&
+                !IsHidden(detail.area, 0))
             {
                 chosen.insert(index);
-                windows.push_back(OnWholePixels(window));
+                windows.emplace_back(OnWholePixels(window), index);
             }
         }
         if (chosen.empty())
-            return;
+            return 0;
 
-        const Picture changed(_recipe, PictureWidth, PictureHeight, {}, chosen, windows);
-        for (const Area& window : windows)
-            if (_puzzle.differences.size() < wanted)
-                Try(Change::Backdrop, window, Paint(window, changed.backdrop, _picture.props));
+        std::vector<Area> areas;
+        for (const auto& [window, index] : windows)
+            areas.push_back(window);
+        const Picture changed(_recipe, PictureWidth, PictureHeight, {}, chosen, areas);
+        size_t made = 0;
+        for (const auto& [window, index] : windows)
+        {
+            const std::string& what = _picture.details[index].what;
+            if (made < wanted && !_changedObjects.contains(what) &&
+                Try(Change::Backdrop, what, window, Paint(window, changed.backdrop, _picture.props)))
+            {
+                _changedObjects.insert(what);
+                ++made;
+            }
+        }
+        return made;
     }
 
     bool ChangeAnyProp(Change change)
@@ -155,8 +223,9 @@ private:
         for (size_t index : InRandomOrder(_picture.props.size()))
         {
             const Prop& prop = _picture.props[index];
-            if (prop.size < SmallestProp || _changedGlyphs.contains(prop.role.glyph) ||
-                !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) || IsHidden(prop.Body(), index + 1))
+            if (prop.size < SmallestProp || (!_mayRepeatObjects && _changedObjects.contains(prop.role.glyph)) ||
+                !MayTake(prop.role.glyph, change) || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
+                IsHidden(prop.Body(), index + 1))
                 continue;
 
             std::vector<Prop> props = _picture.props;
@@ -168,10 +237,10 @@ private:
             const Area reach = change == Change::Missing ? prop.Reach() : Joined(prop.Reach(), props[index].Reach());
 
             const Area window = OnWholePixels(reach);
-            if (Try(change, window, Paint(window, _picture.backdrop, props),
+            if (Try(change, prop.role.glyph, window, Paint(window, _picture.backdrop, props),
                     LeastShareOfProp * prop.Body().Width() * prop.Body().Height()))
             {
-                _changedGlyphs.insert(prop.role.glyph);
+                _changedObjects.insert(prop.role.glyph);
                 return true;
             }
         }
@@ -244,7 +313,7 @@ private:
     }
 
     /// Keeps `patch` as the second picture's look in `window` if that makes a fair difference.
-    bool Try(Change change, const Area& window, const Raster& patch, double leastPixels = 0)
+    bool Try(Change change, const std::string& object, const Area& window, const Raster& patch, double leastPixels = 0)
     {
         const Point corner = {window.left, window.top};
         Points altered;
@@ -264,8 +333,12 @@ private:
         if (clearlyAltered < std::max<double>(_rules.leastPixels, leastPixels))
             return false;
 
-        const std::optional<Difference> difference = Encircle(altered, change);
+        std::optional<Difference> difference = Encircle(altered, change);
         if (!difference || !HasRoomFor(difference->centre, difference->radius))
+            return false;
+        difference->object = object;
+        difference->seen = MeasureChange(_puzzle.first, corner, patch);
+        if (!difference->seen.IsPlain())
             return false;
 
         for (int y = 0; y < patch.height; ++y)
@@ -298,10 +371,24 @@ private:
     Random _dice;
     Rules _rules;
     Puzzle _puzzle;
-    std::set<std::string> _changedGlyphs;
+    std::set<std::string> _changedObjects;
+    Takes _takes = Takes::OwnTurn;
+    bool _mayRepeatObjects = false;
 };
 
 } // namespace
+
+int TurnOfChange(Place place, std::string_view object, Change change)
+{
+    // FNV-1a, which is the same on every machine.
+    uint64_t hash = 0xCBF29CE484222325;
+    const auto add = [&](unsigned char byte) { hash = (hash ^ byte) * 0x100000001B3; };
+    add(uint8_t(place));
+    add(uint8_t(change));
+    for (unsigned char letter : object)
+        add(letter);
+    return int(hash % ChangeTurns);
+}
 
 Puzzle DrawPuzzle(const Recipe& recipe)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/Picture.h"
+#include "pictures/Visibility.h"
 
 namespace pelmora::sample
 {
@@ -21,7 +22,16 @@ struct Difference
     Point centre;
     double radius = 0;
     Change change = Change::Missing;
+    /// The prop's emoji, or the detail of the backdrop.
+    std::string object;
+    Visibility seen;
 };
+
+/// A place's pictures deal its changes out like cards: a change of an object belongs to one of so many turns, and
+/// a picture takes the changes of its own turn while they serve. The same change thus returns to a place only after
+/// so many pictures.
+constexpr int ChangeTurns = 6;
+int TurnOfChange(Place place, std::string_view object, Change change);
 
 /// Two pictures that are the same but for their differences.
 struct Puzzle

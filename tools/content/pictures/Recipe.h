@@ -23,6 +23,9 @@ struct Recipe
     std::string seed;
     Place place = Place::Farm;
     Difficulty difficulty = Difficulty::Normal;
+    /// How many pictures of the same place come before it in the catalogue. The place's pictures take their layouts,
+    /// hours and changes in turn by it, so that those a player meets one after another look different.
+    int visit = 0;
 };
 
 } // namespace pelmora::sample

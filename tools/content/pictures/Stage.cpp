@@ -1,5 +1,7 @@
 #include "pictures/Stage.h"
 
+#include <fmt/format.h>
+
 namespace pelmora::sample
 {
 namespace
@@ -49,8 +51,8 @@ private:
 
 } // namespace
 
-Stage::Stage(Raster& target, Viewport viewport, std::string_view seed, std::set<size_t> changedDetails)
-    : Brush(target, viewport), _dice(seed), _propDice(std::string(seed) + "/props"),
+Stage::Stage(Raster& target, Viewport viewport, std::string_view seed, int visit, std::set<size_t> changedDetails)
+    : Brush(target, viewport), _dice(seed), _propDice(std::string(seed) + "/props"), _visit(visit),
       _changedDetails(std::move(changedDetails))
 {}
 
@@ -73,15 +75,18 @@ std::vector<double> Stage::Shuffled(std::vector<double> places)
     return places;
 }
 
-bool Stage::MayDiffer(Point centre, double reach)
+bool Stage::MayDiffer(Point centre, double reach, Origin origin)
 {
-    _details.push_back(InPicture(Area::Around(centre, reach)));
+    // Without the folder, which differs from one checkout to another.
+    const std::string_view file = origin.file_name();
+    _details.push_back({InPicture(Area::Around(centre, reach)),
+                        fmt::format("{}:{}", file.substr(file.find_last_of('/') + 1), origin.line())});
     return _changedDetails.contains(_details.size() - 1);
 }
 
-Ink Stage::MayRecolour(Point centre, double reach, Ink ink)
+Ink Stage::MayRecolour(Point centre, double reach, Ink ink, Origin origin)
 {
-    if (!MayDiffer(centre, reach))
+    if (!MayDiffer(centre, reach, origin))
         return ink;
     // Yellow against blue, which the colour-blind can tell apart too.
     return ink.blue > ink.red ? Ink(0xFFB52E) : Ink(0x3F7FE8);

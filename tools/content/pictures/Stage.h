@@ -4,6 +4,7 @@
 #include "pictures/Prop.h"
 
 #include <set>
+#include <source_location>
 
 namespace pelmora::sample
 {
@@ -20,6 +21,14 @@ struct Spot
     int pick;
 };
 
+/// A part of the backdrop that could be a difference, named by the line of scenery that drew it: the lighthouse's
+/// stripes are one detail in every picture that has a lighthouse.
+struct Detail
+{
+    Area area;
+    std::string what;
+};
+
 /// Where a place is set up: a brush for the backdrop, dice for its layout, and a list of props to go in front.
 ///
 /// Scenery offers details that could be a difference through the `May...` calls. To paint one changed, the place is
@@ -27,7 +36,21 @@ struct Spot
 class Stage : public Brush
 {
 public:
-    Stage(Raster& target, Viewport viewport, std::string_view seed, std::set<size_t> changedDetails = {});
+    Stage(Raster& target, Viewport viewport, std::string_view seed, int visit = 0,
+          std::set<size_t> changedDetails = {});
+
+    /// Every place has this many layouts, each with a cast of its own.
+    static constexpr int Layouts = 3;
+    /// Which of its layouts this picture takes. A place's pictures take them in turn.
+    int Layout() const { return _visit % Layouts; }
+    /// The one of three choices, one for each layout, that goes with this picture's.
+    template <class T>
+    T ByLayout(T first, T second, T third) const
+    {
+        return Layout() == 0 ? first : Layout() == 1 ? second : third;
+    }
+    /// Which of `count` hours this picture takes, never the same as the last picture of the same layout.
+    int HourOf(int count) const { return (_visit + 2 * (_visit / Layouts)) % count; }
 
     double Between(double low, double high) { return _dice.Between(low, high); }
     int Below(int count) { return _dice.Below(count); }
@@ -43,9 +66,13 @@ public:
     bool IsDark() const { return _dark; }
     void SetDark(bool dark) { _dark = dark; }
 
-    bool MayDiffer(Point centre, double reach);
-    Ink MayRecolour(Point centre, double reach, Ink ink);
-    Scope MayVanish(Point centre, double reach) { return Muted(MayDiffer(centre, reach)); }
+    using Origin = std::source_location;
+    bool MayDiffer(Point centre, double reach, Origin origin = Origin::current());
+    Ink MayRecolour(Point centre, double reach, Ink ink, Origin origin = Origin::current());
+    Scope MayVanish(Point centre, double reach, Origin origin = Origin::current())
+    {
+        return Muted(MayDiffer(centre, reach, origin));
+    }
 
     /// Keeps props from standing or flying on something of the backdrop.
     void Reserve(Area area) { _reserved.push_back(InPicture(area)); }
@@ -63,7 +90,7 @@ public:
 
     /// The props in painting order.
     std::vector<Prop> Props() const;
-    const std::vector<Area>& Details() const { return _details; }
+    const std::vector<Detail>& Details() const { return _details; }
 
 private:
     void Scatter(Pose pose, Area area, int count, std::string_view cast);
@@ -75,8 +102,9 @@ private:
 
     Random _dice;
     Random _propDice;
+    int _visit;
     std::set<size_t> _changedDetails;
-    std::vector<Area> _details;
+    std::vector<Detail> _details;
     std::vector<Area> _reserved;
     std::vector<Prop> _props;
     double _horizon = 0;

@@ -29,78 +29,146 @@ void SetUpFarm(Stage& stage)
     Meadow(stage, yard - 40, grass);
 
     const std::vector<double> plots = stage.Shuffled({300, 700, 1110});
+    const int layout = stage.Layout();
     Footpath(stage, {plots[0], yard}, plots[0] + stage.Between(-220, 220), 250);
-    Tree(stage, {plots[2] - 110, yard - 22}, 0.8, 0x3FA55A);
-    Tree(stage, {plots[2] + 60, yard}, stage.Between(1, 1.2), 0x56B84A, true);
-    if (stage.Chance(0.6))
-        Windmill(stage, {plots[1] + 30, yard - 18}, 0.95);
+    if (layout == 1)
+        for (const Spot& spot : stage.Spots({plots[2] - 260, yard - 30, plots[2] + 260, yard + 30}, 3))
+            Tree(stage, spot.at, 0.75 * spot.scale, spot.pick % 2 ? 0x56B84A : 0x3FA55A, true);
+    else
+    {
+        Tree(stage, {plots[2] - 110, yard - 22}, 0.8, 0x3FA55A);
+        Tree(stage, {plots[2] + 60, yard}, stage.Between(1, 1.2), 0x56B84A, true);
+    }
+    if (layout != 1)
+        Windmill(stage, {plots[1] + 30, yard - 18}, layout == 2 ? 1.15 : 0.95);
     else
         Cottage(stage, {plots[1] + 30, yard - 14}, 0.95);
-    Barn(stage, {plots[0], yard + 5}, stage.Between(0.95, 1.08));
+    if (layout != 2)
+        Barn(stage, {plots[0], yard + 5}, stage.Between(0.95, 1.08));
+    else
+        Cottage(stage, {plots[0], yard + 5}, -1.05);
     const Ink paint = stage.OneOf({Cream, 0xD9A56A});
     Fence(stage, -10, plots[0] - 150, yard + 26, 0.8, paint);
     Fence(stage, plots[0] + 150, PictureWidth + 20, yard + 26, 0.8, paint);
 
-    const Area pond = Pond(stage, {plots[2], stage.Between(740, 800)}, 190, 66);
+    const Area pond = layout == 1 ? Area{} : Pond(stage, {plots[2], stage.Between(740, 800)}, 190, 66);
     Daisies(stage, {0, 880, PictureWidth, 945}, 9);
-    Reeds(stage, {pond.right + 50, pond.top + 6}, 0.9);
+    if (layout != 1)
+        Reeds(stage, {pond.right + 50, pond.top + 6}, 0.9);
     HayBale(stage, {plots[1] - 40, yard + 115}, 0.9);
+    if (layout != 0)
+        HayBale(stage, {plots[2] + stage.Between(-150, 150), 880}, 1.2);
     Flowers(stage, {plots[1] + stage.Between(-80, 80), 925}, 1);
     Bush(stage, {30, 950}, 1.7, 0x3A9E50);
     Bush(stage, {1400, 955}, 1.5, 0x3A9E50);
 
     stage.Perspective(yard, 0.68);
-    stage.Swim(pond, 3, "🦆84+ 🦢96");
-    stage.Reserve(pond.Grown(52));
-    stage.Stand({60, yard + 70, 1365, yard + 130}, 1, "🚜190");
-    stage.Stand({40, yard + 75, 1385, 900}, 11, "🐄165 🐎165 🐖120+ 🐑120+ 🐐125 🫏145 🦙145 🐕110");
+    if (layout != 1)
+    {
+        stage.Swim(pond, 3, layout == 0 ? "🦆84+ 🦢96" : "🦆84+ 🪿96 🐸60");
+        stage.Reserve(pond.Grown(52));
+    }
+    stage.Stand({60, yard + 70, 1365, yard + 130}, 1, stage.ByLayout("🚜190", "🧑‍🌾170", "🐎180"));
+    stage.Stand({40, yard + 75, 1385, 900}, 11,
+                stage.ByLayout("🐄165 🐎165 🐖120+ 🐑120+ 🐐125 🫏145 🦙145 🐕110",
+                               "🐐125 🐑120+ 🐖120+ 👩‍🌾150 🧑‍🌾150 🫏145 🐓100",
+                               "🐄165 🐑120+ 🦙145 🐎165 🐂160 🐕110"));
     stage.Stand(
-        {30, yard + 80, 1395, 940}, 21,
-        "🐓90 🐥52+ 🦃96 🐇74 🪿92 🐈84 🌻92 🧺74 🪣66* 🌾84 🐌52 🦔64 🥕58 🍉66 🌽66 🥬62");
+        {30, yard + 80, 1395, 940}, layout == 1 ? 26 : 21,
+        stage.ByLayout(
+            "🐓90 🐥52+ 🦃96 🐇74 🪿92 🐈84 🌻92 🧺74 🪣66* 🌾84 🐌52 🦔64 🥕58 🍉66 🌽66 🥬62",
+            "🥕62+ 🥬66+ 🌽70 🍅56 🎃80 🍓50+ 🍆62 🥔56 🐇74 🐝50 🐛52 🐞44 🪣66* 🧺74 🌻92 🐓90 🐥52+",
+            "🐓90 🐥52+ 🪿92 🦆80 🐈84 🐖110 🌾84 🥚48+ 🧺74 🪣66* 🐁54 🦉66 🐌52 🦔64 🌻92"));
     stage.Fly({60, 60, 1365, horizon - 20}, 8, "🕊️76 🐦62* 🦋58* 🐝50 🪁96* 🎈74* 🛩️92*");
 }
 
 void SetUpPark(Stage& stage)
 {
     const double horizon = stage.Between(380, 420);
+    const int layout = stage.Layout();
     const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Noon, Hour::Sunset, Hour::Night}), grass = Grass(stage);
-    CitySkyline(stage, horizon + 30, 250, Ink(0x8FA5DC).Mix(haze, 0.4));
-    TreeLine(stage, Hills(stage, horizon + 20, 10, 0x4FA86A), 0x3F9E66, 38);
+    if (layout != 2)
+        CitySkyline(stage, horizon + 30, 250, Ink(0x8FA5DC).Mix(haze, 0.4));
+    else
+        Mountains(stage, horizon + 20, 160, 0x8C9FD9, haze, false);
+    TreeLine(stage, Hills(stage, horizon + 20, layout == 2 ? 30 : 10, 0x4FA86A), 0x3F9E66, 38);
     Meadow(stage, horizon + 55, grass);
 
     const double middle = stage.Between(620, 800);
-    Footpath(stage, {middle, horizon + 130}, middle + stage.Between(-60, 60), 300, 0xEED9BC);
-    for (double x : {70.0, 330.0, 1110.0, 1370.0})
+    const std::vector<double> rows = stage.Shuffled({70, 330, 1110, 1370});
+    for (size_t i = 0; i < (layout == 1 ? 2u : 4u); ++i)
     {
         const Ink leaves = stage.OneOf({0x3FA55A, 0x62BE48, 0x9CC93F, 0xF7A1C0});
-        Tree(stage, {x, horizon + 100}, stage.Between(0.95, 1.35), leaves);
+        Tree(stage, {rows[i], horizon + 100}, stage.Between(0.95, 1.35), leaves);
     }
-    stage.Oval({middle, horizon + 150}, 200, 42, 0xF2E2C4);
-    Fountain(stage, {middle, horizon + 145}, 0.95);
-    Bench(stage, {middle - 290, horizon + 175}, 0.9);
-    LampPost(stage, {middle + 230, horizon + 190}, 1.05);
-    Bush(stage, {middle + 350, horizon + 160}, 0.95, 0x3A9E50);
-    Daisies(stage, {0, horizon + 200, 520, 945}, 6);
-
-    const Area pond = Pond(stage, {1130, stage.Between(740, 790)}, 225, 82);
-    LilyPad(stage, {pond.left + 10, pond.bottom - 14}, 0.9);
-    Reeds(stage, {pond.right + 50, pond.top - 10}, 1);
-    const Point picnic = {stage.Between(290, 350), stage.Between(760, 810)};
-    Blanket(stage, picnic, 330, 130);
+    Area pond;
+    if (layout == 0)
+    {
+        Footpath(stage, {middle, horizon + 130}, middle + stage.Between(-60, 60), 300, 0xEED9BC);
+        stage.Oval({middle, horizon + 150}, 200, 42, 0xF2E2C4);
+        Fountain(stage, {middle, horizon + 145}, 0.95);
+        Bench(stage, {middle - 290, horizon + 175}, 0.9);
+        LampPost(stage, {middle + 230, horizon + 190}, 1.05);
+        Bush(stage, {middle + 350, horizon + 160}, 0.95, 0x3A9E50);
+        Daisies(stage, {0, horizon + 200, 520, 945}, 6);
+        pond = Pond(stage, {1130, stage.Between(740, 790)}, 225, 82);
+        LilyPad(stage, {pond.left + 10, pond.bottom - 14}, 0.9);
+        Reeds(stage, {pond.right + 50, pond.top - 10}, 1);
+    }
+    else if (layout == 1)
+    {
+        const Point lake = {middle, horizon + 215};
+        pond = Pond(stage, lake, 420, 120, 0xD9C48C, {0x3FAEE0, 0x8FE0F0});
+        Bridge(stage, lake + Point{stage.Between(-220, 220), -40}, 1.1, stage.OneOf({Ink(0xE0453E), Wood}));
+        Bench(stage, {lake.x - 520 < 80 ? lake.x + 520 : lake.x - 520, horizon + 150}, 0.9);
+        LampPost(stage, {lake.x + 470 > 1350 ? lake.x - 470 : lake.x + 470, horizon + 200}, 1.05);
+        Reeds(stage, lake + Point{-400, 30}, 1.1);
+        LilyPad(stage, lake + Point{250, 60}, 1);
+        Tree(stage, {40, 960}, 1.5, 0x3FA55A);
+        Daisies(stage, {0, horizon + 350, PictureWidth, 945}, 7);
+    }
+    else
+    {
+        Footpath(stage, {middle + 300, horizon + 60}, middle - 300, 240, 0xEED9BC);
+        Daisies(stage, {0, horizon + 120, PictureWidth, 945}, 12);
+        Bench(stage, {middle + 380, horizon + 140}, 0.85);
+        Bush(stage, {middle - 420, horizon + 150}, 1.1, 0x3A9E50);
+    }
+    const Point picnic = {layout == 2 ? middle : stage.Between(290, 350), stage.Between(760, 810)};
+    if (layout != 1)
+        Blanket(stage, picnic, 330, 130);
     Flowers(stage, {picnic.x + 150, 935}, 1);
     CornerLeaves(stage, 0x2F8F52);
 
     stage.Perspective(horizon + 100, 0.66);
-    stage.Swim(pond, 3, "🦆80+ 🦢104 ⛵84*");
-    stage.Reserve(pond.Grown(58));
-    stage.Stand(Area{-115, -40, 115, 50}.Moved(picnic), 6, "🧺90 🥪60 🍉64 🧃56* 🥧66 🍇56");
-    stage.Reserve(Area{-150, -65, 150, 65}.Moved(picnic));
-    stage.Stand({60, horizon + 190, 1365, 900}, 7,
-                "🚴‍♀️160 🏃‍♂️150 🚶‍♀️150 🤸140 🛴115* 🚲135*");
-    stage.Stand({30, horizon + 150, 1395, 940}, 22,
-                "🐕100 🐩100 🐿️72 🐈84 ⚽56 🛹80* 🌷64*+ 🐦56* 🦔62 🏸64 🥏58* 🐇70");
-    stage.Fly({60, 50, 1365, horizon - 100}, 8,
-              stage.IsDark() ? NightFlyers : "🪁100* 🎈74* 🕊️74 🦋54* 🚁96* 🐦58*");
+    if (layout != 2)
+    {
+        stage.Swim(pond, layout == 1 ? 7 : 3,
+                   layout == 1 ? "🦆80+ 🦢104 ⛵84* 🚣130 🛶120 🦩110" : "🦆80+ 🦢104 ⛵84*");
+        stage.Reserve(pond.Grown(58));
+    }
+    if (layout != 1)
+    {
+        stage.Stand(Area{-115, -40, 115, 50}.Moved(picnic), 6,
+                    "🧺90 🥪60 🍉64 🧃56* 🥧66 🍇56 🍓48 🧁56*");
+        stage.Reserve(Area{-150, -65, 150, 65}.Moved(picnic));
+    }
+    stage.Stand(
+        {60, horizon + 190, 1365, 900}, 7,
+        stage.ByLayout("🚴‍♀️160 🏃‍♂️150 🚶‍♀️150 🤸140 🛴115* 🚲135*",
+                       "🚶‍♂️150 🧘‍♀️130 👩‍🦽140 🚶‍♀️150 🧑‍🍼140 🛴115*",
+                       "🤸140 🏃‍♀️150 🧒120 🤾135 🐩100 🚲135*"));
+    stage.Stand(
+        {30, horizon + 150, 1395, 940}, 22,
+        stage.ByLayout(
+            "🐕100 🐿️72 🐈84 ⚽56 🛹80* 🌷64*+ 🐦56* 🦔62 🏸64 🥏58* 🐇70",
+            "🐿️72 🦆70+ 🐦56*+ 🍦62 🎈66* 🌷64*+ 🦔62 🐢64 🐸56 🍞58 📰62 🐇70",
+            "⚽56 🏐60 🥏58* 🏸64 🪁80* 🐿️72 🌼52*+ 🐞44 🦋50* 🐝48 🐇70 🧃54* 🍉60"));
+    stage.Fly({60, 50, 1365, horizon - 100}, layout == 2 ? 10 : 8,
+              stage.IsDark() ? NightFlyers
+                             : stage.ByLayout("🪁100* 🎈74* 🕊️74 🦋54* 🚁96* 🐦58*",
+                                              "🕊️74+ 🦢90 🐦58* 🦋54* 🎈74*",
+                                              "🪁100* 🪁90* 🎈74* 🦅84 🦋54* 🐦58*"));
 }
 
 void SetUpBlossomGarden(Stage& stage)
@@ -134,10 +202,15 @@ void SetUpBlossomGarden(Stage& stage)
     stage.Perspective(horizon + 100, 0.7);
     stage.Swim(pond, 6, "🦢110 🦆80 🐠70*+ 🪷70 🐢76");
     stage.Reserve(Area{-350, -120, 350, 130}.Moved(lake));
-    stage.Stand({40, horizon + 160, 1385, 930}, 7, "🦚135 🦌145 🧘‍♀️115 🎎120 🦩135 🎋130 🐈100");
-    stage.Stand(
-        {30, horizon + 140, 1395, 942}, 24,
-        "🌷66*+ 🪻74* 🐇74 🍵60 🫖70* 🪴80 🐌52 🐢70 🍡66 🪭72* 🍱70 🌱52 🐞44 🐿️66 🍙52 🏮66 🐦56*");
+    stage.Stand({40, horizon + 160, 1385, 930}, 7,
+                stage.ByLayout("🦚135 🦌145 🧘‍♀️115 🎎120 🦩135 🎋130",
+                               "🦌145 🐈100 👘110 🎎120 🧘‍♀️115 🦢110",
+                               "🦚135 🦩135 🎋130 🐼130 🦌145"));
+    stage.Stand({30, horizon + 140, 1395, 942}, 24,
+                stage.ByLayout(
+                    "🌷66*+ 🪻74* 🐇74 🍵60 🫖70* 🪴80 🐌52 🍡66 🪭72* 🍱70 🐞44 🏮66",
+                    "🪷66 🌸52+ 🐢70 🐿️66 🍙52 🍵60 🐌52 🪴80 🎐62 🌱52 🐦56* 🐸56 🪻74*",
+                    "🌺62*+ 🍡66 🏮66 🪭72* 🐇74 🐞44 🍱70 🫖70* 🐿️66 🎏80 🌷66*+ 🦋50*"));
     stage.Fly({60, 50, 1365, horizon}, 11, "🌸44+ 🦋58* 🕊️76 🪁96* 🐦58* 🐝48");
 }
 
@@ -168,9 +241,14 @@ void SetUpWinterVillage(Stage& stage)
     stage.Perspective(street, 0.7);
     stage.Stand(rink, 4, "🐧92+ ⛸️70 🏒80 🥌64*");
     stage.Reserve(rink.Grown(55));
-    stage.Stand({60, street + 70, 1365, 900}, 8, "🦌150 🐎150 🎄160 🛷120 ⛄125 🐕110");
-    stage.Stand({30, street + 50, 1395, 940}, 24,
-                "🎁68*+ 🐇74 🐿️68 🧤58* 🧣68* 🪵72 🐦56* 🎿84 🔔54 🦉66 ☕54 🧸72");
+    stage.Stand({60, street + 70, 1365, 900}, 8,
+                stage.ByLayout("🦌150 🐎150 🎄160 🛷120 ⛄125", "🎄160 🎅150 🛷120 🦌150 ⛄125",
+                               "⛄125 🐎150 🦊96 🎄160 🛷120 🧑‍🎄150"));
+    stage.Stand(
+        {30, street + 50, 1395, 940}, 24,
+        stage.ByLayout("🎁68*+ 🐇74 🐿️68 🧤58* 🧣68* 🪵72 🐦56* 🎿84 🔔54 🦉66 ☕54 🧸72",
+                       "🎁68*+ 🍪54 🥛56 🔔54 🕯️60 🧸72 🎄90 🦌96 🍬56* 🪵72 🧦62*",
+                       "⛸️70 🏒80 🧤58* 🧣68* 🐧80+ 🦉66 🐇74 ☕54 🎿84 🥌62* 🐦56*"));
     stage.Fly({60, 50, 1365, horizon - 110}, 8,
               stage.IsDark() ? NightFlyers : "❄️56 🕊️72 🐦58*+ 🎈70* 🦅84 🛩️90*");
 }
@@ -206,10 +284,13 @@ void SetUpRailway(Stage& stage)
     CornerLeaves(stage, 0x2F8F52);
 
     stage.Perspective(rail, 0.8);
-    stage.Stand({40, rail + 130, 1385, 930}, 6, "🚴140 🐕105 🐑115+ 🐎150 🛵125*");
-    stage.Stand(
-        {30, rail + 100, 1395, 942}, 24,
-        "🌻90 🐇74 🌷64*+ 🦔64 🍄56* 🐌52 🌼52 🪨60 🐞44 🪵66 🧺72 🪿88 🐿️68 🐓84");
+    stage.Stand({40, rail + 130, 1385, 930}, 6,
+                stage.ByLayout("🚴140 🐑115+ 🐎150 🛵125*", "🧳90* 🚶‍♀️150 🐄150 🚲120*",
+                               "🐐120 🐑115+ 🦌140 🚜150"));
+    stage.Stand({30, rail + 100, 1395, 942}, 24,
+                stage.ByLayout("🌻90 🐇74 🌷64*+ 🦔64 🍄56* 🐌52 🌼52 🪨60 🐞44 🪵66 🧺72 🪿88",
+                               "🧳80* 🎒72* 🕰️62 🗞️60 ☕52 🐦52* 🌷64*+ 🐈80 🪴70 📦70",
+                               "🐓84 🐥50+ 🌾80+ 🐿️68 🍄56* 🐞44 🦋50* 🍎52 🐌52 🦔64 🪵66"));
     stage.Fly({60, 50, 1365, horizon - 40}, 8, "🕊️74 🐦58* 🛩️96* 🦋54* 🪁90* 🦅84");
 }
 
@@ -229,8 +310,8 @@ void SetUpCampsite(Stage& stage)
     const std::vector<double> pitches = stage.Shuffled({370, 1040});
     stage.Oval({720, shore + 230}, 250, 62, Ink(0xD9BE8A).Alpha(0.85));
     Tent(stage, {pitches[0] - 20, shore + 150}, 1.1);
-    if (stage.Chance(0.65))
-        Camper(stage, {pitches[1], shore + 135}, 1.05);
+    if (stage.Layout() != 2)
+        Camper(stage, {pitches[1], shore + 135}, stage.Layout() == 0 ? 1.05 : -0.9);
     else
         Tent(stage, {pitches[1] + 30, shore + 120}, -0.95);
     Campfire(stage, {720, shore + 235}, 1.1);
@@ -241,10 +322,14 @@ void SetUpCampsite(Stage& stage)
 
     stage.Perspective(horizon, 0.62);
     stage.Swim({200, horizon + 85, 1300, shore - 30}, 6, "🛶150 🚣140 🦆84+ 🦢100 ⛵140*");
-    stage.Stand({60, shore + 110, 1365, 920}, 6, "🦌150 🐕110 🚲135* 🎸120 🦡100 🦫100");
+    stage.Stand({60, shore + 110, 1365, 920}, 6,
+                stage.ByLayout("🦌150 🚲135* 🎸120 🦡100 🦫100", "🐻140 🦌150 🛶130 🦫100",
+                               "🐕110 🦊96 🎸120 🦝96 🚲135*"));
     stage.Stand(
         {30, shore + 80, 1395, 942}, 25,
-        "🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐇72 🪓72 🎣92 🧭52 🍳66 🔭96* 🦨76 🧺70 🦉66");
+        stage.ByLayout("🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐇72 🪓72 🧭52 🍳66 🦨76",
+                       "🎣92 🐟56* 🪣62* 🥾62 🐸56 🦆72 🍄56*+ 🎒80* 🪵76 🧺70 🦉66",
+                       "🔭96* 🌭60 🍳66 ☕54 🧺70 🔦58* 🦉66 🦔64 🪓72 🪵76 🏮60"));
     stage.Fly({160, 50, 1300, horizon - 70}, 7,
               stage.IsDark() ? NightFlyers : "🦅90 🐦58* 🦋54* 🕊️72 🚁92* 🪂96*");
 }
@@ -277,10 +362,15 @@ void SetUpAutumnWood(Stage& stage)
     CornerLeaves(stage, 0xB5702A);
 
     stage.Perspective(floor, 0.66);
-    stage.Stand({60, floor + 90, 1365, 920}, 8, "🦌165 🦡110 🦃110 🦨100 🐕110 🚶‍♂️160");
+    stage.Stand({60, floor + 90, 1365, 920}, 8,
+                stage.ByLayout("🦌165 🦡110 🦃110 🦨100 🚶‍♂️160", "🐗130 🦊110 🦌165 🐻150",
+                               "🚶‍♀️160 🦃110 🦝100 🦡110 🦫100"));
     stage.Stand(
         {30, floor + 60, 1395, 942}, 27,
-        "🍄64*+ 🦔76 🐿️82 🐇78 🌰48+ 🎃80 🪵82 🧺82 🐌56 🍎50 🦉76 🥾62 🪺62 ☂️84*");
+        stage.ByLayout(
+            "🍄64*+ 🦔76 🐿️82 🐇78 🌰48+ 🎃80 🪵82 🧺82 🐌56 🍎50 🦉76 🥾62 🪺62 ☂️84*",
+            "🌰48+ 🐿️82 🍂60+ 🦔76 🍄64*+ 🐛52 🪺62 🐸56 🦉76 🍁56 🐌56",
+            "🎃80+ 🧺82 🍎50+ 🍐52 🥧70 🪵82 ☕54 🧣64* 🐇78 🦔76 🍄64*+"));
     stage.Fly({60, 190, 1365, floor - 20}, 12, "🍁56 🍂58 🐦64* 🦋58* 🪶56 🐝48 🍃54");
 }
 

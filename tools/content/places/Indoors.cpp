@@ -1,29 +1,35 @@
 #include "places/Place.h"
 
+#include "scenery/Buildings.h"
 #include "scenery/Interior.h"
 #include "scenery/Ornaments.h"
+#include "scenery/Plants.h"
+#include "scenery/Sky.h"
 
 namespace pelmora::sample
 {
 
-void SetUpBakery(Stage& stage)
+namespace
 {
-    constexpr auto Breads = "🍞76 🥖84 🥐70 🥨72 🥯66 🧇68 🍯66 🥞76";
-    constexpr auto Cakes = "🎂96 🍰76 🧁68* 🍩66* 🥧84 🍮70 🍪58 🥮64 🍡72";
+
+constexpr auto Breads = "🍞76 🥖84 🥐70 🥨72 🥯66 🧇68 🍯66 🥞76";
+constexpr auto Cakes = "🎂96 🍰76 🧁68* 🍩66* 🥧84 🍮70 🍪58 🥮64 🍡72";
+
+/// The shop: a bread rack, and a glass counter of cakes.
+void BakeryShop(Stage& stage, Ink paint)
+{
     const double floor = 790, counter = stage.Between(570, 600), window = stage.Between(230, 280);
-    const Ink paint = stage.OneOf({0xF78FA8, 0x5CC9B5, 0x6FB5EB, 0xAE97EB});
-    Wallpaper(stage, floor, paint.Lighter(0.45));
     Tiles(stage, {0, counter - 110, PictureWidth, floor}, 70, 36, 0xF7F2EE, 0xDDD0CB);
     CheckedFloor(stage, floor, Cream, paint.Darker(0.12));
 
     RoomWindow(stage, {window - 115, 190, window + 115, 420}, "🪴72 🐈84 🌷62*");
     const double left = window + 200;
-    const Area rack = {left, 140, left + 470, 480};
+    const Area rack = {left, 190, left + 470, 480};
     stage.Box(rack.Moved({7, 6}), Shadow, 12);
     stage.Box(rack, Shaded(Wood), 12);
-    for (double y : {246.0, 356.0, 466.0})
+    for (double y : {330.0, 466.0})
     {
-        stage.Box({rack.left + 14, y - 92, rack.right - 14, y}, {DarkWood.Darker(0.4), DarkWood}, 4);
+        stage.Box({rack.left + 14, y - 120, rack.right - 14, y}, {DarkWood.Darker(0.4), DarkWood}, 4);
         stage.Arrange(rack.left + 18, rack.right - 18, y + 2, Breads);
     }
     Clock(stage, {left + 570, 205}, 52);
@@ -37,28 +43,95 @@ void SetUpBakery(Stage& stage)
     stage.Reserve(display);
     stage.Box(display.Moved({6, 16}), Shadow, 16);
     stage.Box(display, Shaded(paint), 12);
-    const double bay = (display.Width() - 24) / 2;
-    for (double x : {display.left + 12, display.left + 12 + bay})
+    stage.Box({display.left + 20, counter + 30, display.right - 20, counter + 234}, {0xFFF8E8, 0xF7E3CB}, 10);
+    for (double glint : {0.2, 0.55, 0.8})
     {
-        stage.Box({x + 8, counter + 30, x + bay - 8, counter + 234}, {0xFFF8E8, 0xF7E3CB}, 10);
-        for (double glint : {70.0, 330.0})
-            stage.Polygon({{x + glint + 70, counter + 30},
-                           {x + glint + 120, counter + 30},
-                           {x + glint + 50, counter + 234},
-                           {x + glint, counter + 234}},
-                          White.Alpha(0.55));
-        for (double y : {counter + 122, counter + 222})
-        {
-            stage.Box({x + 8, y, x + bay - 8, y + 10}, Shaded(0xD9B88F), 3);
-            stage.Arrange(x + 14, x + bay - 14, y + 2,
-                          "🍰72 🧁64* 🍩62* 🥧76 🍮66 🍪54 🍓48 🥐64 🍨68 🥮60");
-        }
+        const double x = std::lerp(display.left, display.right, glint);
+        stage.Polygon({{x + 70, counter + 30}, {x + 120, counter + 30}, {x + 50, counter + 234}, {x, counter + 234}},
+                      White.Alpha(0.55));
     }
+    stage.Box({display.left + 20, counter + 222, display.right - 20, counter + 232}, Shaded(0xD9B88F), 3);
+    stage.Arrange(display.left + 40, display.right - 40, counter + 224,
+                  "🍰72 🧁64* 🍩62* 🥧76 🍮66 🍓48 🍨68 🎂90");
     stage.Box({display.left - 16, counter - 6, display.right + 16, counter + 18}, {White, 0xDDD2D2}, 8);
     stage.Arrange(display.left, display.right, counter, Cakes);
     PottedPlant(stage, {55, 880}, 1.2);
     Balloons(stage, {1370, 850}, 1.25);
-    stage.Stand({180, 925, 1390, 942}, 4, "🐈92 🐕98 🧺78 🐁52 🛍️74*");
+    stage.Stand({180, 925, 1390, 942}, 5, "🐈92 🧺78 🐁52 🛍️74* 👩‍🍳150 🧒120 👵140");
+}
+
+/// Behind the shop, where the dough is kneaded and the oven glows.
+void Bakehouse(Stage& stage, Ink paint)
+{
+    const double floor = stage.Between(640, 680), oven = stage.Between(260, 380);
+    Tiles(stage, {0, 300, PictureWidth, floor}, 60, 40, paint.Lighter(0.7), White);
+    Floorboards(stage, floor, 0xC98F5E);
+    Fireplace(stage, {oven, floor + 10});
+    stage.Arrange(oven - 170, oven + 170, floor - 264, "🥖84 🍞72 🥨70 🥐66 🥯62");
+    const double window = oven + stage.Between(380, 460);
+    RoomWindow(stage, {window - 120, 110, window + 120, 340}, "🌾70 🪴70 🐈84");
+    Shelf(stage, window + 190, 1410, 180, "🫙62 🍯62 🧂54 🥫60 🫖70*");
+    Shelf(stage, window + 190, 1410, 320, "🥚46 🧈60 🥛62 🍋52 🧀62");
+    Clock(stage, {oven - 240 < 60 ? oven + 260 : oven - 240, 150}, 46);
+    Cupboards(stage, {window + 170, floor - 150, PictureWidth + 10, floor + 14}, paint);
+    stage.Arrange(window + 190, PictureWidth - 10, floor - 150, "🥣66* 🍯62 🧺76 🥛60 🍓48 🫐48 🥧78");
+
+    const double table = stage.Between(620, 820);
+    Table(stage, {table - 270, floor + 30, table + 270, floor + 90}, floor + 250);
+    stage.Arrange(table - 250, table + 250, floor + 88,
+                  "🥣72* 🥚48 🧈60 🍳74 🥛62 🌾78 🫓70 🍯62 🥐64 🧂52");
+    stage.Reserve({table - 300, floor - 10, table + 300, floor + 255});
+    PottedPlant(stage, {1380, 930}, 1.1);
+    stage.Perspective(floor, 0.8);
+    stage.Stand({40, floor + 120, 1385, 940}, 10,
+                "👩‍🍳150 🧑‍🍳150 🐈96 🐁52 🧺84 🪣72* 🧹125 🥚50+ 📦80");
+}
+
+/// A table or two outside the shop, in the street.
+void BakeryTerrace(Stage& stage, Ink paint)
+{
+    const double doorstep = stage.Between(560, 600);
+    const Ink haze = Sky(stage, doorstep - 200, {Hour::Morning, Hour::Noon, Hour::Sunset});
+    CitySkyline(stage, doorstep - 200, 200, Ink(0x9CB0E3).Mix(haze, 0.45));
+    Terrace(stage, -stage.Between(0, 120), PictureWidth + 20, doorstep, 1.15);
+    Awning(stage, {stage.Between(250, 450), doorstep - 250, stage.Between(900, 1100), doorstep - 190}, paint);
+    Paving(stage, doorstep - 4, PictureHeight + 10, stage.OneOf({0xE5D5C5, 0xD8CCD0}));
+    Tree(stage, {stage.Between(40, 120), doorstep + 40}, 1.2, 0x4CB050);
+
+    const std::vector<double> tables = stage.Shuffled({400, 1000});
+    for (double x : tables)
+    {
+        const double y = x == tables[0] ? 780 : 720;
+        Parasol(stage, {x - 30, y + 120}, 1.1);
+        Table(stage, {x - 150, y, x + 150, y + 40}, y + 150);
+        stage.Arrange(x - 130, x + 130, y + 38, "☕56 🥐66 🍰66 🧁60* 🥤60* 🍪50 🍩58*");
+        stage.Reserve({x - 180, y - 40, x + 180, y + 160});
+    }
+    LampPost(stage, {stage.Between(650, 780), doorstep + 40}, 1.1);
+    PottedPlant(stage, {1380, 940}, 1.2);
+    stage.Perspective(doorstep, 0.75);
+    stage.Stand(
+        {40, doorstep + 60, 1385, 940}, 22,
+        "🚶‍♀️140 🚶‍♂️135 🛵120* 🚲120* 🕊️58+ 🐦52* 🐈80 🛍️70* 🪴72 🥖70 🧺72 🌷58* 🐩86 💐60*");
+    stage.Fly({60, 40, 1365, doorstep - 320}, 5, stage.IsDark() ? NightFlyers : "🕊️70 🎈68* 🐦54* 🦋52*");
+}
+
+} // namespace
+
+void SetUpBakery(Stage& stage)
+{
+    const Ink paint = stage.OneOf({0xF78FA8, 0x5CC9B5, 0x6FB5EB, 0xAE97EB});
+    if (stage.Layout() != 2)
+        Wallpaper(stage, 790, paint.Lighter(0.45));
+    switch (stage.Layout())
+    {
+    case 0:
+        return BakeryShop(stage, paint);
+    case 1:
+        return Bakehouse(stage, paint);
+    default:
+        return BakeryTerrace(stage, paint);
+    }
 }
 
 void SetUpKitchen(Stage& stage)
@@ -100,7 +173,10 @@ void SetUpKitchen(Stage& stage)
     stage.Arrange(table - 280, table - 30, 758, "🥞78 🍳76 ☕56 🥗72 🥐62");
     stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50");
     stage.Reserve({table - 310, 660, table + 310, 925});
-    stage.Stand({40, 810, 1385, 940}, 9, "🐈104 🐕115 🧺86 🪣74* 🧹120 🐁54 🪑140 🧶56*");
+    stage.Stand({40, 810, 1385, 940}, 9,
+                stage.ByLayout("🐈104 🧺86 🪣74* 🧹120 🐁54 🪑140 🧶56*",
+                               "👩‍🍳150 🐈104 🧺86 🥔56+ 🧅54 🪣74* 🐁54",
+                               "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60"));
 }
 
 void SetUpPlayroom(Stage& stage)
@@ -124,10 +200,15 @@ void SetUpPlayroom(Stage& stage)
     Balloons(stage, {70, floor + 60}, 1.15);
 
     stage.Perspective(floor, 0.78);
-    stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140 🧸125 🛴125* 🎸130 🦒150 🐕110 🚂120*");
+    stage.Stand({60, floor + 80, 1365, 925}, 6,
+                stage.ByLayout("🎠140 🧸125 🛴125* 🎸130 🦒150 🚂120*", "🦖130 🚀130* 🧸125 🤖110",
+                               "🎠140 🦄130 🧸125 🪁110* 🛹110*"));
     stage.Stand(
         {30, floor + 50, 1395, 942}, 22,
-        "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88 👟60* 🎳72");
+        stage.ByLayout(
+            "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88",
+            "🤖80 👾70* 🎮70 🚀80* 🛸80* 🪐70 🔭80* 🧩56*+ 📚70* 🦕88 🔋56 🐢70",
+            "🖍️54*+ 🎨66 🧶56* 🪆72 🎀60* 🧸80 🪅76 🎈66* 🎁68* 👑60 🦄80 🪀52*"));
 }
 
 void SetUpLivingRoom(Stage& stage)
@@ -167,7 +248,10 @@ void SetUpLivingRoom(Stage& stage)
     stage.Perspective(floor, 0.8);
     stage.Stand(
         {30, floor + 70, 1395, 942}, 18,
-        "🐕120 🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 🎸125 📰64 🐁50 ♟️56 ☎️68*");
+        stage.ByLayout(
+            "🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 📰64 🐁50 ♟️56 ☎️68*",
+            "🐕120 🎸125 🎮66 🍿62 🥤56* 🧦58* 🐈100 🧸84 📚74* 🎧64*",
+            "🎄150 🎁72*+ 🕯️60 🧦58* 🍪52 🥛56 🐈100 🧶58*+ 🔔54 ☕54 🧸84"));
 }
 
 } // namespace pelmora::sample

@@ -10,8 +10,55 @@
 namespace pelmora::sample
 {
 
+namespace
+{
+
+/// Houses on a square with a fountain, or along a canal.
+void Square(Stage& stage, bool canal)
+{
+    const double doorstep = stage.Between(470, 510);
+    const Ink haze = Sky(stage, doorstep - 100, {Hour::Noon, Hour::Morning, Hour::Sunset, Hour::Night});
+    CitySkyline(stage, doorstep, 380, Ink(0x9CB0E3).Mix(haze, 0.45));
+    Terrace(stage, -stage.Between(0, 100), PictureWidth + 10, doorstep, canal ? 0.95 : 1.05);
+    Paving(stage, doorstep - 4, PictureHeight + 10, canal ? 0xDDD0C8 : 0xE8DCCB);
+    const double middle = stage.Between(560, 860);
+    if (canal)
+    {
+        Water(stage, {0, doorstep + 80, PictureWidth, doorstep + 240}, 0x5FC8EB, 0x2A8BC8);
+        stage.Box({0, doorstep + 232, PictureWidth, doorstep + 248}, {Cream, 0xB5AEB8});
+        stage.Box({0, doorstep + 72, PictureWidth, doorstep + 86}, {Cream, 0xB5AEB8});
+        Bridge(stage, {middle, doorstep + 190}, 1.3, 0xB8B2C2);
+        stage.Perspective(doorstep, 0.8);
+        stage.Swim({60, doorstep + 120, 1365, doorstep + 225}, 4, "🚤130* 🛶130 🦆70+ 🦢90 ⛵110*");
+        stage.Reserve({0, doorstep + 70, PictureWidth, doorstep + 250});
+    }
+    else
+    {
+        stage.Oval({middle, doorstep + 200}, 260, 60, 0xD9CBB5);
+        Fountain(stage, {middle, doorstep + 200}, 1.1);
+        Tree(stage, {middle + (middle > 710 ? -480 : 480), doorstep + 150}, 1.2, stage.OneOf({0x4CB050, 0xF7A1C0}));
+        Bench(stage, {middle + (middle > 710 ? -250 : 250), doorstep + 260}, 0.9);
+    }
+    LampPost(stage, {middle - 360, doorstep + (canal ? 330 : 120)}, 1.05);
+    LampPost(stage, {middle + 380, doorstep + (canal ? 330 : 120)}, 1.05);
+    Bush(stage, {30, 960}, 1.6, 0x3A9E50);
+    Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
+    stage.Perspective(doorstep, 0.75);
+    stage.Stand(
+        {30, doorstep + (canal ? 270 : 60), 1395, 942}, canal ? 22 : 28,
+        canal
+            ? "🚶‍♀️130 🚲120* 🕊️58+ 🐈70 🧳76* 🎨64 🖼️70 ☕52 🪴70 🎻90 🛴84* 📷56 🌷58* 🐦52*"
+            : "🕊️58+ 🐦52* 🚶‍♂️130 🧒110 🎈66* 🍦60 🛴84* 🐈70 🐩84 💐60* ⚽52 🛹74* 🪀52* 🍿62 🧃54*");
+    stage.Fly({60, 40, 1365, 190}, 7, stage.IsDark() ? NightFlyers : "🕊️70+ 🎈68* 🐦54* 🪁80*");
+}
+
+} // namespace
+
 void SetUpStreet(Stage& stage)
 {
+    if (stage.Layout() != 0)
+        return Square(stage, stage.Layout() == 2);
+
     const double doorstep = stage.Between(520, 550), kerb = doorstep + 105, nearKerb = kerb + 195;
     const Ink haze = Sky(stage, doorstep - 100, {Hour::Noon, Hour::Morning, Hour::Sunset, Hour::Night});
     CitySkyline(stage, doorstep, 440, Ink(0x9CB0E3).Mix(haze, 0.45));
@@ -41,22 +88,43 @@ void SetUpStreet(Stage& stage)
     constexpr auto Traffic = "🚗140* 🚕140 🚌160* 🚚155* 🚙140* 🛵115* 🚐150 🚒160 🚴125 🛻150*";
     stage.Stand({60, kerb + 80, 1365, kerb + 88}, 4, Traffic);
     stage.Stand({60, kerb + 172, 1365, kerb + 180}, 4, Traffic);
-    stage.Stand(
-        {30, doorstep + 40, 1395, kerb - 14}, 20,
-        "🚶‍♀️115 🚶115 🏃‍♀️112 🐕74 🐈64 📮72* 🪴70 🛴84* 🚲100* 🐩74 💐58*");
+    stage.Stand({30, doorstep + 40, 1395, kerb - 14}, 20,
+                "🚶‍♀️115 🚶115 🏃‍♀️112 🐕74 🐈64 📮72* 🪴70 🛴84* 🚲100* 💐58*");
     stage.Stand(
         {100, nearKerb + 60, 1325, 944}, 12,
-        "🐦56*+ 🌷60* 🛹76* 🐈80 🧳76* 🚧76 🛒90 🪴78 ⚽52 🐕92 🗑️68 🛍️66* ☂️76* 🐿️60");
+        "🐦56*+ 🌷60* 🛹76* 🐈80 🧳76* 🚧76 🛒90 🪴78 ⚽52 🗑️68 🛍️66* ☂️76* 🐿️60");
     stage.Fly({60, 40, 1365, 190}, 7, stage.IsDark() ? NightFlyers : "🕊️70 🎈68* 🚁92* 🛩️92* 🐦54*");
 }
 
 void SetUpMarket(Stage& stage)
 {
+    const int layout = stage.Layout();
     const double square = stage.Between(440, 470);
-    Sky(stage, square - 100);
-    Terrace(stage, -stage.Between(0, 90), PictureWidth, square, 0.88);
-    stage.Box({0, 0, PictureWidth, square}, {White.Alpha(0), Cream.Alpha(0.5)});
-    Paving(stage, square - 2, PictureHeight + 20, stage.OneOf({0xE0C9AE, 0xD5CBCB}));
+    const Ink haze = Sky(stage, square - 100);
+    if (layout == 0)
+    {
+        Terrace(stage, -stage.Between(0, 90), PictureWidth, square, 0.88);
+        stage.Box({0, 0, PictureWidth, square}, {White.Alpha(0), Cream.Alpha(0.5)});
+    }
+    else if (layout == 1)
+    {
+        // On the quay, with the fishing boats in.
+        Water(stage, {0, square - 140, PictureWidth, square}, Ink(0x5FC8EB).Mix(haze, 0.25), 0x1F82C9);
+        Sailboat(stage, {stage.Between(150, 450), square - 60}, 0.8);
+        Sailboat(stage, {stage.Between(950, 1250), square - 40}, -0.9);
+        Lighthouse(stage, {stage.Between(600, 800), square - 130}, 0.45);
+    }
+    else
+    {
+        // On the village green, under the trees.
+        TreeLine(stage, Hills(stage, square - 60, 20, 0x7FBF8A), 0x4FA377, 26);
+        Cottage(stage, {stage.Between(150, 400), square - 10}, 0.7);
+        Cottage(stage, {stage.Between(1000, 1250), square}, -0.75);
+    }
+    if (layout == 2)
+        Meadow(stage, square - 2, 0x7CC663);
+    else
+        Paving(stage, square - 2, PictureHeight + 20, stage.OneOf({0xE0C9AE, 0xD5CBCB}));
     const double knot = stage.Between(500, 900);
     Bunting(stage, {-20, 30}, {knot, 14}, 70);
     Bunting(stage, {knot, 14}, {PictureWidth + 20, 44}, 70);
@@ -68,20 +136,45 @@ void SetUpMarket(Stage& stage)
         "🧀66 🥖80 🍞66 🍯62 🥚46 🥨62 🫒54 🥧72",
         "👒72 👜66* 🧣66* 🏺74 🧸72 🕰️68 🎻82 🫖64* 🧶56*",
     };
+    constexpr const char* FishGoods[] = {"🐟66* 🦐56 🦞74 🦀66 🦑70 🐙70 🦪52",
+                                         "🧊56 🐠60* 🐡62 🦐56 🍋52 🧂50 🐟66*"};
     int trade = stage.Below(5);
-    for (double x : {300.0, 712.0, 1124.0})
+    const std::vector<double> stalls = layout == 0 ? std::vector{300.0, 712.0, 1124.0} : stage.Shuffled({330, 1050});
+    for (size_t i = 0; i < stalls.size(); ++i)
     {
         const double foot = stage.Between(690, 760);
-        Stall(stage, {x, foot}, 340, Goods[trade++ % 5]);
+        Stall(stage, {stalls[i], foot}, layout == 0 ? 340 : 380, layout == 1 ? FishGoods[i % 2] : Goods[trade++ % 5]);
     }
-    Balloons(stage, {55, 720}, 1.1);
-    Tree(stage, {1410, 700}, 1.3, 0x4CB050);
+    if (layout == 0)
+    {
+        Balloons(stage, {55, 720}, 1.1);
+        Tree(stage, {1410, 700}, 1.3, 0x4CB050);
+    }
+    else if (layout == 1)
+    {
+        Fountain(stage, {690, square + 170}, 0.7);
+        LampPost(stage, {stalls[0] + (stalls[0] < 700 ? -230 : 230), 760}, 1.1);
+    }
+    else
+    {
+        Tree(stage, {710, square + 150}, 1.2, 0x4CB050, true);
+        HayBale(stage, {stalls[1] + (stalls[1] < 700 ? 250 : -250), 860}, 0.9);
+    }
 
     stage.Perspective(700, 0.85);
-    stage.Stand({40, 850, 1385, 935}, 4, "🚶‍♀️160 🚲140* 🛵130* 🛒115 🚶‍♂️160");
-    stage.Stand({30, 770, 1395, 942}, 15,
-                "🧺82 🐕100 🐈86 🐦56*+ 📦76 🍉66 🐓86 🪴84 🛍️74* 🪣64*");
-    stage.Fly({60, 120, 1365, 260}, 4, "🕊️72 🎈70* 🦋54* 🐦56*");
+    stage.Stand({40, 850, 1385, 935}, 4,
+                stage.ByLayout("🚶‍♀️160 🚲140* 🛵130* 🛒115 🚶‍♂️160",
+                               "🧑‍🍳150 🚶‍♀️160 🚲140* 🛒115 🐈90",
+                               "🚶‍♂️160 👩‍🌾150 🐐120 🐖110 🚶‍♀️160"));
+    stage.Stand(
+        {30, 770, 1395, 942}, layout == 0 ? 15 : 22,
+        stage.ByLayout(
+            "🧺82 🐈86 🐦56*+ 📦76 🍉66 🐓86 🪴84 🛍️74* 🪣64*",
+            "🧺82 🪣64* 📦76+ 🐟60* 🦀62 🎣90 ⚓86 🐈86 🕊️60+ 🧊54 🦞70 🛟70",
+            "🧺82 🐓86 🐥50+ 🍉66 🎃76 🥕56 🌻80 🐇70 🪴84 🍯60 🥚46+ 🛍️74* 🐝46"));
+    stage.Fly({60, 120, 1365, 260}, 4,
+              stage.ByLayout("🕊️72 🎈70* 🦋54* 🐦56*", "🕊️72+ 🐦56* 🎈70*",
+                             "🦋54* 🐝48 🐦56* 🎈70*"));
 }
 
 void SetUpFunfair(Stage& stage)
@@ -110,10 +203,15 @@ void SetUpFunfair(Stage& stage)
 
     stage.Perspective(ground, 0.72);
     stage.Stand({60, ground + 100, 1365, 925}, 11,
-                "🎠160 🐘160 🤸‍♀️140 💃150 🕺150 🦭115 🐎150 🏎️140* 🐩105");
+                stage.ByLayout("🎠160 🐘160 🤸‍♀️140 💃150 🕺150 🦭115 🐎150 🏎️140*",
+                               "🤹150 🦁150 🐯150 🐘160 🦓150",
+                               "🎠160 🏎️140* 🚂140* 🧒120 🐩105 🤸‍♀️140"));
     stage.Stand(
         {40, ground + 80, 1385, 942}, 29,
-        "🍿72 🧸80 🎁66* 🥁76 🎯72 🍭68* 🎩68 🐇72 🐒84 🍦66 🎳74 🪅82 🎺72 🥤64* 🎲52");
+        stage.ByLayout(
+            "🍿72 🧸80 🎁66* 🥁76 🎯72 🍭68* 🎩68 🐇72 🐒84 🍦66 🎳74 🪅82 🎺72 🥤64* 🎲52",
+            "🎩68 🐇72 🎺72 🥁76 🐒84 🎭70 🍿72 🎟️60 🪄66 🦜70",
+            "🍦66+ 🍭68* 🌭64 🍩60* 🧁62* 🥤64* 🎯72 🧸80 🎳74 🪀52* 🎈66* 🍬56*"));
     stage.Fly({60, 60, 1365, horizon - 110}, 9,
               stage.IsDark() ? NightFlyers : "🎈76* 🎈66* 🎈84* 🕊️72 🪁92* 🛩️92* 🐦56*");
 }

@@ -54,7 +54,7 @@ void SetUpReef(Stage& stage)
     Flecks(stage, {0, bed + 30, PictureWidth, PictureHeight}, 80, 7, {0xD9B878, Cream, 0xE8A79C});
 
     const std::vector<double> plots = stage.Shuffled({370, 1040});
-    if (stage.Chance(0.6))
+    if (stage.Layout() != 1)
         Shipwreck(stage, {plots[0], bed + 40}, 0.95);
     else
     {
@@ -74,10 +74,18 @@ void SetUpReef(Stage& stage)
         Bubbles(stage, spot.at);
 
     stage.Perspective(bed, 0.8);
-    stage.Fly({100, 110, 1325, bed - 120}, 6, "🐬150 🦈160 🐢125 🐋160 🧜‍♀️150 🐙120");
-    stage.Fly({40, 80, 1385, bed - 40}, 27, "🐠82*+ 🐟76*+ 🐡82* 🪼88* 🦑90 🦐62");
+    stage.Fly({100, 110, 1325, bed - 120}, 6,
+              stage.ByLayout("🐬150 🦈160 🐢125 🐋160 🧜‍♀️150 🐙120",
+                             "🐢125 🐙120 🤿140 🦭130 🐬150",
+                             "🦈160 🐋160 🧜‍♂️150 🐳150 🦑120"));
+    stage.Fly({40, 80, 1385, bed - 40}, 27,
+              stage.ByLayout("🐠82*+ 🐟76*+ 🐡82* 🪼88* 🦑90 🦐62",
+                             "🐠82*+ 🐡82* 🪼88*+ 🦐62 🐟76*",
+                             "🐟76*+ 🐠82* 🪼88* 🦑90 🐡82* 🦞80"));
     stage.Stand({30, bed + 60, 1395, 942}, 15,
-                "🦀84 🐚66 🪸100* ⭐58 🦞90 ⚓96 🦪62 🏺80 🤿70* 💎50* 👑62");
+                stage.ByLayout("🦀84 🐚66 🪸100* ⭐58 🦞90 ⚓96 🦪62 🏺80 🤿70* 💎50* 👑62",
+                               "🪸100*+ 🐚66 ⭐58 🦀84 🦪62 🐌54 🐙80 🦐56 🐢90",
+                               "💎50* 👑62 🗝️58 🏺80 ⚓96 🪙56 🦪62 🔱70 🦀84 🐚66 ⏳60"));
 }
 
 void SetUpBeach(Stage& stage)
@@ -87,7 +95,10 @@ void SetUpBeach(Stage& stage)
     const double cape = stage.Between(950, 1200);
     stage.Mound({{cape - 300, horizon}, {cape - 120, horizon - 46}, {cape + 40, horizon - 58}, {cape + 330, horizon}},
                 horizon + 2, Shaded(Ink(0x4FAF7F).Mix(haze, 0.2)));
-    Lighthouse(stage, {cape, horizon - 48}, 0.5);
+    if (stage.Layout() == 0)
+        Lighthouse(stage, {cape, horizon - 48}, 0.5);
+    else if (stage.Layout() == 2)
+        Palm(stage, {cape, horizon - 30}, 0.4);
     Water(stage, {0, horizon, PictureWidth, shore + 50}, 0x259BDC, 0x6FE8DC);
     Sailboat(stage, {stage.Between(480, 760), horizon + 60}, 0.8);
 
@@ -105,17 +116,26 @@ void SetUpBeach(Stage& stage)
     BeachHut(stage, {1290, shore + 165}, 1.15);
     Blanket(stage, {plots[0] + 20, shore + 215}, 250, 84);
     Parasol(stage, {plots[0] - 60, shore + 190}, 1.1);
-    Sandcastle(stage, {plots[1] + 40, stage.Between(800, 880)}, 1.05);
+    if (stage.Layout() != 2)
+        Sandcastle(stage, {plots[1] + 40, stage.Between(800, 880)}, 1.05);
+    else
+        Rock(stage, {plots[1] + 40, stage.Between(820, 880)}, 1.4, 0xB8A89C);
     Palm(stage, {80, shore + 230}, stage.Between(1.5, 1.75));
     Fern(stage, {1410, 965}, 1.3, 0x35A05A);
 
     stage.Perspective(horizon, 0.58);
     stage.Swim({200, horizon + 60, 1385, shore - 45}, 9,
                "🏄‍♀️150 🐬135 🚤145* 🛟84 🐳145 🏊130* 🚣135");
-    stage.Stand({40, shore + 100, 1385, 920}, 5, "🤸‍♀️140 🐕110 🧘130 🚶‍♂️155 🤾135");
+    stage.Stand({40, shore + 100, 1385, 920}, 5,
+                stage.ByLayout("🤸‍♀️140 🧘130 🚶‍♂️155 🤾135",
+                               "🧒120 🤸‍♀️140 🐕110 🚶‍♀️150",
+                               "🧘130 🏃‍♀️150 🤾135"));
     stage.Stand(
         {30, shore + 75, 1395, 942}, 24,
-        "🦀74 🐚58+ ⭐52 🪣68* 🩴60* 🏐62 🍉66 🥥56 🍹68 👒76 🕶️58 🐢84 🤿68* 📻68* 🍦62 🧴54* 🍍72");
+        stage.ByLayout(
+            "🦀74 🐚58+ ⭐52 🪣68* 🩴60* 🏐62 🍉66 🥥56 🍹68 👒76 🕶️58 🐢84 🍦62 🧴54*",
+            "🪣68*+ 🐚58+ 🦀74 ⭐52 🍦62 🎏76 🪁80* 🛟70 🐢84 🩱62*",
+            "🦀74 🐚58+ 🦞76 🐙70 🦪56 🎣84 🥥56 🍍72 🐢84 🤿68* 📻68* 🦩110"));
     stage.Fly({300, 45, 1365, horizon - 50}, 7, "🕊️74+ 🪁96* 🛩️98* 🪂100* 🎈68*");
 }
 
@@ -151,10 +171,15 @@ void SetUpHarbour(Stage& stage)
 
     stage.Perspective(horizon, 0.62);
     stage.Swim({40, horizon + 100, 1385, dock - 65}, 13,
-               "🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70 🚣125 🦭96 🦢92");
+               stage.ByLayout("🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70 🚣125 🦭96 🦢92",
+                              "⛵130* 🚣125 🦆70+ 🛶120 🦢92 🦭96",
+                              "🚢170* ⛴️170* 🚤140* 🐳140 🐬120 🛟70"));
     stage.Stand(
         {30, dock + 70, 1395, 942}, 27,
-        "⚓92 🛢️92* 🐈92 🦞78 🦀70 🎣104 📦78+ 🪣66* 🐟62* 🧳84* 🛟76 🧺76 🚲135* 🐦58* 🪢58");
+        stage.ByLayout(
+            "⚓92 🛢️92* 🐈92 🦞78 🦀70 🎣104 📦78+ 🪣66* 🐟62* 🧳84* 🛟76 🧺76 🚲135*",
+            "🎣104 🐟62*+ 🪣66* 🦀70 🐈92 🧺76 🪢58 🦞78 🐦58* 🧊56 🦑70",
+            "🧳84*+ 📦78+ 🛢️92* ⚓92 🚲135* 🐈92 🗺️66 🧭54 ☕54 🛟76"));
     stage.Fly({60, 45, 1365, horizon - 90}, 8,
               stage.IsDark() ? NightFlyers : "🕊️74+ 🛩️96* 🚁94* 🪁88* 🐦56*");
 }

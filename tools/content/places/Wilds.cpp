@@ -12,6 +12,7 @@ namespace pelmora::sample
 
 void SetUpJungle(Stage& stage)
 {
+    const int layout = stage.Layout();
     const double floor = stage.Between(530, 570), falls = stage.Between(560, 860);
     stage.Box({0, 0, PictureWidth, floor + 60}, {0x7FD9C0, 0xDDF7C4});
     for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 0}, 12))
@@ -19,15 +20,36 @@ void SetUpJungle(Stage& stage)
     for (const Spot& spot : stage.Spots({0, floor - 150, PictureWidth, floor - 40}, 10))
         Foliage(stage, spot.at, 130 * spot.scale, 105, Ink(0x3FA878).Lighter((floor - spot.at.y) / 400));
     Meadow(stage, floor - 10, 0x4FB04F);
+    if (layout == 1)
+    {
+        // The ruins of a temple in a clearing.
+        Pyramid(stage, {falls, floor + 30}, 0.8);
+        Pyramid(stage, {falls + (falls > 710 ? -400 : 400), floor + 40}, 0.5);
+    }
+    Area water;
     const Point pool = {falls, floor + 85};
-    const Area water = Pond(stage, pool, 330, 105, 0xB5A56A, {0x2FB8CE, 0x7FE8DC});
-    Waterfall(stage, falls, stage.Between(200, 250), floor + 25, 0x8E94A8);
-    LilyPad(stage, pool + Point{-230, 20}, 1);
+    if (layout == 0)
+    {
+        water = Pond(stage, pool, 330, 105, 0xB5A56A, {0x2FB8CE, 0x7FE8DC});
+        Waterfall(stage, falls, stage.Between(200, 250), floor + 25, 0x8E94A8);
+        LilyPad(stage, pool + Point{-230, 20}, 1);
+        water = {water.left, pool.y + 15, water.right, water.bottom};
+    }
+    else if (layout == 2)
+    {
+        const Points river = Trail(stage, {falls, floor}, 1425 - falls, 330, {0x2FB8CE, 0x1F8FA8}, 0xB5A56A);
+        for (Point bend : river)
+            stage.Reserve({bend.x - 100, bend.y - 24, bend.x + 100, bend.y + 24});
+        water = Area{-150, -22, 150, 26}.Moved(river[14]);
+        Bridge(stage, river[8] + Point{0, 10}, 1.1, Wood);
+    }
+    else
+        Footpath(stage, {falls, floor + 20}, falls + stage.Between(-250, 250), 280, 0xC9B583);
 
     Palm(stage, {falls > 710 ? 300.0 : 1080.0, floor + 40}, 1.05);
     Trunk(stage, {70, floor + 150}, 100, 0x7A5A3E);
     Trunk(stage, {1350, floor + 120}, 88, 0x7A5A3E);
-    for (const Spot& spot : stage.Spots({130, 230, 1300, 400}, 6))
+    for (const Spot& spot : stage.Spots({130, 230, 1300, 400}, layout == 2 ? 9 : 6))
         Vine(stage, spot.at.x, std::abs(spot.at.x - falls) < 200 ? spot.at.y * 0.55 : spot.at.y);
     Canopy(stage, 120, {0x23905A, 0x35A84F, 0x1E7F5C});
     SunRays(stage, 750, 0.16);
@@ -37,43 +59,95 @@ void SetUpJungle(Stage& stage)
     CornerLeaves(stage, 0x1B7A4E);
 
     stage.Perspective(floor, 0.72);
-    stage.Swim({water.left, pool.y + 15, water.right, water.bottom}, 3, "🐊140 🦩120 🦛125");
-    stage.Reserve(Area{-320, -100, 320, 108}.Moved(pool));
-    stage.Put({falls - 130, floor - 270}, "🐒84 🦜84");
-    stage.Stand({60, floor + 100, 1365, 925}, 8, "🐅160 🦍140 🐆155 🦧125 🐘165 🦚135");
-    stage.Stand({30, floor + 80, 1395, 942}, 27,
-                "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84 🪲50* 🐛54 🥭52 🍄56*");
-    stage.Fly({130, 150, 1300, floor - 40}, 11, "🦜88 🦋62*+ 🐦60* 🐝48 🍃54");
+    if (layout != 1)
+    {
+        stage.Swim(water, 3, layout == 0 ? "🐊140 🦩120 🦛125" : "🛶140 🐊140 🐢90");
+        stage.Reserve(layout == 0 ? Area{-320, -100, 320, 108}.Moved(pool) : water.Grown(40));
+        stage.Put({falls - 130, floor - 270}, "🐒84 🦜84");
+    }
+    stage.Stand({60, floor + 100, 1365, 925}, 8,
+                stage.ByLayout("🐅160 🦍140 🐆155 🦧125 🐘165 🦚135",
+                               "🐘165 🧭70 🦏150 🐆155 🐗120 🦥110",
+                               "🦛130 🦧125 🐅160 🦍140 🐃140"));
+    stage.Stand(
+        {30, floor + 80, 1395, 942}, 27,
+        stage.ByLayout(
+            "🐒92 🐍84* 🦎72* 🌺60*+ 🍍76 🥥56 🍌62 🐢76 🦜84 🪲50* 🐛54 🥭52 🍄56*",
+            "🏺80 🗿96 💎52* 🗝️58 📜62 🕯️60 🐍84* 🦂60 🦎72* 🪲50* 🍄56* 🌺60*+ 🐒92 🎒76*",
+            "🐸60 🐢76 🦆70 🌺60*+ 🍌62 🥭52 🐍84* 🪷64 🐛54 🦎72* 🐌54 🍍76 🦜84"));
+    stage.Fly({130, 150, 1300, floor - 40}, 11,
+              stage.ByLayout("🦜88 🦋62*+ 🐦60* 🐝48 🍃54", "🦇80 🦋62*+ 🦜88 🍃54",
+                             "🦜88 🦩96 🦋62*+ 🐝48 🪰40"));
 }
 
 void SetUpSavanna(Stage& stage)
 {
-    const double horizon = stage.Between(370, 420);
+    const int layout = stage.Layout();
+    const double horizon = stage.Between(370, 420) + (layout == 2 ? 40 : 0);
     const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Sunset, Hour::Noon, Hour::Morning});
-    Mountains(stage, horizon + 5, 150, 0xA58CC4, haze, stage.Chance(0.5));
+    Mountains(stage, horizon + 5, layout == 2 ? 260 : 150, 0xA58CC4, haze, layout == 2);
     TreeLine(stage, Hills(stage, horizon + 8, 8, 0xD9C070), 0x9CA85A, 12);
-    Meadow(stage, horizon + 34, 0xE0B84C);
-    HotAirBalloon(stage, {stage.Between(560, 800), stage.Between(110, 190)}, 0.95);
+    Meadow(stage, horizon + 34, layout == 1 ? Ink(0xC9B048) : Ink(0xE0B84C));
+    if (layout != 1)
+        HotAirBalloon(stage, {stage.Between(560, 800), stage.Between(110, 190)}, 0.95);
 
     const std::vector<double> sides = stage.Shuffled({340, 1060});
-    Footpath(stage, {720, horizon + 50}, sides[0], 260, 0xE3A565);
-    Acacia(stage, {sides[1], horizon + 70}, 0.65);
-    Acacia(stage, {700, horizon + 48}, -0.4);
-    Acacia(stage, {sides[0] - 50, horizon + 150}, stage.Between(1.3, 1.55));
-    const Point hole = {sides[1] - 80, stage.Between(660, 740)};
-    const Area water = Pond(stage, hole, 270, 84, 0xC9955A);
-    Reeds(stage, hole + Point{250, 10}, 1);
-    Rock(stage, {sides[1] + 150, horizon + 140}, 1.2, 0xC29A84);
+    Area water;
+    if (layout == 0)
+    {
+        Footpath(stage, {720, horizon + 50}, sides[0], 260, 0xE3A565);
+        Acacia(stage, {sides[1], horizon + 70}, 0.65);
+        Acacia(stage, {700, horizon + 48}, -0.4);
+        Acacia(stage, {sides[0] - 50, horizon + 150}, stage.Between(1.3, 1.55));
+        const Point hole = {sides[1] - 80, stage.Between(660, 740)};
+        water = Pond(stage, hole, 270, 84, 0xC9955A);
+        Reeds(stage, hole + Point{250, 10}, 1);
+        Rock(stage, {sides[1] + 150, horizon + 140}, 1.2, 0xC29A84);
+    }
+    else if (layout == 1)
+    {
+        // A camp under a rocky outcrop, where the jeeps set out from.
+        Rock(stage, {sides[0], horizon + 120}, 2.8, 0xC29A84);
+        Rock(stage, {sides[0] + 140, horizon + 135}, 1.6, 0xB08C7A);
+        Tent(stage, {sides[1] - 120, horizon + 170}, 0.85);
+        Tent(stage, {sides[1] + 110, horizon + 200}, -0.95);
+        Campfire(stage, {sides[1], horizon + 300}, 0.9);
+        Acacia(stage, {720, horizon + 40}, 0.55);
+        Acacia(stage, {sides[0] + stage.Between(-80, 80), 910}, -1.4);
+        Footpath(stage, {sides[1], horizon + 220}, 720, 200, 0xE3A565);
+    }
+    else
+    {
+        // A river that the herds cross below the mountain.
+        const Points river = Trail(stage, {sides[0], horizon + 40}, sides[1], 300, {0x7FCFE0, 0x3A9BC8}, 0xD9B46A);
+        for (Point bend : river)
+            stage.Reserve({bend.x - 90, bend.y - 24, bend.x + 90, bend.y + 24});
+        water = Area{-110, -20, 110, 20}.Moved(river[10]);
+        Acacia(stage, {sides[1] + (sides[1] > 700 ? 100 : -100), horizon + 90}, 0.8);
+        Acacia(stage, {sides[0] > 700 ? 160.0 : 1260.0, horizon + 210}, 1.35);
+        Rock(stage, {720, 900}, 1.1, 0xC29A84);
+    }
     Bush(stage, {stage.Between(500, 900), 935}, 1.05, 0x8CA83F);
     CornerLeaves(stage, 0x8C9A35);
 
     stage.Perspective(horizon + 40, 0.52);
-    stage.Swim(water, 4, "🦛140 🐊135 🦩135+");
-    stage.Reserve(water.Grown(62));
-    stage.Stand({40, horizon + 100, 1385, 920}, 17, "🦒185+ 🐘175+ 🦏150 🦛140 🐆140 🐃145 🚙150*");
-    stage.Stand({30, horizon + 170, 1395, 942}, 16,
-                "🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 📷56 🪺60 🪘78 🌼52*");
-    stage.Fly({60, 50, 1365, horizon - 60}, 7, "🦅92 🐦58*+ 🛩️96* 🦋54* 🕊️70");
+    if (layout != 1)
+    {
+        stage.Swim(water, layout == 0 ? 4 : 2, layout == 0 ? "🦛140 🐊135 🦩135+" : "🐊135 🦛140");
+        stage.Reserve(water.Grown(62));
+    }
+    stage.Stand({40, horizon + 100, 1385, 920}, layout == 1 ? 9 : 15,
+                stage.ByLayout("🦒185+ 🐘175+ 🦏150 🦛140 🐆140 🐃145",
+                               "🦁150 🦓150+ 🚙150* 🦒180 🚶‍♀️150 🐗120",
+                               "🐃145+ 🦓150+ 🐘175+ 🦒185 🦬150+ 🦌140"));
+    stage.Stand(
+        {30, horizon + 170, 1395, 942}, 18,
+        stage.ByLayout("🐒84 🐢72 🐍72* 🦎66* 🌾84+ 🪲48* 🪺60 🪘78 🌼52*",
+                       "📷56 🎒76* 🔭88* 🗺️64 🧭52 🥾62 🫖60* 🪘78 🐒84 🦂56 🦎66* 🌾84+",
+                       "🐊120 🦩110+ 🐢72 🦆70 🐸54 🪲48* 🐍72* 🌾84+ 🐒84 🦔60"));
+    stage.Fly({60, 50, 1365, horizon - 60}, 7,
+              stage.ByLayout("🦅92 🐦58*+ 🛩️96* 🦋54* 🕊️70", "🦅92 🚁96* 🦜70 🐦58*+ 🦋54*",
+                             "🦅92 🐦58*+ 🪂96* 🦩96+"));
 }
 
 void SetUpOasis(Stage& stage)
@@ -105,33 +179,68 @@ void SetUpOasis(Stage& stage)
     stage.Perspective(horizon + 80, 0.58);
     stage.Swim(water, 3, "🦩125 🦆78 🪷64");
     stage.Reserve(water.Grown(56));
-    stage.Stand({40, horizon + 130, 1385, 910}, 10, "🐪165+ 🐫165 🚙145* 🐐120 🐎150");
+    stage.Stand(
+        {40, horizon + 130, 1385, 910}, 10,
+        stage.ByLayout("🐪165+ 🐫165 🚙145* 🐐120 🐎150", "🐫165+ 🐎150 🐐120 🦙140", "🐪165+ 🐫165 🐐120 🐑110+"));
     stage.Stand(
         {30, horizon + 170, 1395, 942}, 27,
-        "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🐈80 🍉62");
+        stage.ByLayout(
+            "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52",
+            "🫖62* 🍵56 🥙62 🍉62 🍇56 🪔58 🥥52 🧺72 🐈80 🐓80 🏺82",
+            "💎50*+ 👑60 🗝️56 📜62 🏺82 🪔58 🦂60 🐍76* 🗺️66 🧭52 🦎68* 🏆60"));
     stage.Fly({60, 50, 1365, horizon - 90}, 7, "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
 }
 
 void SetUpArctic(Stage& stage)
 {
-    const double horizon = stage.Between(330, 370), shore = stage.Between(630, 670);
+    const int layout = stage.Layout();
+    const double horizon = stage.Between(330, 370), shore = stage.Between(630, 670) - (layout == 1 ? 120 : 0);
     const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Night, Hour::Noon, Hour::Morning});
     if (stage.IsDark())
         Aurora(stage);
-    Mountains(stage, horizon, 170, 0xB5CDF2, haze, true);
-    Water(stage, {0, horizon, PictureWidth, shore + 40}, 0x6CC8EB, 0x2479C4);
+    Mountains(stage, horizon, layout == 2 ? 250 : 170, 0xB5CDF2, haze, true);
     const std::vector<double> plots = stage.Shuffled({290, 710, 1130});
-    Iceberg(stage, {plots[0], horizon + 70}, 1.3);
-    Iceberg(stage, {plots[1] + 60, horizon + 28}, -0.65);
-    const Point floes[] = {{plots[1], horizon + 185}, {plots[2], horizon + 120}};
-    for (Point floe : floes)
-        Floe(stage, floe, 150, 32);
-
-    stage.Mound(Skyline(stage, shore - 14, 16, 7), shore + 40, 0xA9DAF5);
-    Ground(stage, shore + 6, White, 0xCFE3FA);
-    Igloo(stage, {plots[0], shore + 110}, 1.15);
-    const Area hole = Pond(stage, {plots[2], shore + 170}, 110, 38, White, {0x1F66B0, 0x45A5DC});
-    Crystals(stage, {plots[1], 915}, 0.95);
+    std::vector<Point> floes;
+    if (layout != 2)
+    {
+        Water(stage, {0, horizon, PictureWidth, shore + 40}, 0x6CC8EB, 0x2479C4);
+        Iceberg(stage, {plots[0], horizon + 70}, layout == 1 ? 0.9 : 1.3);
+        Iceberg(stage, {plots[1] + 60, horizon + 28}, -0.65);
+        if (layout == 0)
+            floes = {{plots[1], horizon + 185}, {plots[2], horizon + 120}};
+        for (Point floe : floes)
+            Floe(stage, floe, 150, 32);
+        stage.Mound(Skyline(stage, shore - 14, 16, 7), shore + 40, 0xA9DAF5);
+    }
+    Ground(stage, layout == 2 ? horizon + 10 : shore + 6, White, 0xCFE3FA);
+    Area hole;
+    if (layout == 0)
+    {
+        Igloo(stage, {plots[0], shore + 110}, 1.15);
+        hole = Pond(stage, {plots[2], shore + 170}, 110, 38, White, {0x1F66B0, 0x45A5DC});
+        Crystals(stage, {plots[1], 915}, 0.95);
+    }
+    else if (layout == 1)
+    {
+        // A camp of igloos on the ice, and a dog sled ready to go.
+        Igloo(stage, {plots[0], shore + 90}, 0.85);
+        Igloo(stage, {plots[0] + (plots[0] > 700 ? -230 : 230), shore + 150}, 1.2);
+        Igloo(stage, {plots[2], shore + 110}, -0.7);
+        Campfire(stage, {plots[1], shore + 220}, 0.9);
+        hole = Pond(stage, {plots[1] + (plots[1] > 700 ? -300 : 300), 860}, 120, 40, White, {0x1F66B0, 0x45A5DC});
+    }
+    else
+    {
+        // A frozen lake among pines, with holes for fishing.
+        PineLine(stage, Hills(stage, horizon + 12, 12, 0xDCE9FA), 0x5C93AE, 40);
+        const Area lake = Pond(stage, {plots[1], horizon + 260}, 480, 130, White, {0x9CD5F5, 0xD5F2FF});
+        hole = Pond(stage, {plots[2], 820}, 110, 38, White, {0x1F66B0, 0x45A5DC});
+        Pine(stage, {40, 960}, 1.5, 0x23785F, true);
+        Pine(stage, {1390, 940}, 1.3, 0x23785F, true);
+        Snowman(stage, {plots[0], 860}, 0.9);
+        stage.Stand(lake.Grown(-30), 6, "⛸️70 🏒80 🥌64* 🐧92+");
+        stage.Reserve(lake);
+    }
     Snowfall(stage, WholePicture, 90);
 
     stage.Perspective(horizon, 0.62);
@@ -142,10 +251,19 @@ void SetUpArctic(Stage& stage)
         stage.Stand(Area{-95, -8, 95, 14}.Moved(floe), 3, "🐧96+ 🦭120");
         stage.Reserve(Area{-150, -40, 150, 60}.Moved(floe));
     }
-    stage.Swim({40, horizon + 70, 1385, shore - 45}, 7, "🐳160 🐋160 🚢180* 🛶130 🧊70+ 🐬120");
-    stage.Stand({40, shore + 70, 1385, 925}, 14, "🐧104+ 🦭120 🐕110 🛷115 ⛄125 🦌145");
-    stage.Stand({30, shore + 50, 1395, 942}, 13,
-                "🎣88 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52");
+    if (layout != 2)
+        stage.Swim({40, horizon + 70, 1385, shore - 45}, layout == 0 ? 7 : 4,
+                   layout == 0 ? "🐳160 🐋160 🚢180* 🛶130 🧊70+ 🐬120"
+                               : "🐋160 🛶130 🦭110 🧊70+");
+    stage.Stand({40, shore + 70, 1385, 925}, layout == 1 ? 10 : 14,
+                stage.ByLayout("🐧104+ 🦭120 🛷115 ⛄125 🦌145 🐻‍❄️150",
+                               "🐕110+ 🛷130 🦌145 ⛄125",
+                               "🦌145+ 🐻‍❄️150 🦊96 🐇80 ⛄125 🛷115"));
+    stage.Stand(
+        {30, shore + 50, 1395, 942}, 14,
+        stage.ByLayout("🎣88 🐟56* 🪣62* 🧤56* 🐇72 🎒72* 🧊54 🚩74* 🔭88* ☕52",
+                       "🪵72 🧤56* 🧣64* 🥾62 🔦58* 🏮64 ☕52 🎒72* 🐟56* 🪓70 🦉66 🧭52",
+                       "🎣88 🐟56* 🪣62* 🧊54 🦉66 🐿️66 🍵56 🧤56* 🦔60 🎿84 🛷100"));
     stage.Fly({60, 50, 1365, horizon - 90}, 7,
               stage.IsDark() ? NightFlyers : "🕊️74 ❄️52 🚁98* 🛩️94* 🐦56*+");
 }
@@ -177,10 +295,14 @@ void SetUpDinosaurValley(Stage& stage)
 
     stage.Perspective(horizon + 60, 0.68);
     stage.Put(river[12], "🐊130 🐢90", Pose::Swimming);
-    stage.Stand({40, horizon + 120, 1385, 920}, 14, "🦕180+ 🦖170 🦣165 🐊130 🦤110");
-    stage.Stand(
-        {30, horizon + 120, 1395, 942}, 26,
-        "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74 🪨62 🌱54 🪲48* 🐛54 🥥52");
+    stage.Stand({40, horizon + 120, 1385, 920}, 14,
+                stage.ByLayout("🦕180+ 🦖170 🦣165 🐊130 🦤110", "🦖170 🦕180 🐢110 🦎120* 🦤110",
+                               "🦣165+ 🦕180 🦏150 🦬150"));
+    stage.Stand({30, horizon + 120, 1395, 942}, 26,
+                stage.ByLayout(
+                    "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74 🪨62",
+                    "🦴60+ 🥚54+ 🐣56 🪺68 🪨62 💎52* 🐛54 🪲48* 🐍74* 🦎72*",
+                    "🌿76+ 🌱54 🍄60* 🥥52 🌺56* 🐌54 🐸56 🐢76 🪲48* 🐛54 🥚54+ 🦋50*"));
     stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88 🦇80 🦅88 🦋58* 🦜76");
 }
 

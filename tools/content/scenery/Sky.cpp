@@ -38,7 +38,7 @@ void Moon(Stage& stage, Point centre)
 
 Ink Sky(Stage& stage, double horizon, std::initializer_list<Hour> hours)
 {
-    const Hour hour = hours.begin()[stage.Below(hours.size())];
+    const Hour hour = hours.begin()[stage.HourOf(int(hours.size()))];
     const Daylight& day = Daylights[int(hour)];
     const double middle = std::round(horizon * 0.5);
     stage.Box({0, middle - 4, PictureWidth, horizon}, {day.middle, day.low});

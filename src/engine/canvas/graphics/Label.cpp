@@ -127,7 +127,7 @@ Rect Label::Reach() const
 {
     const Rect rect = GetNode().LocalRect();
     const Vec2 beyond = rect.IsEmpty() ? Fitted().block->Size() : Vec2{_style.size, _style.size} / 2;
-    return rect.Inset(Insets::Symmetric(beyond.x, beyond.y));
+    return rect.Inset(Insets::Symmetric(-beyond.x, -beyond.y));
 }
 
 Color Label::Tint() const

@@ -1,5 +1,6 @@
 #include "engine/canvas/input/ScrollView.h"
 
+#include "engine/canvas/graphics/Mask.h"
 #include "engine/core/Time.h"
 
 namespace pelmora
@@ -265,8 +266,29 @@ float ScrollView::Drifted(int axis, float position, float seconds)
 void ScrollView::ReportMovement()
 {
     const std::pair now(_content->Position(), NormalizedPosition());
-    if (std::exchange(_reported, now) != now)
-        OnValueChanged.Raise(now.second);
+    if (std::exchange(_reported, now) == now)
+        return;
+    FadeEdges();
+    OnValueChanged.Raise(now.second);
+}
+
+void ScrollView::FadeEdges() const
+{
+    Mask* mask = _settings.edgeFade > 0 ? Viewport().Get<Mask>() : nullptr;
+    if (!mask)
+        return;
+    // The content rests at the range's top end while it shows its left or bottom edge.
+    std::array<Vec2, 2> beyond{};
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        if (!Scrolls(axis))
+            continue;
+        const Range range = RangeOf(axis);
+        const float position = _content->Position()[axis];
+        beyond[axis] = {std::clamp(range.max - position, 0.0f, _settings.edgeFade),
+                        std::clamp(position - range.min, 0.0f, _settings.edgeFade)};
+    }
+    mask->SetFade({.left = beyond[0].x, .top = beyond[1].y, .right = beyond[0].y, .bottom = beyond[1].x});
 }
 
 } // namespace pelmora

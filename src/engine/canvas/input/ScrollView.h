@@ -8,7 +8,8 @@ namespace pelmora
 
 /// Moves a content node inside a viewport by drags and the wheel, with inertia. The content may be scaled, resized or
 /// moved by others at any time. Content that is smaller than the viewport rests where its pivot says: give a list's
-/// content a pivot at the top. It clips nothing: add a `Mask` to the viewport.
+/// content a pivot at the top. It clips nothing: add a `Mask` to the viewport, which it can have fade the content out
+/// along the sides beyond which there is more.
 class ScrollView : public HitArea
 {
 public:
@@ -25,6 +26,8 @@ public:
         bool vertical = true;
         Movement movement = Movement::Elastic;
         bool inertia = true;
+        /// How long the fade at a side of the viewport's mask is once there is that much more content beyond it.
+        float edgeFade = 0;
     };
 
     explicit ScrollView(Settings settings) : _settings(settings) {}
@@ -79,6 +82,7 @@ private:
     /// Where wheel, inertia and the spring take the content in this frame.
     float Drifted(int axis, float position, float seconds);
     void ReportMovement();
+    void FadeEdges() const;
 
     Settings _settings;
     Ref<Node> _content;

@@ -2,12 +2,37 @@
 
 #include "engine/render/geometry/RoundedRect.h"
 
+#include <ranges>
+
 namespace pelmora::MeshClip
 {
 namespace
 {
 
 using Triangle = std::array<Vertex, 3>;
+using Polygon = std::vector<Vertex>;
+
+/// Keeps the part of the polygon where a linear function is not negative.
+template <class Function>
+void KeepWhere(Polygon& polygon, Polygon& scratch, Function depth)
+{
+    scratch.clear();
+    for (size_t from = polygon.size() - 1, to = 0; to < polygon.size(); from = to++)
+    {
+        const Vertex& a = polygon[from];
+        const Vertex& b = polygon[to];
+        const float depthA = depth(a.position);
+        const float depthB = depth(b.position);
+        if ((depthA < 0) != (depthB < 0))
+        {
+            const float t = depthA / (depthA - depthB);
+            scratch.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
+        }
+        if (depthB >= 0)
+            scratch.push_back(b);
+    }
+    polygon.swap(scratch);
+}
 
 /// Cuts single triangles, keeping its buffers from one to the next.
 class Cutter
@@ -53,33 +78,55 @@ private:
         result.AddPolygon(_polygon);
     }
 
-    /// Keeps the part of the polygon where a linear function is not negative.
     template <class Function>
     void Cut(Function depth)
     {
-        _next.clear();
-        for (size_t from = _polygon.size() - 1, to = 0; to < _polygon.size(); from = to++)
-        {
-            const Vertex& a = _polygon[from];
-            const Vertex& b = _polygon[to];
-            const float depthA = depth(a.position);
-            const float depthB = depth(b.position);
-            if ((depthA < 0) != (depthB < 0))
-            {
-                const float t = depthA / (depthA - depthB);
-                _next.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
-            }
-            if (depthB >= 0)
-                _next.push_back(b);
-        }
-        _polygon.swap(_next);
+        KeepWhere(_polygon, _next, depth);
     }
 
     std::span<const HalfPlane> _edges;
     float _feather;
     std::vector<size_t> _crossed;
-    std::vector<Vertex> _polygon;
-    std::vector<Vertex> _next;
+    Polygon _polygon;
+    Polygon _next;
+};
+
+/// Splits pieces at the two sides of each fading band, so that the fade is exact in the vertex colours.
+class Fader
+{
+public:
+    explicit Fader(std::span<const FadingEdge> edges) : _edges(edges) {}
+
+    void Add(Polygon piece, size_t edge, Mesh& result)
+    {
+        for (; edge < _edges.size(); ++edge)
+        {
+            const FadingEdge& fading = _edges[edge];
+            const auto [least, most] = std::ranges::minmax(piece | std::views::transform([&](const Vertex& vertex) {
+                                                               return fading.line.Depth(vertex.position);
+                                                           }));
+            if (most <= 0)
+                return;
+            if (least >= fading.width)
+                continue;
+
+            Polygon band = piece;
+            KeepWhere(piece, _scratch, [&](Vec2 point) { return fading.line.Depth(point) - fading.width; });
+            KeepWhere(band, _scratch, [&](Vec2 point) { return fading.line.Depth(point); });
+            KeepWhere(band, _scratch, [&](Vec2 point) { return fading.width - fading.line.Depth(point); });
+            for (Vertex& vertex : band)
+                vertex.color.a *= Clamp01(fading.line.Depth(vertex.position) / fading.width);
+            if (band.size() >= 3)
+                Add(std::move(band), edge + 1, result);
+            if (piece.size() < 3)
+                return;
+        }
+        result.AddPolygon(piece);
+    }
+
+private:
+    std::span<const FadingEdge> _edges;
+    Polygon _scratch;
 };
 
 } // namespace
@@ -94,6 +141,19 @@ void Keep(const Mesh& mesh, std::span<const HalfPlane> edges, float feather, Mes
         for (size_t i = 0; i < indices.size(); i += 3)
             cutter.Add({mesh.vertices[indices[i]], mesh.vertices[indices[i + 1]], mesh.vertices[indices[i + 2]]},
                        result);
+    }
+}
+
+void Fade(const Mesh& mesh, std::span<const FadingEdge> edges, Mesh& result)
+{
+    Fader fader(edges);
+    for (size_t run = 0; run < mesh.runs.size(); ++run)
+    {
+        result.Begin(mesh.runs[run].texture);
+        const std::span<const int> indices = mesh.IndicesOf(run);
+        for (size_t i = 0; i < indices.size(); i += 3)
+            fader.Add({mesh.vertices[indices[i]], mesh.vertices[indices[i + 1]], mesh.vertices[indices[i + 2]]}, 0,
+                      result);
     }
 }
 

@@ -19,6 +19,13 @@ struct HalfPlane
     float offset = 0;
 };
 
+/// A line before which content fades out: it is whole `width` inside the line and gone at it.
+struct FadingEdge
+{
+    HalfPlane line;
+    float width = 0;
+};
+
 /// Cuts meshes to convex areas. Cutting the triangles keeps masks and fills free of render targets.
 namespace MeshClip
 {
@@ -28,6 +35,10 @@ namespace MeshClip
 void Keep(const Mesh& mesh, std::span<const HalfPlane> edges, float feather, Mesh& result);
 
 std::vector<HalfPlane> EdgesOf(const RoundedRect& shape, float pixel);
+
+/// Adds to `result` what lies inside all of `edges`, fading out towards each of them. Where two fade, the product is
+/// taken at the corners of the pieces and blended linearly between them.
+void Fade(const Mesh& mesh, std::span<const FadingEdge> edges, Mesh& result);
 
 } // namespace MeshClip
 

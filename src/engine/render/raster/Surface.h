@@ -11,8 +11,9 @@ namespace pelmora
 class Surface
 {
 public:
-    /// It can have several samples across each pixel, which is hidden from the painter.
-    Surface(int width, int height, int samplesAcross = 1);
+    /// It can paint at a finer grid of `samples` by `samples` to a pixel, which is hidden from the painter. The grid
+    /// is square because some glyphs lose strokes when Cairo draws them stretched.
+    Surface(int width, int height, int samples = 1);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

@@ -18,7 +18,7 @@ constexpr float LineHeight = 1.3f;
 constexpr float OpticalMiddle = 0.36f;
 constexpr float SpriteHeight = 1.1f;
 
-/// Cairo puts glyphs on whole pixels, which spaces small text unevenly, so that is painted wider and squeezed.
+/// Cairo puts glyphs on whole pixels, which spaces small text unevenly, so that is painted on a finer grid.
 constexpr int SmallTextSamples = 4;
 constexpr float SmallTextPixels = 40;
 constexpr float MaxRasterSide = 8000;

@@ -22,7 +22,7 @@ void RunQuietly(const Callback& action)
     }
 }
 
-Task<> Run(detail::ActionGroup group)
+Task<> Run(AsyncCaller::Call group)
 {
     std::vector<Task<>> jobs;
     for (const Callback& action : group.actions)
@@ -42,20 +42,20 @@ AsyncCaller& AsyncCaller::Append(Callback action, bool mainThread)
 {
     if (!action)
         return *this;
-    _queueCalls.push_back({mainThread, {}});
+    QueueCalls.push_back({mainThread, {}});
     return AddToLastGroup(std::move(action));
 }
 
 AsyncCaller& AsyncCaller::Join(Callback action, bool mainThread)
 {
-    if (action && !_queueCalls.empty() && !_queueCalls.back().MainThread)
+    if (action && !QueueCalls.empty() && !QueueCalls.back().MainThread)
         return AddToLastGroup(std::move(action));
     return Append(std::move(action), mainThread);
 }
 
 AsyncCaller& AsyncCaller::AddToLastGroup(Callback action)
 {
-    _queueCalls.back().actions.push_back(std::move(action));
+    QueueCalls.back().actions.push_back(std::move(action));
     if (AutoCall)
         StartCall();
     return *this;
@@ -63,11 +63,11 @@ AsyncCaller& AsyncCaller::AddToLastGroup(Callback action)
 
 Task<> AsyncCaller::StartCall()
 {
-    while (!_active && !_queueCalls.empty())
+    while (!_active && !QueueCalls.empty())
     {
         _active = true;
         co_await TaskHelper::WaitTime(SecondsBeforeGroup);
-        const Task<> running = Run(TakeNext());
+        const Task<> running = Run(TakeNext(QueueCalls));
         co_await running;
         _active = false;
         if (!AutoCall)

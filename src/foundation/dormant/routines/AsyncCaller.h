@@ -6,20 +6,19 @@
 namespace pelmora
 {
 
-namespace detail
-{
-struct ActionGroup
-{
-    bool MainThread = true;
-    std::vector<Callback> actions;
-};
-} // namespace detail
-
 /// Runs groups of actions one group after another: on the main thread, or side by side on the workers.
 /// Whatever an action throws is dropped.
-class AsyncCaller : public Object, public detail::CallQueue<detail::ActionGroup>
+class AsyncCaller : public Object, public detail::CallQueue
 {
 public:
+    struct Call
+    {
+        bool MainThread = true;
+        std::vector<Callback> actions;
+    };
+
+    std::deque<Call> QueueCalls;
+
     explicit AsyncCaller(bool autoCall) : CallQueue(autoCall) {}
 
     /// Opens a new group.
@@ -28,6 +27,8 @@ public:
     AsyncCaller& Join(Callback action, bool mainThread);
     /// Runs the next group, or all of them with `AutoCall`.
     Task<> StartCall();
+    /// A group that is running finishes.
+    void ClearQueue() { QueueCalls.clear(); }
 
 private:
     AsyncCaller& AddToLastGroup(Callback action);

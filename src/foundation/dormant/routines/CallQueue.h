@@ -6,31 +6,27 @@
 namespace pelmora::detail
 {
 
-/// What the two callers share: groups that wait to be run one after another.
-template <class Group>
+/// What the two callers share: whether they run by themselves, and taking the next of the groups that wait.
 class CallQueue
 {
 public:
     /// Whether it runs by itself, whenever there is something to run.
     bool AutoCall;
 
-    /// A group that is running finishes.
-    void ClearQueue() { _queueCalls.clear(); }
-
 protected:
     explicit CallQueue(bool autoCall) : AutoCall(autoCall) {}
 
     /// Empty when the queue has been cleared meanwhile.
-    Group TakeNext()
+    template <class Group>
+    static Group TakeNext(std::deque<Group>& queue)
     {
-        if (_queueCalls.empty())
+        if (queue.empty())
             return {};
-        Group next = std::move(_queueCalls.front());
-        _queueCalls.pop_front();
+        Group next = std::move(queue.front());
+        queue.pop_front();
         return next;
     }
 
-    std::deque<Group> _queueCalls;
     bool _active = false;
 };
 

@@ -16,7 +16,7 @@ RoutineCaller& RoutineCaller::Join(Routine routine)
         return *this;
     if (_queueCalls.empty())
         _queueCalls.emplace_back();
-    _queueCalls.back().push_back(std::move(routine));
+    _queueCalls.back().Actions.push_back(std::move(routine));
     if (AutoCall)
         _host->StartRoutine(StartCall());
     return *this;
@@ -28,14 +28,22 @@ Routine RoutineCaller::StartCall()
     {
         _active = true;
         co_await NextFrame();
-        std::vector<RoutineHandle> running;
-        for (Routine& routine : TakeNext())
-            running.push_back(_host->StartRoutine(std::move(routine)));
-        co_await Until([&running] { return std::ranges::none_of(running, &RoutineHandle::IsRunning); });
+        // Shared with the routines of the group, which may outlive this one if it is stopped.
+        const auto call = std::make_shared<Call>(TakeNext(_queueCalls));
+        call->CountActive = static_cast<int>(call->Actions.size());
+        for (Routine& routine : call->Actions)
+            _host->StartRoutine(RunCounted(std::move(routine), call));
+        co_await While([&call] { return call->CountActive > 0; });
         _active = false;
         if (!AutoCall)
             break;
     }
+}
+
+Routine RoutineCaller::RunCounted(Routine routine, std::shared_ptr<Call> call)
+{
+    co_await routine;
+    --call->CountActive;
 }
 
 } // namespace pelmora

@@ -85,7 +85,12 @@ void BookBanner::OnClick(const std::string&)
     ReportBannerTap("banner_collections");
     const std::string key = _currentBook->Key();
     _windowsManager->OpenWindow<UnlockBookWindow>()->Initialize(key, _preview->Image().GetTexture(),
-                                                                Guard(this, [this, key] { _menu->OpenBook(key); }));
+                                                                Guard(this, [this, key] { OnUnlocked(key); }));
+}
+
+void BookBanner::OnUnlocked(const std::string& key)
+{
+    _menu->OpenBook(key);
 }
 
 } // namespace pelmora

@@ -26,6 +26,8 @@ protected:
 private:
     void OnUpdateBooks();
     Routine CoUpdateView();
+    /// The collection has been bought: it opens.
+    void OnUnlocked(const std::string& key);
 
     Inject<WindowsManager> _windowsManager;
     Inject<Menu> _menu;

@@ -2,6 +2,7 @@
 
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"
+#include "engine/core/Text.h"
 #include "menu/MenuWindowTabController.h"
 #include "menu/access/PictureAccess.h"
 #include "menu/banners/BannerTap.h"
@@ -40,13 +41,17 @@ void DailyBanner::UpdateView()
     if (unfinished.empty())
         return Hide();
 
-    const std::string month = LocalizationManager::TranslateKey(DailyTab::TitleMonthKey(today.Month()));
-    const size_t count = PicturesOf(today).size();
-    kit::SetWords(*_dateText, kit::Tr("menu_screen_library_banner_daily_title", month, today.Day()));
-    kit::SetWords(*_progressText,
-                  kit::Tr("menu_screen_library_banner_daily_progress", count - unfinished.size(), count));
+    const std::string month =
+        LocalizationManager::TranslateKey(Text::Fill(TitleMonthFormatKey, {std::to_string(today.Month())}));
+    kit::SetWords(*_dateText, kit::Tr(TitleFormatKey, month, today.Day()));
+    kit::SetWords(*_progressText, kit::Tr(ProgressFormatKey, LevelsOnDay() - unfinished.size(), LevelsOnDay()));
     GetNode().SetActive(true);
     _coUpdateView = MainManager::RoutineHost().StartRoutine(CoUpdateView(unfinished.front()));
+}
+
+size_t DailyBanner::LevelsOnDay()
+{
+    return PicturesOf(DateTime::Today()).size();
 }
 
 Routine DailyBanner::CoUpdateView(LevelInfoPtr picture)

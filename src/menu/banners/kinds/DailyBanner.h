@@ -15,6 +15,10 @@ class MenuWindowTabController;
 class DailyBanner : public CarouselBanner<>
 {
 public:
+    static constexpr char TitleFormatKey[] = "menu_screen_library_banner_daily_title";
+    static constexpr char TitleMonthFormatKey[] = "daily_month_{0}";
+    static constexpr char ProgressFormatKey[] = "menu_screen_library_banner_daily_progress";
+
     void OnClick(const std::string& placement) override;
     void UpdateView() override;
     void Hide() override;
@@ -23,6 +27,8 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Today's pictures: usually five, but a day may hold fewer, and the progress counts those that it has.
+    static size_t LevelsOnDay();
     Routine CoUpdateView(LevelInfoPtr picture);
     void OnClicked(LevelInfoPtr picture);
 

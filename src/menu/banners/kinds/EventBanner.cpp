@@ -47,7 +47,7 @@ void EventBanner::UpdateTimeLeft()
         return;
 
     const TimeSpan left = std::max(_currentEvent->EndDate() - DateTime::Now(), TimeSpan::Zero());
-    kit::SetWords(*_timeLeft, kit::Tr("events_banner_time_left_format", left.Days(), left.Hours(), left.Minutes()));
+    kit::SetWords(*_timeLeft, kit::Tr(TIME_LEFT_FORMAT_KEY, left.Days(), left.Hours(), left.Minutes()));
     if (left == TimeSpan::Zero())
         OnTimeOver.Raise();
 }

@@ -17,6 +17,8 @@ class PreviewLoader;
 class EventBanner : public Component
 {
 public:
+    static constexpr char TIME_LEFT_FORMAT_KEY[] = "events_banner_time_left_format";
+
     Event<> OnTimeOver;
 
     virtual void Initialize(std::shared_ptr<EventInfo> event);

@@ -47,6 +47,7 @@ class DailyCalendar : public Component
 {
 public:
     static constexpr int WEEK_LINES = 6;
+    static constexpr char DAYS_OF_WEEK_KEY[] = "daily_day_of_week_{0}";
 
     static inline Event<DailyDay&> OnDayClick;
     static void DayClick(DailyDay& day) { OnDayClick.Raise(day); }

@@ -43,7 +43,7 @@ void DailyCalendar::OnCreated()
 
 void DailyDayOfWeek::OnCreated()
 {
-    Text(GetNode(), "Weekday", "daily_day_of_week_" + std::to_string(_day), Type::Caption);
+    Text(GetNode(), "Weekday", fmt::format(fmt::runtime(DailyCalendar::DAYS_OF_WEEK_KEY), _day), Type::Caption);
 }
 
 void DailyWeek::OnCreated()

@@ -15,10 +15,13 @@ class Label;
 class DailyDay : public Component
 {
 public:
-    static constexpr ThemedColor CurrentMonthColor{Color::Hex(0x1E1E1E), Color::White()};
-    static constexpr ThemedColor OtherMonthColor{Color::FromBytes(0x31, 0x2C, 0x49, 38),
-                                                 Color::FromBytes(0xA0, 0xA3, 0xB1, 51)};
-    static constexpr ThemedColor LockedColor{Color::Hex(0xA0A3B1), Color::Hex(0x63656C)};
+    // The dark theme's colours, and each colour for both themes.
+    static constexpr Color CurrentMonthColorDark = Color::White();
+    static constexpr Color OtherMonthColorDark = Color::FromBytes(0xA0, 0xA3, 0xB1, 51);
+    static constexpr Color LockedColorDark = Color::Hex(0x63656C);
+    static constexpr ThemedColor CurrentMonthColor{Color::Hex(0x1E1E1E), CurrentMonthColorDark};
+    static constexpr ThemedColor OtherMonthColor{Color::FromBytes(0x31, 0x2C, 0x49, 38), OtherMonthColorDark};
+    static constexpr ThemedColor LockedColor{Color::Hex(0xA0A3B1), LockedColorDark};
     static constexpr ThemedColor SelectedColor{Color::White(), Color::White()};
     static constexpr ThemedColor CurrentDayColor{Color::Hex(0x7269FF), Color::Hex(0x7269FF)};
 

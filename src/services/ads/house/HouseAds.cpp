@@ -53,7 +53,7 @@ Node& HouseAds::AddLayer(std::string name, int order)
 {
     return GetNode()
         .AddChild<Canvas>(std::move(name))
-        .ExpandFrom(GameConstants::CanvasSize)
+        .ExpandFrom(GameConstants::CanvasSize, GameConstants::ShortestCanvasHeight)
         .SetSortingOrder(order)
         .GetNode();
 }

@@ -12,6 +12,21 @@ namespace pelmora
 class IAnalytics
 {
 public:
+    /// The events of ad impressions. A value's name is its event; each kind of ad has the one after `none` by its
+    /// number.
+    enum class AdImpressionType
+    {
+        none,
+        ads_banner_impression,
+        ads_interstitial_impression,
+        ads_rewarded_impression
+    };
+
+    static AdImpressionType ImpressionOf(AdType type)
+    {
+        return static_cast<AdImpressionType>(static_cast<int>(type) + 1);
+    }
+
     virtual ~IAnalytics() = default;
 
     virtual bool IsInitialized() const { return true; }

@@ -12,8 +12,6 @@ namespace
 {
 
 constexpr int CreativeIdMaxLength = 100;
-constexpr std::array ImpressionEvents{"ads_banner_impression", "ads_interstitial_impression",
-                                      "ads_rewarded_impression"};
 
 void AddTyped(platform::AppAnalytics::Parameters& typed, const std::string& name, const AnalyticsValue& value)
 {
@@ -27,6 +25,14 @@ void AddTyped(platform::AppAnalytics::Parameters& typed, const std::string& name
                 typed.emplace_back(name, held);
         },
         value);
+}
+
+std::string ToString(IAnalytics::AdImpressionType type)
+{
+    static constexpr std::array Names{"none", "ads_banner_impression", "ads_interstitial_impression",
+                                      "ads_rewarded_impression"};
+    static_assert(Names.size() == static_cast<size_t>(IAnalytics::AdImpressionType::ads_rewarded_impression) + 1);
+    return Names.at(static_cast<size_t>(type));
 }
 
 } // namespace
@@ -56,7 +62,7 @@ void ServiceAnalytics::SendAdImpressionEvent(AdType type, const platform::Loaded
         for (size_t i = 0; i < pieces.size(); ++i)
             parameters[fmt::format("creativeId_{0}", i)] = pieces[i];
     }
-    LogEvent(ImpressionEvents.at(static_cast<size_t>(type)), parameters);
+    LogEvent(ToString(IAnalytics::ImpressionOf(type)), parameters);
 
     LogEvent("ad_impression", {{"ad_platform", _adPlatformName},
                                {"ad_source", ad.NetworkName},

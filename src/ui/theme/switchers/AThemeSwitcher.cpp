@@ -9,17 +9,22 @@ namespace pelmora
 namespace
 {
 Registry<AThemeSwitcher> switchers;
-const StaticReset reset([] { switchers.Clear(); });
+const StaticReset reset([] {
+    switchers.Clear();
+    AThemeSwitcher::ThemeColor = DeviceThemeWrapper::ThemeMode::Auto;
+});
 } // namespace
 
 void AThemeSwitcher::Initialize()
 {
+    UpdateDeviceTheme();
     DeviceThemeWrapper::OnChangedThemeMode.Subscribe(nullptr, &AThemeSwitcher::OnChangeTheme);
     OnChangeTheme();
 }
 
 void AThemeSwitcher::OnChangeTheme()
 {
+    UpdateDeviceTheme();
     switchers.ForEach(&AThemeSwitcher::OnSwitched);
 }
 

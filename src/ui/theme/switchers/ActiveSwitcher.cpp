@@ -25,7 +25,7 @@ void ActiveSwitcher::OnSwitched()
 
 void ThemeActiveSwitcher::OnSwitched()
 {
-    GetNode().SetActive(_actives.Current());
+    GetNode().SetActive(Entry(_actives));
 }
 
 } // namespace pelmora

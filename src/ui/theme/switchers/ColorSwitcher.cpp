@@ -7,15 +7,14 @@ namespace pelmora
 
 void ColorSwitcher::SetColors(ThemedColor activated, ThemedColor deactivated)
 {
-    _activated = activated;
-    _deactivated = deactivated;
+    _colors = ByTheme(activated, deactivated);
     OnSwitched();
 }
 
 void ColorSwitcher::OnSwitched()
 {
     if (auto* graphic = GetNode().Get<Graphic>())
-        graphic->SetColor((State() ? _activated : _deactivated).Current());
+        graphic->SetColor(State() ? Entry(_colors).ActivatedState : Entry(_colors).DeactivatedState);
 }
 
 } // namespace pelmora

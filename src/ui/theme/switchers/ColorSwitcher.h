@@ -9,9 +9,18 @@ namespace pelmora
 class ColorSwitcher : public ASwitcher
 {
 public:
-    ColorSwitcher(ThemedColor activated, ThemedColor deactivated) : _activated(activated), _deactivated(deactivated) {}
+    /// The colours of one theme.
+    struct Colors
+    {
+        Color ActivatedState;
+        Color DeactivatedState;
+
+        bool operator==(const Colors&) const = default;
+    };
+
+    ColorSwitcher(ThemedColor activated, ThemedColor deactivated) : _colors(ByTheme(activated, deactivated)) {}
     /// The same in both states.
-    ColorSwitcher(Color light, Color dark) : _activated{light, dark}, _deactivated{light, dark} {}
+    ColorSwitcher(Color light, Color dark) : _colors{{light, light}, {dark, dark}} {}
 
     void SetColors(ThemedColor activated, ThemedColor deactivated);
 
@@ -19,8 +28,12 @@ protected:
     void OnSwitched() override;
 
 private:
-    ThemedColor _activated;
-    ThemedColor _deactivated;
+    static Themed<Colors> ByTheme(ThemedColor activated, ThemedColor deactivated)
+    {
+        return {{activated.light, deactivated.light}, {activated.dark, deactivated.dark}};
+    }
+
+    Themed<Colors> _colors;
 };
 
 } // namespace pelmora

@@ -14,7 +14,7 @@ void SpriteSwitcher::OnSwitched()
 void ThemeSpriteSwitcher::OnSwitched()
 {
     if (auto* image = GetNode().Get<Image>())
-        image->SetSprite(_sprites.Current());
+        image->SetSprite(Entry(_sprites));
 }
 
 } // namespace pelmora

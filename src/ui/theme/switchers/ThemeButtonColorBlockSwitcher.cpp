@@ -13,10 +13,10 @@ void ThemeButtonColorBlockSwitcher::OnCreated()
     auto* button = GetNode().GetInParents<Button>();
     if (!button)
         return;
-    button->OnInteractableChanged.Subscribe(this, [this] { Tint(_colors.Current().fadeDuration); });
+    button->OnInteractableChanged.Subscribe(this, [this] { Tint(Entry(_colors).fadeDuration); });
     button->OnPressedChanged.Subscribe(this, [this](bool pressed) {
         _pressed = pressed;
-        Tint(_colors.Current().fadeDuration);
+        Tint(Entry(_colors).fadeDuration);
     });
 }
 
@@ -27,7 +27,7 @@ void ThemeButtonColorBlockSwitcher::Tint(float seconds)
     if (!button || !graphic)
         return;
 
-    const ButtonColorBlock& block = _colors.Current();
+    const ButtonColorBlock& block = Entry(_colors);
     const Color color = !button->IsInteractable() ? block.disabled : _pressed ? block.pressed : block.normal;
     _fade.Kill();
     _fade = Animate::Tint(*graphic, color * block.colorMultiplier, seconds);

@@ -8,7 +8,7 @@ namespace pelmora
 void ThemeCanvasGroupSwitcher::OnSwitched()
 {
     if (auto* group = GetNode().Get<CanvasGroup>())
-        group->SetAlpha(_alphas.Current());
+        group->SetAlpha(Entry(_alphas));
 }
 
 } // namespace pelmora

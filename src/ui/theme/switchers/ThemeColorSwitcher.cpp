@@ -14,7 +14,7 @@ void ThemeColorSwitcher::SetColors(ThemedColor colors)
 void ThemeColorSwitcher::OnSwitched()
 {
     if (auto* graphic = GetNode().Get<Graphic>())
-        graphic->SetColor(_colors.Current());
+        graphic->SetColor(Entry(_colors));
 }
 
 void ThemeColorMultiSwitcher::OnSwitched()
@@ -23,7 +23,7 @@ void ThemeColorMultiSwitcher::OnSwitched()
     for (const Ref<Graphic>& graphic : _graphics)
     {
         if (graphic)
-            graphic->SetColor(Colors().Current());
+            graphic->SetColor(Entry(Colors()));
     }
 }
 
