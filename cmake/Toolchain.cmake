@@ -33,9 +33,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.
+    # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers. The check
+    # of include times stays on: a header that changes while a file compiles would otherwise be cached with an object
+    # built from its old text.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # The libraries never leave the build folder, so they need only list their objects.

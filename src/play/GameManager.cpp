@@ -9,6 +9,7 @@
 #include "content/textures/TexturesManager.h"
 #include "engine/render/Bitmap.h"
 #include "menu/Menu.h"
+#include "menu/library/FilteredTab.h"
 #include "play/GameController.h"
 #include "play/field/Field.h"
 #include "play/launch/LinkOpener.h"
@@ -67,7 +68,7 @@ void GameManager::StartGame(LevelInfoPtr levelInfo, std::string placement, Callb
 {
     if (!Admit(levelInfo, [=, this] { StartGame(levelInfo, placement); }))
         return;
-    Load(levelInfo, [=, this](std::shared_ptr<Level> level) {
+    Load(levelInfo, placement, [=, this](std::shared_ptr<Level> level) {
         _gameController->PrepareGame(std::move(level), levelInfo, placement);
         Call(onLoaded);
     });
@@ -78,7 +79,7 @@ void GameManager::StartNextGame(LevelInfoPtr levelInfo, std::string placement)
     // The finished level is kept until the next is admitted, since the win screen is still showing its picture.
     if (!Admit(levelInfo, [=, this] { StartNextGame(levelInfo, placement); }))
         return;
-    Load(levelInfo, [=, this](std::shared_ptr<Level> level) {
+    Load(levelInfo, placement, [=, this](std::shared_ptr<Level> level) {
         _gameController->PrepareNextGame(std::move(level), levelInfo, placement);
     });
 }
@@ -94,7 +95,7 @@ void GameManager::StartTutorial(std::string placement, bool fast)
     if (!picture)
         return ShowLoadFailure();
 
-    BeginLoad();
+    BeginLoad(*picture, placement);
     Loader().Play();
     RequestLevel(picture->key, [=, this](std::shared_ptr<Level> level) {
         _gameController->PrepareTutorial(std::move(level), picture, placement);
@@ -115,15 +116,17 @@ bool GameManager::Admit(const LevelInfoPtr& picture, Callback retry)
     return false;
 }
 
-void GameManager::BeginLoad()
+void GameManager::BeginLoad(const LevelInfo& picture, std::string placement)
 {
     _loadingProgress = 0;
     _loadCancellation.Renew();
+    _loadingKey = picture.key;
+    _loadingPlacement = std::move(placement);
 }
 
-void GameManager::Load(const LevelInfoPtr& picture, OnLoaded onLoaded)
+void GameManager::Load(const LevelInfoPtr& picture, std::string placement, OnLoaded onLoaded)
 {
-    BeginLoad();
+    BeginLoad(*picture, std::move(placement));
     if (RemoteConfigManager::GetBool(RemoteKey::show_loading_progress))
     {
         StartRoutine(LoadWithProgress(picture, std::move(onLoaded)));
@@ -197,12 +200,20 @@ void GameManager::ShowLoadingWindow()
 void GameManager::CancelLoad()
 {
     _loadCancellation.Cancel();
+    KeepLibraryPlace();
     Inject<Menu>()->Init(MenuWindowTabType::Library);
     _tweenController->FromGameToMenu();
 }
 
+void GameManager::KeepLibraryPlace() const
+{
+    if (_loadingPlacement != "collection")
+        FilteredTab::LastOpenedLevelKey = _loadingKey;
+}
+
 void GameManager::ShowLoadFailure()
 {
+    KeepLibraryPlace();
     _windowsManager->CloseAllFast();
     ShowNotReady(*_windowsManager, Guard(this, [this] {
         if (IsOnGameScreen())

@@ -63,13 +63,15 @@ private:
     /// Whether the picture can be loaded; if not, the player is told.
     bool Admit(const LevelInfoPtr& picture, Callback retry);
     Routine LoadWithProgress(LevelInfoPtr picture, OnLoaded onLoaded);
-    void Load(const LevelInfoPtr& picture, OnLoaded onLoaded);
+    void Load(const LevelInfoPtr& picture, std::string placement, OnLoaded onLoaded);
     void RequestLevel(const std::string& key, OnLoaded onLoaded);
     void RequestPreview(const std::string& key);
-    void BeginLoad();
+    void BeginLoad(const LevelInfo& picture, std::string placement);
     void OnProgress(float progress);
     void ShowLoadingWindow();
     void CancelLoad();
+    /// A picture that could not be opened leaves the library where it was, as a played one does.
+    void KeepLibraryPlace() const;
     LoaderAnimation& Loader();
     Routine AnnounceBonusImage(bool fromDeepLink);
 
@@ -80,6 +82,8 @@ private:
 
     /// Cancelled when the load has ended, however it did.
     CancellationSource _loadCancellation;
+    std::string _loadingKey;
+    std::string _loadingPlacement;
     float _loadingProgress = 0;
     PopUpCounter _popUpCounter;
 };

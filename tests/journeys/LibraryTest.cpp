@@ -91,6 +91,37 @@ TEST_F(LibraryJourney, TheWayBackLeadsToTheSameCollection)
     EXPECT_EQ(Menu::Screen, TabScreen::collections);
 }
 
+TEST_F(LibraryJourney, TheLibraryKeepsItsPlaceAfterALevelAndAfterALoadThatFailed)
+{
+    pictureCount = 80;
+    LaunchToMenu();
+    const std::function<void(const std::string&)> ways[] = {
+        [this](const std::string& key) {
+            Tap(key);
+            EXPECT_EQ(WaitForLevel(), key);
+            Tap("Back");
+        },
+        // Without the server, a picture that was never downloaded cannot be opened.
+        [this](const std::string& key) {
+            StopServer();
+            Tap(key);
+            WaitForWindow("InfoWindow");
+            Tap("Ok");
+        },
+    };
+    for (const auto& way : ways)
+    {
+        // Well past the pictures that the level before has fetched ahead.
+        Game().Wheel({225, 500}, -25);
+        const std::string key = FirstPictureInView();
+        ASSERT_NE(key, "p1");
+        way(key);
+        WaitForMenu();
+        EXPECT_TRUE(State().FindTappable(key));
+        EXPECT_FALSE(State().FindTappable("p1"));
+    }
+}
+
 TEST_F(LibraryJourney, NewsThatIsDueWaitsUntilThePlayerIsBackFromALevel)
 {
     LaunchToMenu();

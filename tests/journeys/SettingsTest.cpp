@@ -145,6 +145,30 @@ TEST_F(SettingsTest, APreviewEndsWithItsPickerWhenALinkClosesIt)
     }
 }
 
+TEST_F(SettingsTest, ThePickerShowsTheStoredThemeAgainWhenTheGameReturnsFromTheBackground)
+{
+    OpenSettings();
+    Tap("Appearance");
+    Tap("Theme.Dark");
+    ASSERT_TRUE(DeviceThemeWrapper::IsDarkTheme());
+    Game().Pause();
+    Game().Resume();
+    Game().Wait(1);
+    EXPECT_FALSE(DeviceThemeWrapper::IsDarkTheme());
+
+    Tap("Apply");
+    WaitForMenu();
+    EXPECT_EQ(DeviceThemeWrapper::SelectedThemeMode(), DeviceThemeWrapper::ThemeMode::Auto);
+    EXPECT_FALSE(DeviceThemeWrapper::IsDarkTheme());
+
+    // A choice made after the return is previewed and kept as usual.
+    Tap("Appearance");
+    Tap("Theme.Dark");
+    Tap("Apply");
+    WaitForMenu();
+    EXPECT_EQ(DeviceThemeWrapper::SelectedThemeMode(), DeviceThemeWrapper::ThemeMode::Dark);
+}
+
 TEST_F(SettingsTest, TheSupportAndLegalRowsOpenTheirAddresses)
 {
     using testing::EndsWith, testing::StartsWith;

@@ -115,6 +115,27 @@ TEST_F(CellsTest, MarksFollowThePictureAndGoWhenTheyNoLongerApply)
     }
 }
 
+TEST_F(CellsTest, APreviewThatCannotBeHadEndsTheSpinnerAndShowsTheEmptyFrame)
+{
+    LaunchToMenu();
+    StopServer();
+    ImageView& cell = AddCell();
+    Bind(cell, "p35");
+    const auto spinning = [&cell] { return cell.GetNode().Find("Spinner")->IsActive(); };
+    EXPECT_TRUE(spinning());
+
+    Game().Wait(5);
+    EXPECT_FALSE(Shown(cell));
+    EXPECT_FALSE(spinning());
+    EXPECT_TRUE(HasMark(cell, "Missing"));
+
+    // Asked again, it waits again.
+    cell.Deactivate();
+    Bind(cell, "p35");
+    EXPECT_TRUE(spinning());
+    EXPECT_FALSE(HasMark(cell, "Missing"));
+}
+
 TEST_F(CellsTest, ACellShowsTheEnergyPriceTheTimerTheProgressAndTheBonusTintOfItsPicture)
 {
     remoteConfig = R"({"energy_enabled": 1, "energy_level_price": 7})";

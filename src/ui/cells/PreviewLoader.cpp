@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/tween/Animate.h"
+#include "ui/kit/Pieces.h"
 #include "ui/widgets/LoaderAnimation.h"
 
 namespace pelmora
@@ -14,8 +15,10 @@ namespace pelmora
 void PreviewLoader::OnCreated()
 {
     _image = GetNode().Get<RawImage>();
-    if (_withSpinner)
-        _loader = GetNode().AddChild<LoaderAnimation>("Loader");
+    if (!_withSpinner)
+        return;
+    _loader = GetNode().AddChild<LoaderAnimation>("Loader");
+    _missing = kit::Icon(GetNode(), "image", 120, kit::Tone::Muted).GetNode().SetName("Missing").SetActive(false);
 }
 
 void PreviewLoader::Load(Kind kind, std::string key, std::function<void(bool)> onAnswer)
@@ -60,16 +63,21 @@ void PreviewLoader::ApplyTex(const Texture& texture)
     {
         _image->SetTexture(texture);
         _fadeIn = Animate::Fade(GetNode().Ensure<CanvasGroup>().SetAlpha(0), 1, FadeTime);
-        if (_loader)
-            _loader->Stop();
+    }
+    if (_loader)
+    {
+        _loader->Stop();
+        _missing->SetActive(!texture);
     }
     CallOnce(_onAnswer, IsShown());
 }
 
 void PreviewLoader::ShowWaiting()
 {
-    if (_loader && !IsShown() && !_loader->IsPlaying())
-        _loader->Play();
+    if (!_loader || IsShown() || _loader->IsPlaying())
+        return;
+    _missing->SetActive(false);
+    _loader->Play();
 }
 
 void PreviewLoader::Release()
@@ -77,7 +85,10 @@ void PreviewLoader::Release()
     StopLoadingTexture();
     UnloadAndDestroyTexture();
     if (_loader)
+    {
         _loader->Stop();
+        _missing->SetActive(false);
+    }
 }
 
 void PreviewLoader::StopLoadingTexture()

@@ -25,15 +25,17 @@ std::string MarkupOf(Color color)
 
 void GDPRWindow::Build()
 {
-    constexpr float CardWidth = 1020;
+    constexpr float SideMargin = 52;
+    constexpr float CardWidth = 1125 - 2 * SideMargin;
     constexpr Insets CardPadding{.left = 76, .top = 80, .right = 76, .bottom = 72};
 
     // The splash's own backdrop, so that the one leads into the other.
     Backdrop(Content(), Tone::White).SetSprite(Sprite::Art("splash_backdrop").Sliced());
-    Node& column = Column(SafeContent(Content()), "Welcome", {.spacing = 70});
+    Node& column = Column(SafeContent(Content()), "Welcome",
+                          {.spacing = 70, .padding = Insets::Symmetric(SideMargin, 0), .stretch = true});
     Emblem(Fix(column.AddChild("Emblem"), 900, 900));
 
-    Node& card = Fix(Card(column, "Dialog", DialogRadius), CardWidth, std::nullopt);
+    Node& card = Card(column, "Dialog", DialogRadius);
     card.Add<VerticalLayout>(StackSettings{.spacing = 30, .padding = CardPadding, .stretch = true});
     kit::Text(card, "Title", "gdpr_title", Type::Title.Wrapped());
     kit::Text(card, "Text", "gdpr_welcome", Type::Body.Tinted(Tone::Text));

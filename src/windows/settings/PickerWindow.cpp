@@ -16,18 +16,35 @@ ChoicePanel& PickerWindow::AddPanel(Node& parent, std::string name)
     return panel;
 }
 
-void PickerWindow::OnStartShow()
+int PickerWindow::StoredIndex() const
 {
     const int stored = StoredChoice();
-    panels[stored >= 0 && stored < std::ssize(panels) ? stored : 0]->Activate();
+    return stored >= 0 && stored < std::ssize(panels) ? stored : 0;
+}
+
+void PickerWindow::OnStartShow()
+{
+    panels[StoredIndex()]->Activate();
+}
+
+void PickerWindow::Mark(int id)
+{
+    for (int other = 0; other < std::ssize(panels); ++other)
+        panels[other]->SetOn(other == id);
 }
 
 void PickerWindow::OnSelect(int id)
 {
-    for (int other = 0; other < std::ssize(panels); ++other)
-        panels[other]->SetOn(other == id);
+    Mark(id);
     Preview(id);
     _previewing = true;
+}
+
+void PickerWindow::ShowStoredChoice()
+{
+    if (!std::exchange(_previewing, false))
+        return;
+    Mark(StoredIndex());
 }
 
 void PickerWindow::OnClickApply()

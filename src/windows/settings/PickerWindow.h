@@ -27,8 +27,12 @@ protected:
     /// Its id is the number of panels before it.
     ChoicePanel& AddPanel(Node& parent, std::string name);
     void OnClickApply();
+    /// For a preview that was undone from outside: the panels show the stored choice again, so that Apply keeps it.
+    void ShowStoredChoice();
 
 private:
+    int StoredIndex() const;
+    void Mark(int id);
     void OnSelect(int id);
 
     std::vector<Ref<ChoicePanel>> panels;

@@ -1,5 +1,7 @@
 #include "windows/settings/ThemesWindow.h"
 
+#include "engine/scene/MessageBus.h"
+#include "foundation/AppMessages.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/theme/DeviceThemeWrapper.h"
 
@@ -7,6 +9,18 @@ namespace pelmora
 {
 
 using ThemeMode = DeviceThemeWrapper::ThemeMode;
+
+void ThemesWindow::OnStartShow()
+{
+    PickerWindow::OnStartShow();
+    _messageBus->On<ApplicationUnpause>().Subscribe(this, [this] { ShowStoredChoice(); });
+}
+
+void ThemesWindow::OnStartHide()
+{
+    _messageBus->On<ApplicationUnpause>().Unsubscribe(this);
+    PickerWindow::OnStartHide();
+}
 
 int ThemesWindow::StoredChoice() const
 {

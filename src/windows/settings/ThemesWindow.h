@@ -7,12 +7,17 @@ namespace pelmora
 {
 
 class AnalyticsController;
+class MessageBus;
 
-/// Picks the colour theme; the whole interface takes each one as it is selected.
+/// Picks the colour theme; the whole interface takes each one as it is selected. Coming back to the foreground puts
+/// the stored theme back, and with it the stored choice.
 class ThemesWindow : public PickerWindow
 {
 public:
     using ThemePanel = ChoicePanel;
+
+    void OnStartShow() override;
+    void OnStartHide() override;
 
 protected:
     void Build() override;
@@ -24,6 +29,7 @@ protected:
 
 private:
     Inject<AnalyticsController> _analytics;
+    Inject<MessageBus> _messageBus;
 };
 
 } // namespace pelmora

@@ -15,6 +15,8 @@ namespace
 
 constexpr const char* PageTopics[] = {"tap", "zoom", "hint", "win"};
 constexpr Vec2 StageSize{960, 1830};
+/// The pages with their button and the room above them, as a tall phone shows them.
+constexpr Vec2 ComposedSize{StageSize.x, 2436};
 
 /// The phone that the pages are acted out on. Returns the clock in its status bar.
 Label& BuildPhone(Node& stage)
@@ -53,7 +55,8 @@ void TutorialWindow::Build()
     anyTap.Add<AudioPlayer>();
 
     Node& safe = SafeContent(GetNode());
-    Node& stage = safe.AddChild("Pages").Place(Anchor::Center, StageSize, {0, 85});
+    Node& stage =
+        FittedStage(safe, "Composition", ComposedSize).AddChild("Pages").Place(Anchor::Center, StageSize, {0, 85});
     _timeText = BuildPhone(stage);
 
     Node& indicator = Row(stage, "Indicator", {.spacing = 22}).Place(Anchor::Bottom, {400, 24}, {0, -84});
