@@ -137,6 +137,9 @@ Routine GameManager::AnnounceBonusImage(bool fromDeepLink)
     Inject<Menu>()->SelectTab(TabScreen::bonus, true);
     if (isNew)
         _windowsManager->OpenWindow<BonusOpenedWindow>()->Initialize(picture);
+    else if (FilteredTab::IsHidden(picture))
+        _windowsManager->OpenWindow<InfoWindow>()->Initialize("bonus_received_window_title",
+                                                              "bonus_hidden_window_description", "common_ok");
     else
         _windowsManager->OpenWindow<InfoWindow>()->Initialize(
             "bonus_received_window_title", "bonus_received_window_description", "bonus_received_window_btn");

@@ -3,6 +3,8 @@
 #include "content/documents/EventsModel.h"
 #include "content/documents/LevelInfo.h"
 #include "content/textures/TexturesManager.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Stage.h"
 #include "menu/banners/BannerScroller.h"
@@ -12,6 +14,7 @@
 #include "progress/ApplicationData.h"
 #include "progress/ProgressManager.h"
 #include "support/GameTest.h"
+#include "ui/theme/DeviceThemeWrapper.h"
 
 #include <algorithm>
 
@@ -243,6 +246,16 @@ TEST_F(DailyPageTest, TheLastPictureOfAPastDayNamesThatDay)
 
 TEST_F(DailyPageTest, ThePlayButtonRestsOnceEveryDayOfTheMonthIsComplete)
 {
+    // What the player sees of the button: its own fades and those above it, and its colour.
+    const auto play = [] { return Stage::Current().Find<DailyLevelsSubtab>()->GetNode().Find("Play"); };
+    const auto seenAlpha = [&] {
+        float alpha = 1;
+        for (const Node* node = play()->Find("Label"); node; node = node->Parent())
+            alpha *= node->Get<CanvasGroup>() ? node->Get<CanvasGroup>()->Alpha() : 1;
+        return alpha;
+    };
+    const auto surface = [&] { return play()->Find("Surface")->Get<Image>()->GetColor(); };
+
     LaunchAsRegular();
     for (int day = 1; day < 30; ++day)
         Finish(11, day);
@@ -251,6 +264,8 @@ TEST_F(DailyPageTest, ThePlayButtonRestsOnceEveryDayOfTheMonthIsComplete)
     EXPECT_TRUE(CanTap("Play"));
     EXPECT_EQ(TextOf("Play"), "Unlock and play");
     EXPECT_TRUE(State().Shows("Nov 30, 2026"));
+    const Color playable = surface();
+    EXPECT_EQ(seenAlpha(), 1);
 
     Finish(11, 30);
     Open("Tab.Library");
@@ -259,6 +274,14 @@ TEST_F(DailyPageTest, ThePlayButtonRestsOnceEveryDayOfTheMonthIsComplete)
     EXPECT_FALSE(CanTap("Play"));
     EXPECT_EQ(TextOf("Play"), "Play");
     EXPECT_FALSE(State().Shows("Nov 30, 2026"));
+    EXPECT_EQ(seenAlpha(), 1) << "the light theme rests by colour";
+    EXPECT_NE(surface(), playable);
+
+    DeviceThemeWrapper::ChangeTheme(DeviceThemeWrapper::ThemeMode::Dark);
+    EXPECT_FLOAT_EQ(seenAlpha(), 0.5f);
+    Open("PreviousMonth");
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_EQ(seenAlpha(), 1);
 }
 
 TEST_F(DailyPageTest, OneArrowTapMovesOneMonthHoweverOftenThePageWasActivated)

@@ -11,6 +11,8 @@
 #include "progress/currency/ShopContainer.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace pelmora::test
 {
 namespace
@@ -133,6 +135,18 @@ TEST_F(WindowsJourney, APageLinkAnnouncesOnlyPicturesThatTheBonusTabShows)
         WaitForMenu();
         EXPECT_TRUE(State().FindTappable("p13"));
     }
+
+    // Finished, and hidden by the player's switch: the notice says where it went instead.
+    Progress().CompleteLevel("p13", false);
+    Tap("Tab.Settings");
+    Tap("HideCompleted");
+    Game().OpenLink("differences://page?id=p13");
+    WaitForWindow("InfoWindow");
+    EXPECT_TRUE(State().Shows("You have finished it already. Completed pictures are hidden: switch off “Hide completed "
+                              "pictures” in Settings to see it again."));
+    Tap("Ok");
+    WaitForMenu();
+    EXPECT_FALSE(State().Find("p13"));
 }
 
 TEST_F(WindowsJourney, ABonusLinkDuringAPictureOpenedByALinkIsAnnouncedOnTheReturn)
@@ -299,6 +313,15 @@ TEST_F(WindowsJourney, ARatingIsAskedForInPlaceOfAnAd)
     OpenByLink("p3");
     FindDifferences();
     WaitForWindow("RateUsWindow");
+    Game().Shot(DataDir() / "asked.png");
+    const Bitmap frame = Codecs::Decode(ReadBytes(DataDir() / "asked.png")).value();
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 100; y < 200; y += 2)
+    {
+        for (int x = 0; x < frame.Width(); x += 3)
+            colours.insert({frame.At(x, y).r, frame.At(x, y).g, frame.At(x, y).b});
+    }
+    EXPECT_GT(colours.size(), 100U) << "the finished picture stays in sight above the dialog";
     Tap("Rate");
     WaitForWindow("RewardWindow");
     EXPECT_THAT(platform::Use<platform::Device>().OpenedUrls(), ElementsAre("market://details?id=com.example.pelmora"));

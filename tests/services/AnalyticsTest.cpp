@@ -51,6 +51,8 @@ TEST_F(AnalyticsTest, EventsWaitForConsentAndThenCarryTheFirstSession)
     WaitForWindow("GDPRWindow");
     const std::string longText = Text::FromCodePoints(std::u32string(200, U'ж'));
     Hub().LogEvent("early", {{"text", longText}, {"open_by", "caller"}, {"nothing", std::monostate()}});
+    // Refused at once: kept for later, it would break the first session's start.
+    EXPECT_THROW(Hub().SendAdImpression(static_cast<AdType>(3), {}), std::out_of_range);
     Game().Wait(5);
     EXPECT_TRUE(Outbox("analytics").empty() && Outbox("attribution").empty() && Outbox("social").empty());
 
@@ -100,6 +102,24 @@ TEST_F(AnalyticsTest, RevenueIsReportedInItsSteps)
     Game().Skip(16 * 86'400);
     Hub().SendAdImpression(AdType::Banner, {.Revenue = 1});
     EXPECT_EQ(Events("revenue_threshold_step").size(), 3u);
+}
+
+TEST_F(AnalyticsTest, AnImpressionOfNoKnownKindIsRefusedAndCountsForNothing)
+{
+    remoteConfig = R"({"ads_on_banners": 0, "revenue_threshold": 0.5})";
+    LaunchToMenu();
+    const auto adRevenues = [this] {
+        return std::ranges::count(Outbox("attribution"), "adRevenue",
+                                  [](const Json& line) { return line.value("call", ""); });
+    };
+    for (const int kind : {-1, 3})
+        EXPECT_THROW(Hub().SendAdImpression(static_cast<AdType>(kind), {.Revenue = 1}), std::out_of_range) << kind;
+
+    EXPECT_EQ(adRevenues(), 2) << "the back-ends hear of it first";
+    for (const char* event : {"none", "ad_impression", "revenue_threshold", "revenue_threshold_step"})
+        EXPECT_TRUE(Events(event).empty()) << event;
+    Hub().SendAdImpression(AdType::Interstitial, {.Revenue = 0.5});
+    EXPECT_EQ(Events("revenue_threshold").at(0).value("value", 0.0f), 0.5f);
 }
 
 TEST_F(AnalyticsTest, ALinkOfAnotherHostReportsTheSourceItNames)

@@ -1,4 +1,6 @@
 #include "menu/daily/DailyLevelsSubtab.h"
+
+#include "engine/canvas/CanvasGroup.h"
 #include "menu/daily/DailySubtabController.h"
 #include "menu/daily/DailyTab.h"
 #include "menu/daily/calendar/DailyCalendar.h"
@@ -7,6 +9,7 @@
 #include "menu/tabs/LibrarySubtabButton.h"
 #include "progress/views/CurrencyItemPanel.h"
 #include "ui/kit/Kit.h"
+#include "ui/theme/switchers/ThemeCanvasGroupSwitcher.h"
 
 namespace pelmora
 {
@@ -59,6 +62,10 @@ void DailyLevelsSubtab::BuildPlayButton(Node& footer)
 {
     _playButton = Pill(footer, "Play", PLAY_BTN_KEY, {.icon = "smart_display", .size = {860, 168}});
     _playButton->OnTap(this, &DailyLevelsSubtab::OnClick);
+    // At rest it takes its look from its colours and the group below, not from the usual fade.
+    _playButton->SetFadesWhenDisabled(false);
+    _playButtonCanvasGroup = _playButton->GetNode().Add<CanvasGroup>().GetNode().Add<ThemeCanvasGroupSwitcher>();
+    _playButtonSurface = _playButton->Face().Find("Surface")->Get<Image>();
     _playButtonShadow = _playButton->Face().Find("Shadow");
 
     // The caption moves up when the date appears beneath it.

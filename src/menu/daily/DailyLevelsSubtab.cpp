@@ -17,7 +17,9 @@
 #include "services/analytics/AnalyticsController.h"
 #include "ui/dialogs/NotConnectionWindow.h"
 #include "ui/kit/Buttons.h"
+#include "ui/kit/Pieces.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/theme/switchers/ThemeCanvasGroupSwitcher.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace pelmora
@@ -25,6 +27,9 @@ namespace pelmora
 
 namespace
 {
+
+/// A play button with nothing to play is grey in the light theme and half see-through in the dark one.
+constexpr ThemedColor RestingSurface{kit::Tone::Muted.light, kit::Tone::Accent.dark};
 
 DateTime selectedDateTime;
 const StaticReset reset([] { selectedDateTime = {}; });
@@ -184,6 +189,8 @@ void DailyLevelsSubtab::UpdateButtonView()
 
     _playButton->SetInteractable(canPlay);
     _playButtonShadow->SetActive(canPlay);
+    kit::Paint(*_playButtonSurface, canPlay ? kit::Tone::Accent : RestingSurface);
+    _playButtonCanvasGroup->SetAlphas(canPlay ? Themed<float>{1, 1} : Themed<float>{1, 0.5f});
     _playButton->Symbol().GetNode().SetActive(needsVideo);
     kit::SetWords(_playButton->Caption(), needsVideo ? PLAY_BTN_AD_KEY : PLAY_BTN_KEY);
 

@@ -11,7 +11,9 @@ namespace pelmora
 class DailyCalendar;
 class DailyDay;
 class DailyProgressPanel;
+class Image;
 class Label;
+class ThemeCanvasGroupSwitcher;
 class WindowsManager;
 
 namespace kit
@@ -66,6 +68,8 @@ private:
     Ref<DailyProgressPanel> _progress;
     Ref<DailyCalendar> _calendar;
     Ref<kit::PillButton> _playButton;
+    Ref<ThemeCanvasGroupSwitcher> _playButtonCanvasGroup;
+    Ref<Image> _playButtonSurface;
     Ref<Node> _playButtonShadow;
     Ref<Label> _playButtonSubtitleText;
     Ref<Label> _notice;

@@ -43,14 +43,18 @@ void FreezeRemoteValues()
 
 LevelInfoList PicturesOf(const std::string& category)
 {
-    const ProgressManager& progress = *MainManager::ProgressManager();
-    LevelInfoList pictures = progress.GetImagesFromCategory(category);
-    if (RemoteConfigManager::GetLocalBool(RemoteKey::hide_completed))
-        std::erase_if(pictures, [&](const LevelInfoPtr& picture) { return progress.IsImageFinished(picture); });
+    LevelInfoList pictures = MainManager::ProgressManager()->GetImagesFromCategory(category);
+    std::erase_if(pictures, &FilteredTab::IsHidden);
     return pictures;
 }
 
 } // namespace
+
+bool FilteredTab::IsHidden(const LevelInfoPtr& picture)
+{
+    return RemoteConfigManager::GetLocalBool(RemoteKey::hide_completed) &&
+           MainManager::ProgressManager()->IsImageFinished(picture);
+}
 
 void FilteredTab::OnCreated()
 {

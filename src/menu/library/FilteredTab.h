@@ -30,6 +30,8 @@ public:
 
     /// The last picture started outside the collections. The grid opens at it, once.
     static std::string LastOpenedLevelKey;
+    /// Finished pictures stay out of the grid while the player's switch says so.
+    static bool IsHidden(const LevelInfoPtr& picture);
 
     MenuWindowTabType TabType() const override { return MenuWindowTabType::Library; }
     void OnActivate(bool silent) override;

@@ -40,13 +40,19 @@ void AnalyticsController::SendInterstitialRequest()
 
 void AnalyticsController::SendAdImpression(AdType type, const platform::LoadedAdRecord& ad)
 {
+    const bool isKnown = IAnalytics::ImpressionOf(type) != IAnalytics::AdImpressionType::none;
     if (!SessionStarted())
     {
+        // Refused now, while the caller is there to hear it, rather than in the middle of the first session's start.
+        if (!isKnown)
+            throw std::out_of_range("type");
         _earlyImpressions.emplace_back(type, ad);
         return;
     }
     for (const auto& backEnd : _backEnds)
         backEnd->SendAdImpressionEvent(type, ad);
+    if (!isKnown)
+        throw std::out_of_range("type");
     if (type == AdType::Rewarded)
         CountRewardedVideo();
 

@@ -95,6 +95,7 @@ void PagedExplanationWindow::Build()
     _scrollSnap = slot.AddChild("Pages").Fill({.top = 50, .bottom = 10});
     BuildPages(*_scrollSnap);
 
+    Gap(dialog.Body(), 24);
     _dots = Fix(Row(dialog.Body(), "Dots", {.spacing = 16}), {}, 20);
     for (int i = 0; i < PageCount(); ++i)
         Shape(*_dots, "Dot", Sprite::Pill(), Tone::Muted);

@@ -53,7 +53,7 @@ void RewardWindow::Build()
     _amountText = Text(column, "Amount", {}, Type::Display.Sized(190).Tinted(Tone::White));
     _amountText->GetNode().Place(Anchor::Center, {ColumnWidth, 260}, {0, -190});
     _fireworks = Confetti(column, "Fireworks");
-    _fireworks->GetNode().SetY(PrizeY);
+    _fireworks->GetNode().SetY(PrizeY).SetSiblingIndex(1);
 
     PillButton& twice = Pill(column, "Double", {}, {.style = ButtonStyle::Gold, .icon = "smart_display"});
     _doubleGroup = twice.OnTap(this, &RewardWindow::OnClickClaimX2).GetNode().SetY(-620);

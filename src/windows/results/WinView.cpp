@@ -25,6 +25,9 @@ namespace
 constexpr Vec2 PictureSize{1010, 684};
 constexpr float PictureY = 235;
 constexpr float PictureBottom = PictureY - PictureSize.y / 2;
+constexpr float LikeAndSaveY = PictureBottom - 220;
+/// Where what comes under the like and save buttons and their captions begins.
+constexpr float LowerTop = LikeAndSaveY - 250;
 
 WinView::NextButton AddNextButton(Node& parent, std::string name, Words words, PillLook look)
 {
@@ -51,11 +54,14 @@ void WinView::NextButton::ShowEnergyPrice(bool shown, int price) const
 
 void WinView::Build(Node& window)
 {
-    Backdrop(window);
-    gradient = Shape(window, "Gradient", {}, Tone::White).GetNode().DockTop(1300);
+    // The finished level stays in sight under what comes before the result, such as a request for a rating; only
+    // its taps are stopped.
+    window.AddChild("Blocker").Add<HitArea>();
+    content = window.AddChild<CanvasGroup>("Result").GetNode();
+    Backdrop(*content);
+    gradient = Shape(*content, "Gradient", {}, Tone::White).GetNode().DockTop(1300);
     gradient->Add<VerticalGradientEffect>(Tone::Sky.light.WithAlpha(0.3f), Tone::Sky.light.WithAlpha(0));
 
-    content = window.AddChild<CanvasGroup>("Result").GetNode();
     Node& safe = SafeContent(*content).AddChild<BannerAreaResizer>("AboveBanner").GetNode();
     Node& column = FittedStage(safe, "Column", ResultStageSize);
     Rays(column, 4200).SetY(PictureY);
@@ -65,11 +71,10 @@ void WinView::Build(Node& window)
     title->GetNode().SetAsLastSibling();
     BuildStars(column);
     BuildLikeAndSave(column);
-    description = Text(column, "Description", {}, Type::Body);
-    description->GetNode().Place(Anchor::Center, {920, 150}, {0, -580});
-    BuildNextButtons(column);
+    BuildLower(column);
+    // It falls behind the title, which stays readable, and over the picture.
     _confetti = Confetti(column);
-    _confetti->GetNode().SetY(480);
+    _confetti->GetNode().SetY(480).SetSiblingIndex(title->GetNode().SiblingIndex());
 
     TopBar bar(safe, {});
     topPanel = bar.GetNode();
@@ -108,19 +113,25 @@ void WinView::BuildStars(Node& column)
 
 void WinView::BuildLikeAndSave(Node& column)
 {
-    constexpr float Y = PictureBottom - 220;
     like = Round(column, "Like", "favorite_border", {.size = 136});
-    like->GetNode().SetPosition({-150, Y});
+    like->GetNode().SetPosition({-150, LikeAndSaveY});
     _likeText = AddCaption(*like);
     likeAnimation = like->GetNode().AddChild<LikeAnimation>("Hearts");
     save = Round(column, "Save", "file_download", {.size = 136});
-    save->GetNode().SetPosition({150, Y});
+    save->GetNode().SetPosition({150, LikeAndSaveY});
     _saveText = AddCaption(*save);
 }
 
-void WinView::BuildNextButtons(Node& column)
+void WinView::BuildLower(Node& column)
 {
-    Node& buttons = Column(column, "Buttons", {.spacing = 36}).Place(Anchor::Center, {ColumnWidth, 360}, {0, -790});
+    // A column, so that the buttons close up under the captions when an ending has no line to say.
+    constexpr float Height = 1000;
+    Node& lower = Column(column, "Lower", {.spacing = 36, .align = Anchor::Top})
+                      .Place(Anchor::Center, {ColumnWidth, Height}, {0, LowerTop - Height / 2});
+    description = Text(lower, "Description", {}, Type::Body);
+    Fix(description->GetNode(), 920, 150);
+    Node& buttons = Column(lower, "Buttons", {.spacing = 36});
+    buttons.Add<SizeFitter>(SizeFitter::Axes::Height);
     special = AddNextButton(buttons, "Special", "win_special_btn", {.icon = "smart_display"});
     timed = AddNextButton(buttons, "Timed", "win_time_btn", {.icon = "timer"});
     premium = AddNextButton(buttons, "Premium", {}, {.picture = Sprite::Art("coin")});

@@ -78,7 +78,7 @@ private:
     void BuildPicture(Node& column);
     void BuildStars(Node& column);
     void BuildLikeAndSave(Node& column);
-    void BuildNextButtons(Node& column);
+    void BuildLower(Node& column);
 
     Ref<Particles> _confetti;
     Ref<Image> _frame;

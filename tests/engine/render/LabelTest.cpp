@@ -77,6 +77,18 @@ TEST_F(Labels, SmallSymbolsKeepEveryStroke)
     }
 }
 
+TEST_F(Labels, AShortWrappedTextLeavesNoWordAloneOnItsLastLine)
+{
+    Label& label = Put<Label>({}, "Find every one of the differences and then", TextStyle{.size = 20, .wrap = true});
+    const float whole = label.PreferredSize().x;
+    const Vec2 wrapped = label.PreferredSize(whole * 0.9f);
+    EXPECT_FLOAT_EQ(wrapped.y, 2 * 26);
+    EXPECT_LT(wrapped.x, whole * 0.65f);
+
+    label.SetText("Find every one of the differences\nand then");
+    EXPECT_GT(label.PreferredSize(whole * 0.9f).x, whole * 0.65f) << "the lines that it is given are kept";
+}
+
 TEST_F(Labels, ATextFitsItsOwnPreferredSize)
 {
     Label& label = Put<Label>({}, "Watch a short video and get one for free.", TextStyle{.size = 23, .wrap = true});

@@ -1,10 +1,12 @@
 #include "catalogue/Survey.h"
 
+#include "pictures/Picture.h"
 #include "pictures/Stage.h"
 
 #include <fmt/format.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace pelmora::sample
@@ -13,6 +15,7 @@ namespace
 {
 
 constexpr size_t LeastVisibleListed = 8;
+constexpr int ThumbnailWidth = 96, ThumbnailHeight = 64;
 constexpr std::string_view ChangeNames[] = {"missing", "swapped", "recoloured", "mirrored", "resized", "backdrop"};
 
 /// How far a change is above the least that passes, as a share: 1 just passes.
@@ -35,6 +38,79 @@ std::string DescribeZone(const ZoneOf& zone)
     return fmt::format("{} zone {} ({} {}): blurred difference {} of 255 over {:.0f} screen pixels",
                        zone.picture->entry.key, zone.zone, ChangeNames[int(change.change)], change.object,
                        change.seen.strength, change.seen.area);
+}
+
+/// Goes through each run's pictures of each place in order, remembering when each change was last made.
+void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
+{
+    std::vector<const Drawn*> inOrder;
+    for (const Drawn& picture : drawn)
+        if (!RunOf(picture.entry).empty())
+            inOrder.push_back(&picture);
+    std::ranges::sort(inOrder, {}, [](const Drawn* picture) {
+        return std::tuple(RunOf(picture->entry), picture->entry.place, picture->entry.visit);
+    });
+
+    using Made = std::tuple<std::string_view, Place, std::string_view, Change>;
+    std::map<Made, int> lastMade;
+    const auto lastOf = [&](const Drawn& picture, std::string_view object, Change change) {
+        const auto found = lastMade.find({RunOf(picture.entry), picture.entry.place, object, change});
+        return found == lastMade.end() ? std::optional<int>() : found->second;
+    };
+    for (const Drawn* picture : inOrder)
+    {
+        for (size_t i = 0; i < picture->differences.size(); ++i)
+        {
+            const Difference& change = picture->differences[i];
+            const std::optional<int> last = lastOf(*picture, change.object, change.change);
+            if (!last)
+                continue;
+            const int distance = picture->entry.visit - *last;
+            findings.soonReturns += distance < ChangeTurns;
+            auto [closest, _] = findings.closestReturn.try_emplace(picture->entry.place, distance);
+            closest->second = std::min(closest->second, distance);
+            const auto fresher = [&](const Spare& spare) {
+                const std::optional<int> spareLast = lastOf(*picture, spare.object, spare.change);
+                return spare.change == change.change && (!spareLast || *spareLast < *last);
+            };
+            if (std::ranges::any_of(picture->spares, fresher))
+                findings.needlessReturns.push_back({picture, i});
+        }
+        for (const Difference& change : picture->differences)
+            lastMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}] =
+                picture->entry.visit;
+    }
+}
+
+double MeanContrast(const Raster& first, const Raster& second)
+{
+    double sum = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i)
+        sum += Contrast(first.pixels[i], second.pixels[i]);
+    return sum / double(first.pixels.size());
+}
+
+/// For each month of dailies, the two pictures of one place that look most alike.
+void JudgeMonths(const std::vector<Drawn>& drawn, Findings& findings)
+{
+    std::map<std::pair<int, Place>, std::vector<const Drawn*>> byMonth;
+    for (const Drawn& picture : drawn)
+        if (picture.entry.kind == Kind::Daily)
+            byMonth[{picture.entry.published.Year() * 12 + picture.entry.published.Month(), picture.entry.place}]
+                .push_back(&picture);
+    std::map<int, Findings::LookAlike> closest;
+    for (const auto& [month, pictures] : byMonth)
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j)
+            {
+                const double difference = MeanContrast(pictures[i]->thumbnail, pictures[j]->thumbnail);
+                auto [pair, added] = closest.try_emplace(month.first, pictures[i], pictures[j], difference);
+                if (!added && difference < pair->second.difference)
+                    pair->second = {pictures[i], pictures[j], difference};
+            }
+    for (const auto& [month, pair] : closest)
+        findings.lookAlikes.push_back(pair);
+    std::ranges::sort(findings.lookAlikes, {}, &Findings::LookAlike::difference);
 }
 
 } // namespace
@@ -60,7 +136,11 @@ std::vector<Drawn> DrawAll(const std::vector<Entry>& pictures, int threads)
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i; (i = next++) < pictures.size();)
-            drawn[i] = {pictures[i], DrawPuzzle(pictures[i].ToRecipe()).differences};
+        {
+            Puzzle puzzle = DrawPuzzle(pictures[i].ToRecipe());
+            drawn[i] = {pictures[i], std::move(puzzle.differences), std::move(puzzle.spares),
+                        DrawPicture(pictures[i].ToRecipe(), ThumbnailWidth, ThumbnailHeight)};
+        }
     };
     std::vector<std::jthread> workers;
     for (int i = 1; i < threads; ++i)
@@ -73,30 +153,17 @@ Findings Judge(const std::vector<Drawn>& drawn)
 {
     Findings findings;
     findings.pictures = drawn.size();
-    // The visits at which each run and place made each change of each object.
-    std::map<std::tuple<std::string_view, Place, std::string, Change>, std::vector<int>> made;
     for (const Drawn& picture : drawn)
     {
         findings.layouts[picture.entry.place].insert(picture.entry.visit % Stage::Layouts);
         for (size_t i = 0; i < picture.differences.size(); ++i)
-        {
-            const Difference& change = picture.differences[i];
             findings.leastVisible.push_back({&picture, i});
-            findings.outOfTurn +=
-                TurnOfChange(picture.entry.place, change.object, change.change) != picture.entry.visit % ChangeTurns;
-            if (const std::string_view run = RunOf(picture.entry); !run.empty())
-            {
-                std::vector<int>& visits = made[{run, picture.entry.place, change.object, change.change}];
-                if (std::ranges::any_of(visits,
-                                        [&](int visit) { return std::abs(visit - picture.entry.visit) < ChangeTurns; }))
-                    findings.repeats.push_back({&picture, i});
-                visits.push_back(picture.entry.visit);
-            }
-        }
     }
     findings.zones = findings.leastVisible.size();
     std::ranges::sort(findings.leastVisible, {}, [](const ZoneOf& zone) { return Plainness(zone.Change().seen); });
     findings.leastVisible.resize(std::min(findings.leastVisible.size(), LeastVisibleListed));
+    JudgeReturns(drawn, findings);
+    JudgeMonths(drawn, findings);
     return findings;
 }
 
@@ -111,11 +178,22 @@ std::string Describe(const Findings& findings)
     text += "Layouts per place:";
     for (const auto& [place, layouts] : findings.layouts)
         text += fmt::format(" {}:{}", int(place), layouts.size());
-    text += fmt::format("\nChanges outside their picture's turn: {}\n", findings.outOfTurn);
-    text +=
-        fmt::format("Changes that return within {} pictures of a place: {}\n", ChangeTurns, findings.repeats.size());
-    for (size_t i = 0; i < std::min<size_t>(findings.repeats.size(), LeastVisibleListed); ++i)
-        text += "  " + DescribeZone(findings.repeats[i]) + "\n";
+    text += fmt::format("\nChanges made again within {} pictures of a place: {}\n", ChangeTurns, findings.soonReturns);
+    text += "Fewest pictures of a place between two of the same change:";
+    for (const auto& [place, distance] : findings.closestReturn)
+        text += fmt::format(" {}:{}", int(place), distance);
+    text += fmt::format("\nChanges made again while a spare change of the kind had not been made since: {}\n",
+                        findings.needlessReturns.size());
+    for (size_t i = 0; i < std::min<size_t>(findings.needlessReturns.size(), LeastVisibleListed); ++i)
+        text += "  " + DescribeZone(findings.needlessReturns[i]) + "\n";
+    text += fmt::format("The most alike dailies of a place in a month (mean contrast of {}x{} thumbnails, of 255), "
+                        "in {} months:\n",
+                        ThumbnailWidth, ThumbnailHeight, findings.lookAlikes.size());
+    for (size_t i = 0; i < std::min<size_t>(findings.lookAlikes.size(), LeastVisibleListed); ++i)
+    {
+        const Findings::LookAlike& pair = findings.lookAlikes[i];
+        text += fmt::format("  {} and {}: {:.1f}\n", pair.first->entry.key, pair.second->entry.key, pair.difference);
+    }
     return text;
 }
 

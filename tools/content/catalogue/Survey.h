@@ -16,6 +16,9 @@ struct Drawn
 {
     Entry entry;
     std::vector<Difference> differences;
+    std::vector<Spare> spares;
+    /// The picture at the size of a thumbnail, where what a glance takes in is all that is left.
+    Raster thumbnail;
 };
 
 /// Draws the pictures on `threads` threads, in the order given.
@@ -38,11 +41,23 @@ struct Findings
     std::vector<ZoneOf> leastVisible;
     /// The layouts that each place's pictures show.
     std::map<Place, std::set<int>> layouts;
-    /// Changes of an object that one of its place's pictures made already, fewer than `ChangeTurns` pictures before
-    /// in the same run of pictures (the library or the dailies).
-    std::vector<ZoneOf> repeats;
-    /// Changes made outside their picture's own turn, because none of that turn would serve.
-    size_t outOfTurn = 0;
+    /// For each place, the fewest of its pictures from one change of an object to the same change again, within
+    /// a run of pictures that a player goes through in order (the library or the dailies).
+    std::map<Place, int> closestReturn;
+    /// Changes that came back within `ChangeTurns` pictures of their place.
+    size_t soonReturns = 0;
+    /// Changes that came back while the picture had a spare change of the same kind that had not been made since.
+    std::vector<ZoneOf> needlessReturns;
+    /// The two dailies of one place and month whose thumbnails differ least, for every month: a player who
+    /// plays every day should not take one for the other.
+    struct LookAlike
+    {
+        const Drawn* first = nullptr;
+        const Drawn* second = nullptr;
+        /// The mean contrast of their thumbnails' pixels, from 0 to 255.
+        double difference = 0;
+    };
+    std::vector<LookAlike> lookAlikes;
 };
 
 Findings Judge(const std::vector<Drawn>& drawn);

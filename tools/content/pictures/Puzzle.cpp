@@ -126,6 +126,7 @@ public:
                 throw std::runtime_error("no room for the differences of " + _recipe.seed);
             _rules.spacing = std::max(0.0, _rules.spacing - 30);
         }
+        ListSpares();
         // Hints go by this order, and should not always begin with the same kind.
         if (_recipe.difficulty != Difficulty::Tutorial)
             _dice.Shuffle(_puzzle.differences);
@@ -175,6 +176,53 @@ private:
         return true;
     }
 
+    /// Notes the changes of the kinds made that were never tried and pass what can be told without trying them.
+    void ListSpares()
+    {
+        std::set<Change> kinds;
+        for (const Difference& difference : _puzzle.differences)
+            kinds.insert(difference.change);
+        // A spare would take the place of one of the changes made, so it needs no room from them.
+        const std::vector<Difference> made = std::exchange(_puzzle.differences, {});
+        const auto untried = [&](const std::string& object, Change change) {
+            return !_tried.contains({object, change}) && !_changedObjects.contains(object);
+        };
+        for (const Detail& detail : _picture.details)
+            if (kinds.contains(Change::Backdrop) && untried(detail.what, Change::Backdrop) &&
+                detail.area.Width() >= 36 && detail.area.Width() <= 200 &&
+                HasRoomFor(detail.area.Centre(), MarkerRadii[0]) && !IsHidden(detail.area, 0))
+                _puzzle.spares.push_back({detail.what, Change::Backdrop});
+        for (size_t index = 0; index < _picture.props.size(); ++index)
+        {
+            const Prop& prop = _picture.props[index];
+            if (prop.size < SmallestProp || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
+                IsHidden(prop.Body(), index + 1))
+                continue;
+            for (Change change : kinds)
+                if (change != Change::Backdrop && untried(prop.role.glyph, change) && Suits(prop, change))
+                    _puzzle.spares.push_back({prop.role.glyph, change});
+        }
+        _puzzle.differences = std::move(made);
+    }
+
+    /// Whether a kind of change could be made to the prop at all, wherever it stands.
+    static bool Suits(const Prop& prop, Change change)
+    {
+        switch (change)
+        {
+        case Change::Swapped:
+            return std::ranges::any_of(*prop.peers, [&](const Role& peer) {
+                return peer.glyph != prop.role.glyph && std::abs(peer.size / prop.role.size - 1) < 0.25;
+            });
+        case Change::Recoloured:
+            return prop.role.comesInColours;
+        case Change::Mirrored:
+            return IsLopsided(Emoji(prop.role.glyph));
+        default:
+            return true;
+        }
+    }
+
     /// Answers how many it changed. Setting the place up again is costly, so it is done once, with more details
     /// changed than are needed.
     size_t ChangeDetails(size_t wanted)
@@ -195,6 +243,7 @@ private:
             {
                 chosen.insert(index);
                 windows.emplace_back(OnWholePixels(window), index);
+                _tried.insert({detail.what, Change::Backdrop});
             }
         }
         if (chosen.empty())
@@ -228,6 +277,7 @@ private:
                 IsHidden(prop.Body(), index + 1))
                 continue;
 
+            _tried.insert({prop.role.glyph, change});
             std::vector<Prop> props = _picture.props;
             if (change == Change::Missing)
                 props.erase(props.begin() + index);
@@ -373,6 +423,8 @@ private:
     Puzzle _puzzle;
     std::set<std::string> _changedObjects;
     Takes _takes = Takes::OwnTurn;
+    /// The changes tried so far, whether they served or not.
+    std::set<std::pair<std::string, Change>> _tried;
     bool _mayRepeatObjects = false;
 };
 

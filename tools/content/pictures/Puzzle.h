@@ -33,11 +33,20 @@ struct Difference
 constexpr int ChangeTurns = 6;
 int TurnOfChange(Place place, std::string_view object, Change change);
 
+/// A change that a picture could have made but did not need.
+struct Spare
+{
+    std::string object;
+    Change change = Change::Missing;
+};
+
 /// Two pictures that are the same but for their differences.
 struct Puzzle
 {
     Raster first, second;
     std::vector<Difference> differences;
+    /// Changes of the kinds made that were not tried and might have served, for judging how the changes were chosen.
+    std::vector<Spare> spares;
 };
 
 /// Draws the recipe's picture and a changed twin. Every change is tried on the real pixels and kept only if it is fair:

@@ -2,7 +2,6 @@
 
 #include "engine/render/geometry/RoundedRect.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace pelmora::MeshClip
@@ -103,7 +102,6 @@ public:
         for (; edge < _edges.size(); ++edge)
         {
             const FadingEdge& fading = _edges[edge];
-            // A plain loop, since clang 14 cannot take a transformed view of a vector to minmax.
             float least = std::numeric_limits<float>::max();
             float most = std::numeric_limits<float>::lowest();
             for (const Vertex& vertex : piece)

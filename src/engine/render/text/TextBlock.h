@@ -45,6 +45,7 @@ public:
     float TightHeight() const;
     float FirstBaseline() const { return _lines.front().baseline; }
     size_t LineCount() const { return _lines.size(); }
+    float LastLineWidth() const { return _lines.back().width; }
     /// How many bytes of the text are on the lines that fit a tight height; the first line always counts.
     size_t BytesWithin(float height) const;
 

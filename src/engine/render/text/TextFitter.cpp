@@ -13,6 +13,10 @@ namespace
 constexpr float Tolerance = 0.25f;
 constexpr float Unlimited = 1e6f;
 constexpr int ShrinkSteps = 5;
+/// A last line narrower than this share of the others is left over, in a text of no more than `BalancedLines`.
+constexpr float ShortLastLine = 0.3f;
+constexpr size_t BalancedLines = 4;
+constexpr int BalanceSteps = 6;
 
 bool Fits(const TextBlock& block, Vec2 box)
 {
@@ -56,8 +60,33 @@ TextFitter::Block TextFitter::WrappedAt(float width)
     if (_unwrapped->Size().x <= width)
         return _unwrapped;
     if (std::exchange(_wrappedWidth, width) != width)
-        _wrapped = std::make_shared<TextBlock>(_unwrapped->Text(), _style, width);
+        _wrapped = Balanced(std::make_shared<TextBlock>(_unwrapped->Text(), _style, width), width);
     return _wrapped;
+}
+
+TextFitter::Block TextFitter::Balanced(Block block, float width) const
+{
+    const size_t lines = block->LineCount();
+    if (lines < 2 || lines > BalancedLines || block->LastLineWidth() >= ShortLastLine * block->Size().x ||
+        block->Text().text.find('\n') != std::string::npos)
+        return block;
+
+    // The narrowest width that keeps the count of lines, and so evens them out.
+    float tooNarrow = _unwrapped->Size().x / static_cast<float>(lines);
+    float fits = width;
+    for (int step = 0; step < BalanceSteps; ++step)
+    {
+        const float trial = (tooNarrow + fits) / 2;
+        auto narrower = std::make_shared<TextBlock>(_unwrapped->Text(), _style, trial);
+        if (narrower->LineCount() == lines && narrower->Size().x <= width)
+        {
+            block = std::move(narrower);
+            fits = trial;
+        }
+        else
+            tooNarrow = trial;
+    }
+    return block;
 }
 
 FittedText TextFitter::FitLines(Vec2 box) const

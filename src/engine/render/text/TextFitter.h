@@ -13,7 +13,8 @@ struct FittedText
 };
 
 /// Measures one text and fits it into boxes: by wrapping, then by shrinking, and only then by splitting words and
-/// cutting it short. It remembers its last answers, because layout asks the same again and again.
+/// cutting it short. A short text that would leave a word or two alone on its last line has its lines evened out.
+/// It remembers its last answers, because layout asks the same again and again.
 class TextFitter
 {
 public:
@@ -27,6 +28,7 @@ private:
     using Block = std::shared_ptr<const TextBlock>;
 
     Block WrappedAt(float width);
+    Block Balanced(Block block, float width) const;
     FittedText FitLines(Vec2 box) const;
     FittedText FitWrapped(Vec2 box);
     Block CutShort(Vec2 box, TextBlock::Overflow overflow) const;

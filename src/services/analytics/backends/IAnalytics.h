@@ -22,9 +22,12 @@ public:
         ads_rewarded_impression
     };
 
+    /// `none` for anything but the three kinds.
     static AdImpressionType ImpressionOf(AdType type)
     {
-        return static_cast<AdImpressionType>(static_cast<int>(type) + 1);
+        const int kind = static_cast<int>(type);
+        const bool isKnown = kind >= static_cast<int>(AdType::Banner) && kind <= static_cast<int>(AdType::Rewarded);
+        return isKnown ? static_cast<AdImpressionType>(kind + 1) : AdImpressionType::none;
     }
 
     virtual ~IAnalytics() = default;

@@ -47,6 +47,9 @@ void ServiceAnalytics::LogEvent(const std::string& name, const AnalyticsParamete
 
 void ServiceAnalytics::SendAdImpressionEvent(AdType type, const platform::LoadedAdRecord& ad)
 {
+    const AdImpressionType impression = ImpressionOf(type);
+    if (impression == AdImpressionType::none)
+        return;
     const AnalyticsController* hub = AnalyticsController::Instance();
     AnalyticsParameters parameters{
         {GameConstants::AnalyticsSessionIdKey, hub ? hub->SessionIdValue() : AnalyticsValue()},
@@ -62,7 +65,7 @@ void ServiceAnalytics::SendAdImpressionEvent(AdType type, const platform::Loaded
         for (size_t i = 0; i < pieces.size(); ++i)
             parameters[fmt::format("creativeId_{0}", i)] = pieces[i];
     }
-    LogEvent(ToString(IAnalytics::ImpressionOf(type)), parameters);
+    LogEvent(ToString(impression), parameters);
 
     LogEvent("ad_impression", {{"ad_platform", _adPlatformName},
                                {"ad_source", ad.NetworkName},

@@ -5,6 +5,12 @@
 namespace pelmora
 {
 
+void ThemeCanvasGroupSwitcher::SetAlphas(Themed<float> alphas)
+{
+    _alphas = alphas;
+    OnSwitched();
+}
+
 void ThemeCanvasGroupSwitcher::OnSwitched()
 {
     if (auto* group = GetNode().Get<CanvasGroup>())

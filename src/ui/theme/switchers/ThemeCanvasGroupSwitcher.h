@@ -11,6 +11,8 @@ class ThemeCanvasGroupSwitcher : public AThemeSwitcher
 public:
     explicit ThemeCanvasGroupSwitcher(Themed<float> alphas = {1, 1}) : _alphas(alphas) {}
 
+    void SetAlphas(Themed<float> alphas);
+
 protected:
     void OnSwitched() override;
 
