@@ -68,6 +68,10 @@ TEST_P(WindowShapeJourney, TheWinScreenFitsAboveTheBanner)
     const Rect next = State().FindTappable("Continue")->rect;
     EXPECT_GE(title.y, State().FindTappable("Close")->rect.Max().y - 1) << "the title runs into the top bar";
     EXPECT_LE(next.Max().y, banner.y) << "the last button runs into the banner";
+    const auto* offered = State().Find("NextCaption");
+    ASSERT_TRUE(offered) << "no caption over the next picture";
+    EXPECT_GE(offered->rect.y, State().FindTappable("Like")->rect.Max().y) << "the next picture runs into Like";
+    EXPECT_LT(offered->rect.Max().y, next.y) << "the next picture runs into the button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeJourney, testing::Values(Vec2{450, 975}, Vec2{450, 800}, Vec2{720, 960}),

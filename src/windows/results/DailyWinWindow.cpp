@@ -52,6 +52,7 @@ void DailyWinWindow::RunEndChain()
 void DailyWinWindow::ShowChoices()
 {
     _view->next.SetShown(true);
+    _view->ShowNextPicture(IsDayComplete() ? nullptr : NextLevelInfo);
     _view->close->GetNode().SetActive(!IsDayComplete());
 }
 

@@ -4,6 +4,7 @@
 #include "progress/views/CoinsPanel.h"
 #include "progress/views/CurrencyItemPanel.h"
 #include "ui/cells/CellMarks.h"
+#include "ui/cells/PreviewLoader.h"
 #include "ui/effects/GradientEffects.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/BannerArea.h"
@@ -27,7 +28,9 @@ constexpr float PictureY = 235;
 constexpr float PictureBottom = PictureY - PictureSize.y / 2;
 constexpr float LikeAndSaveY = PictureBottom - 220;
 /// Where what comes under the like and save buttons and their captions begins.
-constexpr float LowerTop = LikeAndSaveY - 250;
+constexpr float LowerTop = LikeAndSaveY - 200;
+/// Small enough that the caption, the preview and two buttons under it stay on the stage.
+constexpr Vec2 NextPictureSize{250, 170};
 
 WinView::NextButton AddNextButton(Node& parent, std::string name, Words words, PillLook look)
 {
@@ -130,6 +133,7 @@ void WinView::BuildLower(Node& column)
                       .Place(Anchor::Center, {ColumnWidth, Height}, {0, LowerTop - Height / 2});
     description = Text(lower, "Description", {}, Type::Body);
     Fix(description->GetNode(), 920, 150);
+    BuildNextPicture(lower);
     Node& buttons = Column(lower, "Buttons", {.spacing = 36});
     buttons.Add<SizeFitter>(SizeFitter::Axes::Height);
     special = AddNextButton(buttons, "Special", "win_special_btn", {.icon = "smart_display"});
@@ -137,6 +141,25 @@ void WinView::BuildLower(Node& column)
     premium = AddNextButton(buttons, "Premium", {}, {.picture = Sprite::Art("coin")});
     next = AddNextButton(buttons, "Continue", {}, {});
     greyNext = AddNextButton(buttons, "Continue", WinWindow::CONTINUE_BUTTON_KEY, {.style = ButtonStyle::Secondary});
+}
+
+void WinView::BuildNextPicture(Node& lower)
+{
+    _nextPicture = Column(lower, "NextPicture", {.spacing = 10});
+    _nextPicture->Add<SizeFitter>(SizeFitter::Axes::Height);
+    Fix(Text(*_nextPicture, "NextCaption", WinWindow::NEXT_PICTURE_KEY, Type::Caption).GetNode(), 600, 44);
+    Node& card = Fix(Card(*_nextPicture, "Frame", 24), NextPictureSize.x, NextPictureSize.y);
+    _nextPreview =
+        card.AddChild<RawImage>("Image", RawImage::Fit::Cover, 24).GetNode().Fill(Insets::All(0)).Add<PreviewLoader>();
+}
+
+void WinView::ShowNextPicture(const LevelInfoPtr& picture) const
+{
+    _nextPicture->SetActive(picture != nullptr);
+    if (picture)
+        _nextPreview->Load(PreviewLoader::Kind::Picture, picture->key);
+    else
+        _nextPreview->Release();
 }
 
 void WinView::Reset()
@@ -152,6 +175,7 @@ void WinView::Reset()
     }
     topPanel->SetActive(true);
     picture->SetTexture({});
+    ShowNextPicture(nullptr);
     _regularBar->ResetView();
     _specialBar->ResetView();
     _confetti->Clear();

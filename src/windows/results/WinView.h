@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/documents/LevelInfo.h"
 #include "engine/scene/Node.h"
 #include "ui/kit/Buttons.h"
 
@@ -13,6 +14,7 @@ class Highlight;
 class LikeAnimation;
 class LikePanelTooltip;
 class Particles;
+class PreviewLoader;
 class WinProgressBar;
 
 /// The look of the win screens. It decides nothing: its window says what shows and listens to its buttons.
@@ -45,6 +47,8 @@ public:
     void SetBorder(Border border) const;
     void SetLiked(bool liked) const;
     void SetSaved(bool saved) const;
+    /// The preview of the picture that the screen offers next, under its caption; nothing when there is none.
+    void ShowNextPicture(const LevelInfoPtr& picture) const;
     /// Fades in everything that is switched on.
     Tween Reveal() const;
 
@@ -79,6 +83,7 @@ private:
     void BuildStars(Node& column);
     void BuildLikeAndSave(Node& column);
     void BuildLower(Node& column);
+    void BuildNextPicture(Node& lower);
 
     Ref<Particles> _confetti;
     Ref<Image> _frame;
@@ -87,6 +92,8 @@ private:
     Ref<WinProgressBar> _specialBar;
     Ref<Label> _likeText;
     Ref<Label> _saveText;
+    Ref<Node> _nextPicture;
+    Ref<PreviewLoader> _nextPreview;
 };
 
 } // namespace pelmora

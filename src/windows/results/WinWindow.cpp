@@ -251,6 +251,7 @@ void WinWindow::ShowChoices()
         way = &_view->premium;
 
     way->SetShown(true);
+    _view->ShowNextPicture(NextLevelInfo);
     _view->greyNext.SetShown(way != &_view->next && NextAlternativeLevelInfo);
     _view->close->GetNode().SetActive(!IsFirstStart());
     kit::SetWords(_view->premium.button->Caption(),

@@ -32,6 +32,7 @@ public:
     static constexpr char SAVED_KEY[] = "win_saved_btn";
     static constexpr char LIKE_KEY[] = "win_like_btn";
     static constexpr char LIKED_KEY[] = "win_liked_btn";
+    static constexpr char NEXT_PICTURE_KEY[] = "win_next_picture";
 
     WinWindow();
     ~WinWindow() override;
