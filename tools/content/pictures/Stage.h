@@ -43,6 +43,12 @@ public:
     static constexpr int Layouts = 3;
     /// Which of its layouts this picture takes. A place's pictures take them in turn.
     int Layout() const { return _visit % Layouts; }
+    /// How many times this picture's place has been through all its layouts before it. Pictures of one layout alternate
+    /// their variations by it, so that two that follow each other never look alike.
+    int Round() const { return _visit / Layouts; }
+    /// Whether a layout's arrangement should be mirrored, every other round. The picture as a whole may also be seen
+    /// in a mirror, which this undoes, so that a layout's pictures of two rounds in a row never face the same way.
+    bool Flipped() const { return (Round() % 2 == 1) != (InPicture(Point{}).x > 0); }
     /// The one of three choices, one for each layout, that goes with this picture's.
     template <class T>
     T ByLayout(T first, T second, T third) const
