@@ -494,42 +494,105 @@ void SetUpRailway(Stage& stage)
     stage.Fly({60, 50, 1365, horizon - 40}, 8, "🕊️74 🐦58* 🛩️96* 🦋54* 🪁90* 🦅84");
 }
 
-void SetUpCampsite(Stage& stage)
+namespace
 {
-    const double horizon = stage.Between(350, 390), shore = horizon + 170;
-    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Sunset, Hour::Noon, Hour::Morning});
-    Mountains(stage, horizon + 5, 260, 0x7C88C8, haze, true);
-    PineLine(stage, Hills(stage, horizon + 5, 10, 0x4C9A86), 0x3F8C82, 70);
-    Water(stage, {0, horizon + 36, PictureWidth, shore + 20}, Ink(0x7FD0EE).Mix(haze, 0.4), 0x3A9BD0);
+
+/// Tents and a camper on a lake shore, round a fire.
+void LakeShore(Stage& stage, double horizon, bool flip)
+{
+    const double shore = horizon + 170;
+    Water(stage, {0, horizon + 36, PictureWidth, shore + 20}, 0x8FD6F0, 0x3A9BD0);
     stage.Mound(Skyline(stage, shore - 6, 10), shore + 40, 0xE3CF9C);
     Meadow(stage, shore + 14, 0x5DB257);
-
-    Pine(stage, {150, shore + 60}, 1.3);
-    Pine(stage, {30, shore + 130}, 1.9, 0x247F5E);
-    Pine(stage, {1390, shore + 110}, 1.75, 0x247F5E);
-    const std::vector<double> pitches = stage.Shuffled({370, 1040});
+    const auto side = [flip](double x) { return flip ? PictureWidth - x : x; };
+    Pine(stage, {side(150), shore + 60}, 1.3);
+    Pine(stage, {side(30), shore + 130}, 1.9, 0x247F5E);
+    Pine(stage, {side(1390), shore + 110}, 1.75, 0x247F5E);
+    const std::vector<double> pitches = {side(370), side(1040)};
     stage.Oval({720, shore + 230}, 250, 62, Ink(0xD9BE8A).Alpha(0.85));
-    Tent(stage, {pitches[0] - 20, shore + 150}, 1.1);
-    if (stage.Layout() != 2)
-        Camper(stage, {pitches[1], shore + 135}, stage.Layout() == 0 ? 1.05 : -0.9);
+    Tent(stage, {pitches[0] - 20, shore + 150}, flip ? -1.1 : 1.1);
+    if (stage.Round() % 4 < 2)
+        Camper(stage, {pitches[1], shore + 135}, flip ? 1.05 : -0.9);
     else
-        Tent(stage, {pitches[1] + 30, shore + 120}, -0.95);
+        Tent(stage, {pitches[1] + 30, shore + 120}, flip ? 0.95 : -0.95);
     Campfire(stage, {720, shore + 235}, 1.1);
-    Rock(stage, {stage.Between(220, 480), 915}, 1);
-    Bush(stage, {stage.Between(950, 1200), 930}, 1.05, 0x35964F);
-    CornerLeaves(stage, 0x27804F);
-    Fireflies(stage, {0, shore - 60, PictureWidth, 900}, 24);
+    Rock(stage, {side(stage.Between(220, 480)), 915}, 1);
+    Bush(stage, {side(stage.Between(950, 1200)), 930}, 1.05, 0x35964F);
 
     stage.Perspective(horizon, 0.62);
     stage.Swim({200, horizon + 85, 1300, shore - 30}, 6, "🛶150 🚣140 🦆84+ 🦢100 ⛵140*");
-    stage.Stand({60, shore + 110, 1365, 920}, 6,
-                stage.ByLayout("🦌150 🚲135* 🎸120 🦡100 🦫100", "🐻140 🦌150 🛶130 🦫100",
-                               "🐕110 🦊96 🎸120 🦝96 🚲135*"));
+    stage.Stand({60, shore + 110, 1365, 920}, 6, "🦌150 🚲135* 🎸120 🦡100 🦫100");
+    stage.Stand({30, shore + 80, 1395, 942}, 25,
+                "🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐇72 🪓72 🧭52 🍳66 🦨76 🎣92");
+}
+
+/// A ring of tents on an open meadow below the peaks.
+void MountainMeadow(Stage& stage, double horizon, bool flip)
+{
+    Meadow(stage, horizon + 40, 0x6CBF5A);
+    Daisies(stage, {0, horizon + 120, PictureWidth, 945}, 9);
+    const auto side = [flip](double x) { return flip ? PictureWidth - x : x; };
+    for (const Spot& spot : stage.Spots({side(1100), horizon + 60, side(1100) + 1, horizon + 90}, 1))
+        Cottage(stage, spot.at, flip ? 0.6 : -0.6);
+    PineLine(stage, Skyline(stage, horizon + 70, 8), 0x3F8C82, 8);
+    const Point fire = {side(stage.Between(640, 780)), stage.Between(700, 740)};
+    Tent(stage, fire + Point{flip ? 300.0 : -300.0, -110}, flip ? -0.85 : 0.85);
+    Tent(stage, fire + Point{flip ? -260.0 : 260.0, -130}, flip ? 0.8 : -0.8);
+    Tent(stage, fire + Point{flip ? -420.0 : 420.0, 40}, flip ? 1.05 : -1.05);
+    stage.Oval(fire + Point{0, 5}, 190, 50, Ink(0xD9BE8A).Alpha(0.85));
+    Campfire(stage, fire, 1.05);
+    Pine(stage, {side(40), 980}, 1.8, 0x247F5E);
+    Rock(stage, {side(stage.Between(330, 480)), 900}, 1.1);
+
+    stage.Perspective(horizon, 0.55);
+    stage.Stand({60, horizon + 160, 1365, 920}, 8, "🐐130 🦌150 🐄150 🧗130 🐕100 🚲130*");
     stage.Stand(
-        {30, shore + 80, 1395, 942}, 25,
-        stage.ByLayout("🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐇72 🪓72 🧭52 🍳66 🦨76",
-                       "🎣92 🐟56* 🪣62* 🥾62 🐸56 🦆72 🍄56*+ 🎒80* 🪵76 🧺70 🦉66",
-                       "🔭96* 🌭60 🍳66 ☕54 🧺70 🔦58* 🦉66 🦔64 🪓72 🪵76 🏮60"));
+        {30, horizon + 140, 1395, 942}, 26,
+        "🎒80* 🥾62+ 🗺️66 🧭52 🔭90* 🍫52 🏕️80 🌼52+ 🐿️70 🦋50* 🐝48 🍳66 ☕54 🪵76 🦔64");
+}
+
+/// A waterfall into a pool, with a camp on the bank.
+void WaterfallPool(Stage& stage, double horizon, bool flip)
+{
+    Meadow(stage, horizon + 60, 0x5DB257);
+    const auto side = [flip](double x) { return flip ? PictureWidth - x : x; };
+    const double fall = side(stage.Between(330, 420));
+    Waterfall(stage, fall, horizon - 40, horizon + 240, 0x8C8FA8);
+    const Point pool = {fall + (flip ? -60 : 60), horizon + 330};
+    const Area water = Pond(stage, pool, 330, 95, 0x9A9AB0, {0x45B5CE, 0x8FE3E0});
+    Tent(stage, {side(1020), horizon + 260}, flip ? 1 : -1);
+    Campfire(stage, {side(880), horizon + 420}, 1);
+    Pine(stage, {side(1330), horizon + 230}, 1.5, 0x247F5E);
+    Pine(stage, {side(700), horizon + 150}, 0.9);
+    Bush(stage, {side(1250), 930}, 1.2, 0x35964F);
+    Rock(stage, pool + Point{flip ? 320.0 : -320.0, 60}, 1);
+
+    stage.Perspective(horizon + 60, 0.6);
+    stage.Swim(water, 4, "🦆80+ 🏊120 🐟60* 🛶130");
+    stage.Reserve(water.Grown(50));
+    stage.Stand({60, horizon + 300, 1365, 920}, 6, "🦫110 🦝100 🦌150 🚶‍♀️140 🎣110");
+    stage.Stand(
+        {30, horizon + 280, 1395, 942}, 26,
+        "🎒80* 🪵76 🍄56*+ 🥾62 🔦58* 🐿️70 🦔64 🐸56 🪓72 🧺70 🦉66 🌭60 ☕54 🐇72");
+}
+
+} // namespace
+
+void SetUpCampsite(Stage& stage)
+{
+    const bool flip = stage.Flipped();
+    const double horizon = stage.Between(350, 390) + (stage.Layout() == 2 ? -20 : 0);
+    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Sunset, Hour::Noon, Hour::Morning});
+    Mountains(stage, horizon + 5, stage.Layout() == 1 ? 320 : 260, 0x7C88C8, haze, true);
+    PineLine(stage, Hills(stage, horizon + 5, 10, 0x4C9A86), 0x3F8C82, 70);
+    if (stage.Layout() == 0)
+        LakeShore(stage, horizon, flip);
+    else if (stage.Layout() == 1)
+        MountainMeadow(stage, horizon, flip);
+    else
+        WaterfallPool(stage, horizon, flip);
+    CornerLeaves(stage, 0x27804F);
+    Fireflies(stage, {0, horizon + 100, PictureWidth, 900}, 24);
     stage.Fly({160, 50, 1300, horizon - 70}, 7,
               stage.IsDark() ? NightFlyers : "🦅90 🐦58* 🦋54* 🕊️72 🚁92* 🪂96*");
 }
