@@ -479,7 +479,7 @@ void SetUpRailway(Stage& stage)
 {
     const bool flip = stage.Flipped();
     const double horizon = stage.Between(290, 320) + (stage.Round() % 4 < 2 ? 0 : 30);
-    const Ink haze = Sky(stage, horizon), grass = Grass(stage);
+    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Noon, Hour::Sunset, Hour::Noon}), grass = Grass(stage);
     Mountains(stage, horizon + 10, stage.Layout() == 1 ? 230 : 170, 0x8C9FD9, haze, true);
     TreeLine(stage, Hills(stage, horizon + 5, 22, Ink(0x6FB88A).Mix(haze, 0.3)), 0x4FA377, 20);
     Fields(stage, horizon + 45, grass);
