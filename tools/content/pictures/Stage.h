@@ -43,6 +43,8 @@ public:
     static constexpr int Layouts = 3;
     /// Which of its layouts this picture takes. A place's pictures take them in turn.
     int Layout() const { return _visit % Layouts; }
+    /// How often this picture's layout came before it in its place, for varying a layout from one round to the next.
+    int Round() const { return _visit / Layouts; }
     /// The one of three choices, one for each layout, that goes with this picture's.
     template <class T>
     T ByLayout(T first, T second, T third) const

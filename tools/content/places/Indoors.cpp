@@ -116,6 +116,143 @@ void BakeryTerrace(Stage& stage, Ink paint)
     stage.Fly({60, 40, 1365, doorstep - 320}, 5, stage.IsDark() ? NightFlyers : "🕊️70 🎈68* 🐦54* 🦋52*");
 }
 
+constexpr auto Groceries = "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
+
+/// Cupboards along the back wall, a stove, a fridge, and a laid table in front. Every other round the fridge
+/// stands at the far end and the window moves over to it.
+void FittedKitchen(Stage& stage, Ink paint)
+{
+    const bool turned = stage.Round() % 2 == 1;
+    const double floor = turned ? 680 : 720, worktop = floor - 230;
+    const double stove = turned ? stage.Between(620, 720) : stage.Between(300, 420);
+    const double window = turned ? stage.Between(1080, 1140) : stage.Between(790, 880);
+    const double fridge = turned ? 30 : 1170;
+    Tiles(stage, {0, 330, PictureWidth, worktop}, 54, 40, paint.Lighter(0.62), White);
+    if (stage.Chance(0.5))
+        CheckedFloor(stage, floor, 0xF7EBDA, 0xD98F6E);
+    else
+        Floorboards(stage, floor, 0xD9A56E);
+
+    RoomWindow(stage, {window - 135, 100, window + 135, 340}, "🪴72 🌵62 🌱54 🐈80 🌷60*");
+    const double left = turned ? fridge + 229 : 0, right = turned ? PictureWidth : fridge - 14;
+    Cupboards(stage, {left, worktop, stove - 110, floor + 14}, paint);
+    Cupboards(stage, {stove + 110, worktop, right, floor + 14}, paint);
+    Fridge(stage, {fridge, floor - 470, fridge + 215, floor + 26});
+    stage.Arrange(fridge + 10, fridge + 205, floor - 468, "🐈84 🪴80 🧺74 📻72*");
+    Stove(stage, {stove - 108, worktop, stove + 108, floor + 14});
+    PanRail(stage, stove - 110, stove + 110, worktop - 194);
+    Clock(stage, {stove + 175, 100}, 46);
+    const double shelf = turned ? stove - 420 : 0;
+    Shelf(stage, shelf, stove - 130, 170, "🥫60 🍯62 🧂54 🫙62 📕62*");
+    Shelf(stage, shelf, stove - 130, 310, "🧄50 🧅52 🌶️56 🫒50 🍋50");
+    if (!turned)
+    {
+        Jars(stage, {window + 215, 118}, 2);
+        stage.Box({window + 200, 116, PictureWidth, 133}, Shaded(Wood.Lighter(0.15)), 5);
+        stage.Arrange(window + 330, PictureWidth, 118, "🍯62 🥫60 🫖72* 🥣62* 🥛60 🏺72 ⏲️58");
+    }
+    else
+        Shelf(stage, stove + 200, window - 170, 240, "🍯62 🥫60 🫖72* 🥣62* 🥛60 🏺72 ⏲️58");
+    stage.Arrange(left + 10, stove - 120, worktop, Groceries);
+    stage.Arrange(stove - 104, stove + 104, worktop - 4, "🍲84 🥘84 🫖76* 🫕76");
+    stage.Arrange(stove + 120, right, worktop, Groceries);
+
+    const double table = turned ? stage.Between(520, 700) : stage.Between(640, 860);
+    Rug(stage, {table, 900}, 430, 62);
+    Table(stage, {table - 250, 700, table + 250, 760}, 915);
+    stage.Put({table, 712}, "🎂96 🪴96 🫖84*");
+    stage.Arrange(table - 280, table - 30, 758, "🥞78 🍳76 ☕56 🥗72 🥐62");
+    stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50");
+    stage.Reserve({table - 310, 660, table + 310, 925});
+    stage.Perspective(floor, 0.85);
+    stage.Stand({40, floor + 90, 1385, 940}, 10, "🐈104 🧺86 🪣74* 🧹120 🐁54 🪑140 🧶56*");
+}
+
+/// A bright kitchen with a long window over the sink and an island to cook at. Every other round the island
+/// gives way to a round breakfast table and the window splits in two.
+void IslandKitchen(Stage& stage, Ink paint)
+{
+    const bool split = stage.Round() % 2 == 1;
+    const double floor = split ? 560 : 600, worktop = floor - 150;
+    Tiles(stage, {0, worktop - 140, PictureWidth, worktop}, 46, 46, White, paint.Lighter(0.5));
+    Floorboards(stage, floor, stage.OneOf({0xE8C295, 0xC98F5E}));
+    Cupboards(stage, {-10, worktop, PictureWidth + 10, floor + 14}, paint.Lighter(0.25));
+    if (split)
+    {
+        RoomWindow(stage, {230, 70, 470, 300}, "🌿60 🪴70 🐈80");
+        RoomWindow(stage, {955, 70, 1195, 300}, "🌷60* 🌵62 🫖70*");
+        Clock(stage, {712, 110}, 50);
+        Shelf(stage, 590, 840, 250, "🫙62 🍯62 🧂54 🥫60");
+    }
+    else
+    {
+        RoomWindow(stage, {440, 60, 985, 290}, "🌿60 🪴70 🐈80 🌷60* 🌵62");
+        Shelf(stage, 20, 330, 150, "🫙62 🍯62 🧂54 🥫60 📕62*");
+        Shelf(stage, 20, 330, 270, "🍋50 🧄50 🌶️56 🫒50");
+        Shelf(stage, 1095, 1405, 150, "🥣62* 🫖72* 🏺72 🥛60");
+        Clock(stage, {1250, 270}, 46);
+    }
+    stage.Arrange(20, PictureWidth - 20, worktop, "🍞70 🥦66 🍌66 🫖72* 🧀64 🥬70 🍅52 🍾88 🍇64 🥐62 ☕56 🧈60");
+
+    if (split)
+    {
+        const double table = stage.Between(560, 860);
+        Table(stage, {table - 260, 720, table + 260, 780}, 930);
+        stage.Arrange(table - 240, table + 240, 778, "🥞78 🍳76 ☕56 🥗72 🥐62 🧃60* 🍓48 🥛60 🍯62");
+        stage.Reserve({table - 320, 680, table + 320, 935});
+        PendantLamp(stage, table, 370);
+    }
+    else
+    {
+        const double island = stage.Between(560, 860);
+        Cupboards(stage, {island - 330, 740, island + 330, 900}, paint);
+        stage.Arrange(island - 320, island + 320, 740, "🥣72* 🥚48 🧈60 🍳74 🌾78 🫓70 🍯62 🥕64 🍋52 🧂52 🥔56");
+        stage.Reserve({island - 340, 600, island + 340, 905});
+        PendantLamp(stage, island < 712 ? island + 420 : island - 420, 330);
+    }
+    PottedPlant(stage, {60, floor + 320}, 1.15);
+    stage.Perspective(floor, 0.8);
+    stage.Stand({110, floor + 60, 1385, 942}, 20, "👩‍🍳150 🐈104 🧺86 🥔56+ 🧅54 🪣74* 🐁54 🪑130 🛒96 🧃56*");
+}
+
+/// An old farmhouse kitchen: a range in the chimney breast, a dresser of crockery and a long scrubbed table.
+/// Every other round the dresser gives way to a window seat, and the range moves to the other wall.
+void FarmhouseKitchen(Stage& stage, Ink paint)
+{
+    const bool seat = stage.Round() % 2 == 1;
+    const double floor = seat ? 650 : 610, range = seat ? stage.Between(1010, 1090) : stage.Between(300, 380);
+    stage.Box({0, 0, PictureWidth, 70}, {DarkWood.Lighter(0.1), DarkWood});
+    for (double x = 120; x < PictureWidth; x += 300)
+        stage.Box({x, 60, x + 34, 96}, DarkWood, 4);
+    CheckedFloor(stage, floor, 0xF2D9B5, 0xB9603F);
+    Fireplace(stage, {range, floor + 14});
+    stage.Arrange(range - 170, range + 170, floor - 264, "🫖72* 🕯️60 🏺70 🍶62 🫙60 ⏳58");
+    PanRail(stage, range - 150, range + 150, floor - 300);
+    if (seat)
+    {
+        RoomWindow(stage, {250, 110, 650, 360}, "🪴72 🐈84 🌷60* 🫖70*");
+        Cupboards(stage, {230, floor - 150, 670, floor + 14}, paint);
+        stage.Arrange(240, 660, floor - 150, "🥫60 🍯62 🧺76 🥛60 🍓48 🫐48 🍞70 🫙60");
+        Shelf(stage, 760, range - 200, 200, "🧀62 🥚46 🧈60 🍯62 🥛62");
+        Shelf(stage, -10, 170, 260, "🧄50 🧅52 🌶️56 🌾66");
+    }
+    else
+    {
+        const double dresser = range + stage.Between(330, 420);
+        Bookcase(stage, {dresser, 90, dresser + 360, floor + 24}, 4, paint.Darker(0.15),
+                 "🫖72* 🍵60 🥣62* 🏺70 🫙60 🍯62 🥛58 ☕56 🍶62");
+        RoomWindow(stage, {dresser + 470, 120, dresser + 700, 350}, "🌾70 🪴72 🐈84");
+        Clock(stage, {range - 240 < 60 ? range + 240 : range - 240, 140}, 46);
+    }
+
+    const double table = seat ? stage.Between(520, 700) : stage.Between(700, 860);
+    Table(stage, {table - 330, floor + 110, table + 330, floor + 170}, floor + 300);
+    stage.Arrange(table - 310, table + 310, floor + 168, "🥧84 🍞72 🧀64 🥛60 🍎50 🥕60 🍲80 🫖72* 🌻76 🥚46 🍐56 🥗70");
+    stage.Reserve({table - 380, floor + 70, table + 380, floor + 305});
+    stage.Perspective(floor, 0.8);
+    stage.Stand({40, floor + 40, 1385, 942}, 18, "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60 🐕110 🥾70 🪣74* 🐓96");
+}
+
 } // namespace
 
 void SetUpBakery(Stage& stage)
@@ -136,47 +273,17 @@ void SetUpBakery(Stage& stage)
 
 void SetUpKitchen(Stage& stage)
 {
-    const double floor = 720, worktop = 490, stove = stage.Between(300, 420), window = stage.Between(790, 880);
     const Ink paint = stage.OneOf({0x4FB8AB, 0x6C9CE0, 0x7FBF6E, 0xE8796F});
-    Wallpaper(stage, floor, stage.OneOf({0xFBDC9C, 0xC4E6C0, 0xFBCDBF, 0xC4E0F5}));
-    Tiles(stage, {0, 330, PictureWidth, worktop}, 54, 40, paint.Lighter(0.62), White);
-    if (stage.Chance(0.5))
-        CheckedFloor(stage, floor, 0xF7EBDA, 0xD98F6E);
-    else
-        Floorboards(stage, floor, 0xD9A56E);
-
-    RoomWindow(stage, {window - 135, 100, window + 135, 340}, "🪴72 🌵62 🌱54 🐈80 🌷60*");
-    Cupboards(stage, {0, worktop, stove - 110, floor + 14}, paint);
-    const double fridge = 1170;
-    Cupboards(stage, {stove + 110, worktop, fridge - 14, floor + 14}, paint);
-    Fridge(stage, {fridge, 250, fridge + 215, floor + 26});
-    Stove(stage, {stove - 108, worktop, stove + 108, floor + 14});
-    Clock(stage, {stove + 175, 100}, 46);
-    PanRail(stage, stove - 110, stove + 110, 296);
-    Jars(stage, {window + 215, 118}, 2);
-    stage.Box({window + 200, 116, PictureWidth, 133}, Shaded(Wood.Lighter(0.15)), 5);
-    stage.Arrange(window + 330, PictureWidth, 118, "🍯62 🥫60 🫖72* 🥣62* 🥛60 🏺72 ⏲️58");
-    stage.Arrange(fridge + 10, fridge + 205, 252, "🐈84 🪴80 🧺74 📻72*");
-    Shelf(stage, 0, stove - 130, 170, "🥫60 🍯62 🧂54 🫙62 📕62*");
-    Shelf(stage, 0, stove - 130, 310, "🧄50 🧅52 🌶️56 🫒50 🍋50");
-
-    constexpr auto Groceries =
-        "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
-    stage.Arrange(10, stove - 120, worktop, Groceries);
-    stage.Arrange(stove - 104, stove + 104, worktop - 4, "🍲84 🥘84 🫖76* 🫕76");
-    stage.Arrange(stove + 120, fridge - 14, worktop, Groceries);
-
-    const double table = stage.Between(640, 860);
-    Rug(stage, {table, 900}, 430, 62);
-    Table(stage, {table - 250, 700, table + 250, 760}, 915);
-    stage.Put({table, 712}, "🎂96 🪴96 🫖84*");
-    stage.Arrange(table - 280, table - 30, 758, "🥞78 🍳76 ☕56 🥗72 🥐62");
-    stage.Arrange(table + 30, table + 285, 758, "🍕72 🧃60* 🍝78 🥧78 🍎50");
-    stage.Reserve({table - 310, 660, table + 310, 925});
-    stage.Stand({40, 810, 1385, 940}, 9,
-                stage.ByLayout("🐈104 🧺86 🪣74* 🧹120 🐁54 🪑140 🧶56*",
-                               "👩‍🍳150 🐈104 🧺86 🥔56+ 🧅54 🪣74* 🐁54",
-                               "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60"));
+    Wallpaper(stage, 790, stage.OneOf({0xFBDC9C, 0xC4E6C0, 0xFBCDBF, 0xC4E0F5}));
+    switch (stage.Layout())
+    {
+    case 0:
+        return FittedKitchen(stage, paint);
+    case 1:
+        return IslandKitchen(stage, paint);
+    default:
+        return FarmhouseKitchen(stage, paint);
+    }
 }
 
 void SetUpPlayroom(Stage& stage)
