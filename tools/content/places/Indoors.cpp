@@ -116,7 +116,8 @@ void BakeryTerrace(Stage& stage, Ink paint)
     stage.Fly({60, 40, 1365, doorstep - 320}, 5, stage.IsDark() ? NightFlyers : "🕊️70 🎈68* 🐦54* 🦋52*");
 }
 
-constexpr auto Groceries = "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
+constexpr auto Groceries =
+    "🍍92 🥖88 🧀64 🍅52 🥦66 🥕64 🍞70 🥚44 🍇64 🫑56 🍾88 🧈60 🍌66 🥬70 📻76*";
 
 /// Cupboards along the back wall, a stove, a fridge, and a laid table in front. Every other round the fridge
 /// stands at the far end and the window moves over to it.
@@ -192,7 +193,8 @@ void IslandKitchen(Stage& stage, Ink paint)
         Shelf(stage, 1095, 1405, 150, "🥣62* 🫖72* 🏺72 🥛60");
         Clock(stage, {1250, 270}, 46);
     }
-    stage.Arrange(20, PictureWidth - 20, worktop, "🍞70 🥦66 🍌66 🫖72* 🧀64 🥬70 🍅52 🍾88 🍇64 🥐62 ☕56 🧈60");
+    stage.Arrange(20, PictureWidth - 20, worktop,
+                  "🍞70 🥦66 🍌66 🫖72* 🧀64 🥬70 🍅52 🍾88 🍇64 🥐62 ☕56 🧈60");
 
     if (split)
     {
@@ -206,13 +208,15 @@ void IslandKitchen(Stage& stage, Ink paint)
     {
         const double island = stage.Between(560, 860);
         Cupboards(stage, {island - 330, 740, island + 330, 900}, paint);
-        stage.Arrange(island - 320, island + 320, 740, "🥣72* 🥚48 🧈60 🍳74 🌾78 🫓70 🍯62 🥕64 🍋52 🧂52 🥔56");
+        stage.Arrange(island - 320, island + 320, 740,
+                      "🥣72* 🥚48 🧈60 🍳74 🌾78 🫓70 🍯62 🥕64 🍋52 🧂52 🥔56");
         stage.Reserve({island - 340, 600, island + 340, 905});
         PendantLamp(stage, island < 712 ? island + 420 : island - 420, 330);
     }
     PottedPlant(stage, {60, floor + 320}, 1.15);
     stage.Perspective(floor, 0.8);
-    stage.Stand({110, floor + 60, 1385, 942}, 20, "👩‍🍳150 🐈104 🧺86 🥔56+ 🧅54 🪣74* 🐁54 🪑130 🛒96 🧃56*");
+    stage.Stand({110, floor + 60, 1385, 942}, 20,
+                "👩‍🍳150 🐈104 🧺86 🥔56+ 🧅54 🪣74* 🐁54 🪑130 🛒96 🧃56*");
 }
 
 /// An old farmhouse kitchen: a range in the chimney breast, a dresser of crockery and a long scrubbed table.
@@ -247,10 +251,12 @@ void FarmhouseKitchen(Stage& stage, Ink paint)
 
     const double table = seat ? stage.Between(520, 700) : stage.Between(700, 860);
     Table(stage, {table - 330, floor + 110, table + 330, floor + 170}, floor + 300);
-    stage.Arrange(table - 310, table + 310, floor + 168, "🥧84 🍞72 🧀64 🥛60 🍎50 🥕60 🍲80 🫖72* 🌻76 🥚46 🍐56 🥗70");
+    stage.Arrange(table - 310, table + 310, floor + 168,
+                  "🥧84 🍞72 🧀64 🥛60 🍎50 🥕60 🍲80 🫖72* 🌻76 🥚46 🍐56 🥗70");
     stage.Reserve({table - 380, floor + 70, table + 380, floor + 305});
     stage.Perspective(floor, 0.8);
-    stage.Stand({40, floor + 40, 1385, 942}, 18, "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60 🐕110 🥾70 🪣74* 🐓96");
+    stage.Stand({40, floor + 40, 1385, 942}, 18,
+                "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60 🐕110 🥾70 🪣74* 🐓96");
 }
 
 } // namespace
