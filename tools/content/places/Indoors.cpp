@@ -259,6 +259,117 @@ void FarmhouseKitchen(Stage& stage, Ink paint)
                 "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60 🐕110 🥾70 🪣74* 🐓96");
 }
 
+constexpr auto Keepsakes =
+    "🏺74 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66 🦉62";
+
+/// Panelling below a rail, along the foot of the wall.
+void Wainscot(Stage& stage, double floor, Ink paint)
+{
+    stage.Box({0, floor - 170, PictureWidth, floor}, paint.Lighter(0.6));
+    stage.Box({0, floor - 176, PictureWidth, floor - 162}, White);
+    for (double x = 14; x < PictureWidth; x += 120)
+        stage.Box({x, floor - 144, x + 96, floor - 42}, Shadow.Alpha(0.07), 4);
+}
+
+/// A low coffee table with a tea tray.
+void CoffeeTable(Stage& stage, Point table)
+{
+    stage.Oval(table + Point{0, 78}, 170, 18, Shadow);
+    for (double side : {-1.0, 1.0})
+        stage.Line({table + Point{side * 110, 10}, table + Point{side * 130, 76}}, 14, DarkWood);
+    stage.Oval(table + Point{0, 11}, 180, 36, DarkWood);
+    stage.Oval(table, 180, 36, Shaded(0xE3B47C));
+    stage.Arrange(table.x - 160, table.x + 160, table.y + 10, "🫖76* ☕54 🍰62 🍪50 💐84* 🍇58");
+    stage.Reserve(Area{-190, -60, 190, 90}.Moved(table));
+}
+
+/// A sofa by the fire, a window and a bookcase. Every other round the bookcase gives way to a second window.
+void Fireside(Stage& stage, Ink paint)
+{
+    const bool bright = stage.Round() % 2 == 1;
+    const double floor = stage.Between(620, 650), hearth = stage.Between(300, 360), sofa = hearth + 450;
+    Wallpaper(stage, floor, paint);
+    Wainscot(stage, floor, paint);
+    Floorboards(stage, floor, 0xB98052);
+    RoomWindow(stage, {sofa - 130, 110, sofa + 130, 370}, "🪴72 🌷62* 🌵62 🕯️58");
+    Painting(stage, {hearth - 95, 95, hearth + 95, 230});
+    PendantLamp(stage, sofa - 260, 130);
+    if (bright)
+    {
+        RoomWindow(stage, {sofa + 300, 110, sofa + 560, 370}, "🐈84 🪴70 📚66*");
+        PottedPlant(stage, {sofa + 620, floor + 60}, 1.2);
+    }
+    else
+        Bookcase(stage, {sofa + 250, 100, sofa + 590, floor + 24}, 5, DarkWood.Lighter(0.22), Keepsakes);
+    Fireplace(stage, {hearth, floor + 14});
+    stage.Arrange(hearth - 176, hearth + 176, floor - 264, Keepsakes);
+    Shelf(stage, -10, hearth - 140, 210, Keepsakes);
+    Rug(stage, {sofa - 70, 830}, 470, 100);
+    Sofa(stage, {sofa, floor + 70}, 1);
+    PottedPlant(stage, {70, floor + 90}, 1.3);
+    CoffeeTable(stage, {sofa + stage.Between(-140, 60), 805});
+    stage.Perspective(floor, 0.8);
+    stage.Stand(
+        {30, floor + 70, 1395, 942}, bright ? 24 : 18,
+        "🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 📰64 🐁50 ♟️56 ☎️68*");
+}
+
+/// A den between two tall bookcases, the sofa under a row of pictures, or under a long window every other round.
+void Den(Stage& stage, Ink paint)
+{
+    const bool window = stage.Round() % 2 == 1;
+    const double floor = stage.Between(560, 590), sofa = stage.Between(640, 780);
+    Wallpaper(stage, floor, paint.Darker(0.1));
+    Floorboards(stage, floor, 0xD9A56E);
+    Bookcase(stage, {20, 60, 330, floor + 24}, 5, stage.OneOf({0xF2E3CB, 0x8FC9D9, DarkWood.Lighter(0.3)}),
+             "📚70* 🎮62 🎧60* 🏆66 📀56 🪀52* 🎲50 📷58");
+    Bookcase(stage, {1095, 60, 1405, floor + 24}, 5, DarkWood.Lighter(0.22), Keepsakes);
+    if (window)
+        RoomWindow(stage, {sofa - 280, 90, sofa + 280, 300}, "🪴72 🌵62 🐈84 🌷62*");
+    else
+    {
+        Painting(stage, {sofa - 300, 110, sofa - 130, 240});
+        Painting(stage, {sofa - 90, 80, sofa + 90, 270});
+        Painting(stage, {sofa + 130, 140, sofa + 280, 250});
+    }
+    Sofa(stage, {sofa, floor + 90}, 1.15);
+    Rug(stage, {sofa, 820}, 520, 110);
+    PottedPlant(stage, {420, floor + 60}, 1.1);
+    CoffeeTable(stage, {sofa + stage.Between(-60, 60), 800});
+    stage.Perspective(floor, 0.8);
+    stage.Stand({30, floor + 80, 1395, 942}, 18,
+                "🐕120 🎸125 🎮66 🍿62 🥤56* 🧦58* 🐈100 🧸84 📚74* 🎧64* 🛹90* 🏀62");
+}
+
+/// Christmas Eve by the fire, the tree lit and the window dark. Every other round the tree stands by the window
+/// and an armchair takes its place by the fire.
+void ChristmasEve(Stage& stage, Ink paint)
+{
+    const bool byWindow = stage.Round() % 2 == 1;
+    stage.SetDark(true);
+    const double floor = stage.Between(630, 660), hearth = byWindow ? stage.Between(360, 440) : stage.Between(880, 960);
+    Wallpaper(stage, floor, paint.Darker(0.2));
+    Wainscot(stage, floor, paint.Darker(0.2));
+    Floorboards(stage, floor, 0xA86F45);
+    Fireplace(stage, {hearth, floor + 14});
+    stage.Arrange(hearth - 176, hearth + 176, floor - 264, "🧦58* 🕯️60 🧦58* 🔔54 🕯️60 🧦58*");
+    Bunting(stage, {hearth - 180, floor - 270}, {hearth + 180, floor - 270}, 30);
+    const double window = byWindow ? hearth + 560 : hearth - 560;
+    RoomWindow(stage, {window - 140, 100, window + 140, 360}, "🕯️58 🎄70 ⭐50");
+    ChristmasTree(stage, {byWindow ? window + 250 : hearth - 350, floor + 140}, 2.1);
+    Shelf(stage, byWindow ? -10 : 1120, byWindow ? 250 : 1435, 250, "🕯️60 📷58 🎁62* 🪆66 🕰️66");
+    if (byWindow)
+        Sofa(stage, {hearth + 330, floor + 80}, 0.85);
+    else
+        Sofa(stage, {window + 30, floor + 80}, 0.95);
+    Rug(stage, {hearth, 860}, 420, 80);
+    PendantLamp(stage, (hearth + window) / 2, 120);
+    stage.Perspective(floor, 0.8);
+    stage.Stand(
+        {30, floor + 70, 1395, 942}, 30,
+        "🎁72*+ 🕯️60 🧦58* 🍪52 🥛56 🐈100 🧶58*+ 🔔54 ☕54 🧸84 🦌100 ⛄90 🚂80* 🎁66*+");
+}
+
 } // namespace
 
 void SetUpBakery(Stage& stage)
@@ -326,45 +437,16 @@ void SetUpPlayroom(Stage& stage)
 
 void SetUpLivingRoom(Stage& stage)
 {
-    constexpr auto Keepsakes =
-        "🏺74 🕰️68 🪴72 🏆68 📷58 🌍64 🕯️62 ⛵72* 🐚54 📻70* ⏳60 🪆66 🦉62";
-    const double floor = stage.Between(620, 650), hearth = stage.Between(300, 360);
     const Ink paint = stage.OneOf({0x7FB5A8, 0xE3A88A, 0x93A5D6, 0xD9BE7A});
-    Wallpaper(stage, floor, paint);
-    stage.Box({0, floor - 170, PictureWidth, floor}, paint.Lighter(0.6));
-    stage.Box({0, floor - 176, PictureWidth, floor - 162}, White);
-    for (double x = 14; x < PictureWidth; x += 120)
-        stage.Box({x, floor - 144, x + 96, floor - 42}, Shadow.Alpha(0.07), 4);
-    Floorboards(stage, floor, 0xB98052);
-
-    const double sofa = hearth + 450;
-    RoomWindow(stage, {sofa - 130, 110, sofa + 130, 370}, "🪴72 🌷62* 🌵62 🕯️58");
-    Painting(stage, {hearth - 95, 95, hearth + 95, 230});
-    PendantLamp(stage, sofa - 260, 130);
-    Bookcase(stage, {sofa + 250, 100, sofa + 590, floor + 24}, 5, DarkWood.Lighter(0.22), Keepsakes);
-    Fireplace(stage, {hearth, floor + 14});
-    stage.Arrange(hearth - 176, hearth + 176, floor - 264, Keepsakes);
-    Shelf(stage, -10, hearth - 140, 210, Keepsakes);
-    Rug(stage, {sofa - 70, 830}, 470, 100);
-    Sofa(stage, {sofa, floor + 70}, 1);
-    PottedPlant(stage, {70, floor + 90}, 1.3);
-
-    const Point table = {sofa + stage.Between(-140, 60), 805};
-    stage.Oval(table + Point{0, 78}, 170, 18, Shadow);
-    for (double side : {-1.0, 1.0})
-        stage.Line({table + Point{side * 110, 10}, table + Point{side * 130, 76}}, 14, DarkWood);
-    stage.Oval(table + Point{0, 11}, 180, 36, DarkWood);
-    stage.Oval(table, 180, 36, Shaded(0xE3B47C));
-    stage.Arrange(table.x - 160, table.x + 160, table.y + 10, "🫖76* ☕54 🍰62 🍪50 💐84* 🍇58");
-    stage.Reserve(Area{-190, -60, 190, 90}.Moved(table));
-
-    stage.Perspective(floor, 0.8);
-    stage.Stand(
-        {30, floor + 70, 1395, 942}, 18,
-        stage.ByLayout(
-            "🐈100 🧶58*+ 📚74* 🎻110 🧺84 🪵76 🥿60 🎁72* 🧸84 📰64 🐁50 ♟️56 ☎️68*",
-            "🐕120 🎸125 🎮66 🍿62 🥤56* 🧦58* 🐈100 🧸84 📚74* 🎧64*",
-            "🎄150 🎁72*+ 🕯️60 🧦58* 🍪52 🥛56 🐈100 🧶58*+ 🔔54 ☕54 🧸84"));
+    switch (stage.Layout())
+    {
+    case 0:
+        return Fireside(stage, paint);
+    case 1:
+        return Den(stage, paint);
+    default:
+        return ChristmasEve(stage, paint);
+    }
 }
 
 } // namespace pelmora::sample
