@@ -3,6 +3,7 @@
 #include "scenery/Buildings.h"
 #include "scenery/Interior.h"
 #include "scenery/Ornaments.h"
+#include "scenery/Outings.h"
 #include "scenery/Plants.h"
 #include "scenery/Sky.h"
 
@@ -83,8 +84,8 @@ void Bakehouse(Stage& stage, Ink paint)
     stage.Reserve({table - 300, floor - 10, table + 300, floor + 255});
     PottedPlant(stage, {1380, 930}, 1.1);
     stage.Perspective(floor, 0.8);
-    stage.Stand({40, floor + 120, 1385, 940}, 10,
-                "👩‍🍳150 🧑‍🍳150 🐈96 🐁52 🧺84 🪣72* 🧹125 🥚50+ 📦80");
+    stage.Stand({40, floor + 40, 1385, floor + 70}, 3, "👩‍🍳140 🧑‍🍳140");
+    stage.Stand({40, floor + 120, 1385, 940}, 10, "🐈96 🐁52 🧺84 🪣72* 🧹125 🥚50+ 📦80 🥛60 🧈56");
 }
 
 /// A table or two outside the shop, in the street.
@@ -370,6 +371,95 @@ void ChristmasEve(Stage& stage, Ink paint)
         "🎁72*+ 🕯️60 🧦58* 🍪52 🥛56 🐈100 🧶58*+ 🔔54 ☕54 🧸84 🦌100 ⛄90 🚂80* 🎁66*+");
 }
 
+constexpr auto Toys =
+    "🧸80 🚂80* 🪆72 🎲50 🥁70 🚀78* 🦕80 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62 🧩56* 🪅76";
+
+/// A child's room with a bed and a bookcase of toys. Every other round a play tent stands where the bed was.
+void Nursery(Stage& stage)
+{
+    const bool tent = stage.Round() % 2 == 1;
+    const double floor = stage.Between(590, 620), window = stage.Between(680, 760);
+    Wallpaper(stage, floor, stage.OneOf({0xB5DCF7, 0xFBE3A0, 0xF7C9DC, 0xC4EBC9}));
+    Floorboards(stage, floor, 0xE3B47C);
+    RoomWindow(stage, {window - 120, 160, window + 120, 400}, "🌵62 🐈84 🪴70 🔭80*");
+    Bunting(stage, {-10, 14}, {window, 8}, 56);
+    Bunting(stage, {window, 8}, {PictureWidth + 10, 20}, 56);
+    Bookcase(stage, {window - 560, 170, window - 200, floor + 30}, 4, stage.OneOf({0xF2E3CB, 0xE8A56E, 0x8FC9D9}),
+             Toys);
+    Painting(stage, {window + 220, 140, window + 370, 255});
+    Clock(stage, {window + 460, 190}, 46);
+    Shelf(stage, window + 210, window + 620, 380, Toys);
+    Rug(stage, {window + stage.Between(-120, 40), 810}, 430, 112);
+    if (tent)
+        Tent(stage, {window + 380, floor + 150}, 1.3);
+    else
+        Bed(stage, {window + 420, floor + 85});
+    ToyBlocks(stage, {stage.Between(300, 800), stage.Between(760, 880)});
+    Balloons(stage, {70, floor + 60}, 1.15);
+    stage.Perspective(floor, 0.78);
+    stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140 🧸125 🛴125* 🎸130 🦒150 🚂120*");
+    stage.Stand(
+        {30, floor + 50, 1395, 942}, 22,
+        "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88");
+}
+
+/// An attic under a sloping roof, painted with stars, where a cardboard rocket or a tent under the planets waits
+/// for launch, turn and turn about.
+void SpaceAttic(Stage& stage)
+{
+    const bool rocket = stage.Round() % 2 == 0;
+    const double floor = stage.Between(610, 650), window = stage.Between(620, 800);
+    stage.Box({0, 0, PictureWidth, floor}, {0x2E3A7A, 0x4A5AA8});
+    Starfield(stage, {0, 0, PictureWidth, floor - 40}, 60);
+    stage.Polygon({{-10, -10}, {320, -10}, {-10, 260}}, Shaded(0xE8D8C0));
+    stage.Polygon({{PictureWidth + 10, -10}, {PictureWidth - 320, -10}, {PictureWidth + 10, 260}}, Shaded(0xE8D8C0));
+    Floorboards(stage, floor, 0xC98F5E);
+    RoomWindow(stage, {window - 110, 120, window + 110, 340}, "🔭80* 🪐60 🐈84");
+    Planet(stage, {window - 330, 200}, 56, 0xF2A65A, true);
+    Planet(stage, {window + 330, 150}, 40, 0x7FD1C4, false);
+    Shelf(stage, 60, 420, 400, "🤖70 👾62* 🛸70* 🔋56 📚66* 🧩56*");
+    Shelf(stage, 1000, 1380, 420, "🚀66* 🪐60 🌍62 🔦60* 🎮62 📡66");
+    if (rocket)
+        Rocket(stage, {stage.Chance(0.5) ? 260.0 : 1160.0, floor + 170}, 0.9);
+    else
+    {
+        Tent(stage, {stage.Chance(0.5) ? 300.0 : 1080.0, floor + 160}, 1.2);
+        Bunting(stage, {window - 400, 30}, {window + 400, 30}, 70);
+    }
+    Rug(stage, {window, 840}, 460, 90);
+    stage.Perspective(floor, 0.78);
+    stage.Stand({60, floor + 80, 1365, 925}, 6, "🦖130 🚀130* 🧸125 🤖110 👩‍🚀140 🛸120*");
+    stage.Stand(
+        {30, floor + 50, 1395, 942}, 24,
+        "🤖80 👾70* 🎮70 🚀80* 🛸80* 🪐70 🔭80* 🧩56*+ 📚70* 🦕88 🔋56 🐢70 🌙60 ⭐50+ 🧑‍🚀90");
+}
+
+/// A pink corner for dressing up and tea parties, round a doll's house or a toy castle, turn and turn about.
+void DollsCorner(Stage& stage)
+{
+    const bool castle = stage.Round() % 2 == 1;
+    const double floor = stage.Between(560, 600), window = stage.Between(950, 1100);
+    Wallpaper(stage, floor, stage.OneOf({0xF7C9DC, 0xE3D0F5, 0xFBE3C0}));
+    CheckedFloor(stage, floor, 0xFFF0F5, 0xF2B8CF);
+    RoomWindow(stage, {window - 130, 110, window + 130, 360}, "🌷62* 🪴70 🐈84 🦄62");
+    Bookcase(stage, {60, 120, 380, floor + 30}, 4, 0xF2E3CB,
+             "👗66 👒64 👑60 🎀58* 👠60* 🧣62* 💍50 🪞66 🧸70");
+    const double toy = stage.Between(560, 720);
+    if (castle)
+        Castle(stage, {toy, floor + 110}, 0.55);
+    else
+        Cottage(stage, {toy, floor + 110}, 0.8);
+    Painting(stage, {window - 420, 140, window - 270, 250});
+    Table(stage, {window - 180, floor + 170, window + 180, floor + 220}, floor + 330);
+    stage.Arrange(window - 160, window + 160, floor + 218, "🫖70* ☕54 🍰60 🧁56* 🍪50 🍩54*");
+    stage.Reserve({window - 220, floor + 130, window + 220, floor + 335});
+    stage.Perspective(floor, 0.8);
+    stage.Stand({60, floor + 80, 1365, 925}, 6, "🎠140 🦄130 🧸125 🪁110* 🛹110* 🧚120");
+    stage.Stand(
+        {30, floor + 50, 1395, 942}, 24,
+        "🖍️54*+ 🎨66 🧶56* 🪆72 🎀60* 🧸80 🪅76 🎈66* 🎁68* 👑60 🦄80 🪀52* 🐰70 👛56* 🩰60");
+}
+
 } // namespace
 
 void SetUpBakery(Stage& stage)
@@ -405,34 +495,15 @@ void SetUpKitchen(Stage& stage)
 
 void SetUpPlayroom(Stage& stage)
 {
-    constexpr auto Toys =
-        "🧸80 🚂80* 🪆72 🎲50 🥁70 🚀78* 🦕80 🪀52* 🚗70* ⛵76* 🎨66 ⏰60* 🦆62 🧩56* 🪅76";
-    const double floor = stage.Between(590, 620), window = stage.Between(680, 760);
-    Wallpaper(stage, floor, stage.OneOf({0xB5DCF7, 0xFBE3A0, 0xF7C9DC, 0xC4EBC9}));
-    Floorboards(stage, floor, 0xE3B47C);
-    RoomWindow(stage, {window - 120, 160, window + 120, 400}, "🌵62 🐈84 🪴70 🔭80*");
-    Bunting(stage, {-10, 14}, {window, 8}, 56);
-    Bunting(stage, {window, 8}, {PictureWidth + 10, 20}, 56);
-    Bookcase(stage, {window - 560, 170, window - 200, floor + 30}, 4, stage.OneOf({0xF2E3CB, 0xE8A56E, 0x8FC9D9}),
-             Toys);
-    Painting(stage, {window + 220, 140, window + 370, 255});
-    Clock(stage, {window + 460, 190}, 46);
-    Shelf(stage, window + 210, window + 620, 380, Toys);
-    Rug(stage, {window + stage.Between(-120, 40), 810}, 430, 112);
-    Bed(stage, {window + 420, floor + 85});
-    ToyBlocks(stage, {stage.Between(300, 800), stage.Between(760, 880)});
-    Balloons(stage, {70, floor + 60}, 1.15);
-
-    stage.Perspective(floor, 0.78);
-    stage.Stand({60, floor + 80, 1365, 925}, 6,
-                stage.ByLayout("🎠140 🧸125 🛴125* 🎸130 🦒150 🚂120*", "🦖130 🚀130* 🧸125 🤖110",
-                               "🎠140 🦄130 🧸125 🪁110* 🛹110*"));
-    stage.Stand(
-        {30, floor + 50, 1395, 942}, 22,
-        stage.ByLayout(
-            "⚽62 🏀62 🚗76* 🚒86 🦖88 🧩56*+ 🖍️54* 🥁76 🪀52* 🎁68* 🛼68* 📚70* 🎺70 🚁84* 🐈88",
-            "🤖80 👾70* 🎮70 🚀80* 🛸80* 🪐70 🔭80* 🧩56*+ 📚70* 🦕88 🔋56 🐢70",
-            "🖍️54*+ 🎨66 🧶56* 🪆72 🎀60* 🧸80 🪅76 🎈66* 🎁68* 👑60 🦄80 🪀52*"));
+    switch (stage.Layout())
+    {
+    case 0:
+        return Nursery(stage);
+    case 1:
+        return SpaceAttic(stage);
+    default:
+        return DollsCorner(stage);
+    }
 }
 
 void SetUpLivingRoom(Stage& stage)

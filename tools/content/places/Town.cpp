@@ -1,6 +1,7 @@
 #include "places/Place.h"
 
 #include "scenery/Buildings.h"
+#include "scenery/Interior.h"
 #include "scenery/Land.h"
 #include "scenery/Ornaments.h"
 #include "scenery/Outings.h"
@@ -39,6 +40,16 @@ void Square(Stage& stage, bool canal)
         Fountain(stage, {middle, doorstep + 200}, 1.1);
         Tree(stage, {middle + (middle > 710 ? -480 : 480), doorstep + 150}, 1.2, stage.OneOf({0x4CB050, 0xF7A1C0}));
         Bench(stage, {middle + (middle > 710 ? -250 : 250), doorstep + 260}, 0.9);
+        // Café tables and a flower stall along the house fronts fill the back of the square.
+        const double cafe = middle > 710 ? stage.Between(200, 300) : stage.Between(1120, 1220);
+        Parasol(stage, {cafe, doorstep + 110}, 0.8);
+        Table(stage, {cafe - 90, doorstep + 60, cafe + 90, doorstep + 84}, doorstep + 150);
+        stage.Arrange(cafe - 80, cafe + 80, doorstep + 82, "☕50 🥐56 🍰56 🧃50* 🍪46");
+        stage.Reserve({cafe - 110, doorstep + 20, cafe + 110, doorstep + 150});
+        Stall(stage, {middle > 710 ? middle + 420 : middle - 420, doorstep + 120}, 240,
+              "💐70* 🌷60* 🌻66 🪴66 🌹60");
+        Flowers(stage, {middle - 150, doorstep + 70}, 0.9);
+        Flowers(stage, {middle + 150, doorstep + 70}, 0.9);
     }
     LampPost(stage, {middle - 360, doorstep + (canal ? 330 : 120)}, 1.05);
     LampPost(stage, {middle + 380, doorstep + (canal ? 330 : 120)}, 1.05);
