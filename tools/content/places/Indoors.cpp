@@ -408,8 +408,9 @@ void Nursery(Stage& stage)
 void SpaceAttic(Stage& stage)
 {
     const bool rocket = stage.Round() % 2 == 0;
-    const double floor = stage.Between(610, 650), window = stage.Between(620, 800);
-    stage.Box({0, 0, PictureWidth, floor}, {0x2E3A7A, 0x4A5AA8});
+    const double floor = rocket ? stage.Between(610, 650) : stage.Between(540, 570), window = stage.Between(620, 800);
+    const Ink night = rocket ? stage.OneOf({0x2E3A7A, 0x1F5E6E}) : stage.OneOf({0x5A2E7A, 0x7A2E5A});
+    stage.Box({0, 0, PictureWidth, floor}, {night, night.Lighter(0.25)});
     Starfield(stage, {0, 0, PictureWidth, floor - 40}, 60);
     stage.Polygon({{-10, -10}, {320, -10}, {-10, 260}}, Shaded(0xE8D8C0));
     stage.Polygon({{PictureWidth + 10, -10}, {PictureWidth - 320, -10}, {PictureWidth + 10, 260}}, Shaded(0xE8D8C0));
