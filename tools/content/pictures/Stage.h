@@ -45,6 +45,14 @@ public:
     int Layout() const { return _visit % Layouts; }
     /// How often this picture's layout came before it in its place, for varying a layout from one round to the next.
     int Round() const { return _visit / Layouts; }
+    /// The one of the choices that this round of the layout takes; the next rounds take the others in turn, so that a
+    /// layout that comes back soon comes back in other colours.
+    template <class T>
+    T InTurn(std::initializer_list<T> choices) const
+    {
+        return choices.begin()[size_t(Round()) % choices.size()];
+    }
+    Ink InTurn(std::initializer_list<Ink> inks) const { return InTurn<Ink>(inks); }
     /// The one of three choices, one for each layout, that goes with this picture's.
     template <class T>
     T ByLayout(T first, T second, T third) const

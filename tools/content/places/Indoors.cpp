@@ -379,7 +379,7 @@ void Nursery(Stage& stage)
 {
     const bool tent = stage.Round() % 2 == 1;
     const double floor = stage.Between(590, 620), window = stage.Between(680, 760);
-    Wallpaper(stage, floor, stage.OneOf({0xB5DCF7, 0xFBE3A0, 0xF7C9DC, 0xC4EBC9}));
+    Wallpaper(stage, floor, stage.InTurn({0xB5DCF7, 0xFBE3A0, 0xC4EBC9}));
     Floorboards(stage, floor, 0xE3B47C);
     RoomWindow(stage, {window - 120, 160, window + 120, 400}, "🌵62 🐈84 🪴70 🔭80*");
     Bunting(stage, {-10, 14}, {window, 8}, 56);
@@ -409,7 +409,7 @@ void SpaceAttic(Stage& stage)
 {
     const bool rocket = stage.Round() % 2 == 0;
     const double floor = rocket ? stage.Between(610, 650) : stage.Between(540, 570), window = stage.Between(620, 800);
-    const Ink night = rocket ? stage.OneOf({0x2E3A7A, 0x1F5E6E}) : stage.OneOf({0x5A2E7A, 0x7A2E5A});
+    const Ink night = stage.InTurn({0x2E3A7A, 0x6A2E7A, 0x1F5E6E});
     stage.Box({0, 0, PictureWidth, floor}, {night, night.Lighter(0.25)});
     Starfield(stage, {0, 0, PictureWidth, floor - 40}, 60);
     stage.Polygon({{-10, -10}, {320, -10}, {-10, 260}}, Shaded(0xE8D8C0));
@@ -440,7 +440,7 @@ void DollsCorner(Stage& stage)
 {
     const bool castle = stage.Round() % 2 == 1;
     const double floor = stage.Between(560, 600), window = stage.Between(950, 1100);
-    Wallpaper(stage, floor, stage.OneOf({0xF7C9DC, 0xE3D0F5, 0xFBE3C0}));
+    Wallpaper(stage, floor, stage.InTurn({0xF7C9DC, 0xC9E3F7, 0xFBE3C0}));
     CheckedFloor(stage, floor, 0xFFF0F5, 0xF2B8CF);
     RoomWindow(stage, {window - 130, 110, window + 130, 360}, "🌷62* 🪴70 🐈84 🦄62");
     Bookcase(stage, {60, 120, 380, floor + 30}, 4, 0xF2E3CB,
@@ -465,7 +465,7 @@ void DollsCorner(Stage& stage)
 
 void SetUpBakery(Stage& stage)
 {
-    const Ink paint = stage.OneOf({0xF78FA8, 0x5CC9B5, 0x6FB5EB, 0xAE97EB});
+    const Ink paint = stage.InTurn({0xF78FA8, 0x5CC9B5, 0xAE97EB});
     if (stage.Layout() != 2)
         Wallpaper(stage, 790, paint.Lighter(0.45));
     switch (stage.Layout())
@@ -482,7 +482,7 @@ void SetUpBakery(Stage& stage)
 void SetUpKitchen(Stage& stage)
 {
     const Ink paint = stage.OneOf({0x4FB8AB, 0x6C9CE0, 0x7FBF6E, 0xE8796F});
-    Wallpaper(stage, 790, stage.OneOf({0xFBDC9C, 0xC4E6C0, 0xFBCDBF, 0xC4E0F5}));
+    Wallpaper(stage, 790, stage.InTurn({0xFBDC9C, 0xC4E0F5, 0xFBCDBF}));
     switch (stage.Layout())
     {
     case 0:
@@ -509,7 +509,7 @@ void SetUpPlayroom(Stage& stage)
 
 void SetUpLivingRoom(Stage& stage)
 {
-    const Ink paint = stage.OneOf({0x7FB5A8, 0xE3A88A, 0x93A5D6, 0xD9BE7A});
+    const Ink paint = stage.InTurn({0x7FB5A8, 0xE3A88A, 0x93A5D6});
     switch (stage.Layout())
     {
     case 0:
