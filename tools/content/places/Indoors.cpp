@@ -112,7 +112,7 @@ void BakeryTerrace(Stage& stage, Ink paint)
     PottedPlant(stage, {1380, 940}, 1.2);
     stage.Perspective(doorstep, 0.75);
     stage.Stand(
-        {40, doorstep + 60, 1385, 940}, 22,
+        {40, doorstep + 60, 1385, 940}, 30,
         "🚶‍♀️140 🚶‍♂️135 🛵120* 🚲120* 🕊️58+ 🐦52* 🐈80 🛍️70* 🪴72 🥖70 🧺72 🌷58* 🐩86 💐60*");
     stage.Fly({60, 40, 1365, doorstep - 320}, 5, stage.IsDark() ? NightFlyers : "🕊️70 🎈68* 🐦54* 🦋52*");
 }
@@ -431,7 +431,7 @@ void SpaceAttic(Stage& stage)
     stage.Perspective(floor, 0.78);
     stage.Stand({60, floor + 80, 1365, 925}, 6, "🦖130 🚀130* 🧸125 🤖110 👩‍🚀140 🛸120*");
     stage.Stand(
-        {30, floor + 50, 1395, 942}, 24,
+        {30, floor + 50, 1395, 942}, 28,
         "🤖80 👾70* 🎮70 🚀80* 🛸80* 🪐70 🔭80* 🧩56*+ 📚70* 🦕88 🔋56 🐢70 🌙60 ⭐50+ 🧑‍🚀90");
 }
 

@@ -57,7 +57,7 @@ void Square(Stage& stage, bool canal)
     Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
     stage.Perspective(doorstep, 0.75);
     stage.Stand(
-        {30, doorstep + (canal ? 270 : 60), 1395, 942}, canal ? 22 : 28,
+        {30, doorstep + (canal ? 270 : 60), 1395, 942}, canal ? 30 : 32,
         canal
             ? "🚶‍♀️130 🚲120* 🕊️58+ 🐈70 🧳76* 🎨64 🖼️70 ☕52 🪴70 🎻90 🛴84* 📷56 🌷58* 🐦52*"
             : "🕊️58+ 🐦52* 🚶‍♂️130 🧒110 🎈66* 🍦60 🛴84* 🐈70 🐩84 💐60* ⚽52 🛹74* 🪀52* 🍿62 🧃54*");
@@ -107,7 +107,7 @@ void CircusGround(Stage& stage)
     stage.Stand({60, ground + 100, 1365, 925}, 11,
                 "🤹150 🦁150 🐯150 🐘160 🦓150 🤸‍♀️140 🦭115 🐎150");
     stage.Stand(
-        {40, ground + 80, 1385, 942}, 29,
+        {40, ground + 80, 1385, 942}, 33,
         "🎩68 🐇72 🎺72 🥁76 🐒84 🎭70 🍿72 🎟️60 🪄66 🦜70 🎯72 🍭68* 🎳74 🪅82 🥤64*");
     stage.Fly({60, 60, 1365, horizon - 110}, 9,
               stage.IsDark() ? NightFlyers : "🎈76* 🎈66* 🎈84* 🕊️72 🪁92* 🛩️92* 🐦56*");
