@@ -97,7 +97,8 @@ void Tiles(Stage& stage, Area area, double width, double height, Ink ink, Ink gr
 
 void Floorboards(Stage& stage, double top, Ink wood)
 {
-    stage.Box({0, top, PictureWidth, PictureHeight}, wood.Darker(0.2));
+    // From a little above the line, under the skirting, so that a floor line between two rows leaves no seam.
+    stage.Box({0, top - 2, PictureWidth, PictureHeight}, wood.Darker(0.2));
     for (double y = top, depth = 24; y < PictureHeight; y += depth, depth += 4)
         for (double x = -stage.Below(300); x < PictureWidth;)
         {
@@ -381,6 +382,21 @@ void ToyBlocks(Stage& stage, Point at)
         stage.Box(Area::Around(centre, 24), Shaded(stage.MayRecolour(centre, 26, Bright(colour++))), 6);
         stage.Star(centre, 14, Cream, 4 + colour % 3);
     }
+}
+
+void ChristmasTree(Stage& stage, Point at, double scale)
+{
+    Pine(stage, at + Point{0, -40 * scale}, scale, 0x2F9468);
+    const auto placed = stage.At(at, scale);
+    stage.Reserve({-75, -240, 75, 4});
+    stage.Polygon({{-34, -44}, {34, -44}, {26, 0}, {-26, 0}}, Shaded(0xE8484A));
+    for (int i = 0; i < 9; ++i)
+    {
+        const double tier = i / 3, x = (i % 3 - 1) * (52 - tier * 14), y = -80 - tier * 44;
+        stage.Disc({x, y}, 7, Bright(i).Glowing());
+    }
+    const auto top = stage.MayVanish({0, -236}, 20);
+    stage.Star({0, -236}, 18, Gold.Glowing());
 }
 
 void Fridge(Stage& stage, Area area)
