@@ -196,7 +196,7 @@ void HarbourBay(Stage& stage, Arrangement side)
                 {cape + 330, horizon + 180},
                 {cape + 360, shore - 20}},
                {0x7CC663, 0x6F8F7A});
-    Lighthouse(stage, {cape, horizon + 130}, 1.35);
+    Lighthouse(stage, {cape, horizon + 130}, 1.15);
     Rock(stage, {cape - 260, shore - 40}, 1.6, 0x8F96B8);
     Rock(stage, {cape + 250, shore - 20}, -1.3, 0x8F96B8);
     stage.Reserve({cape - 340, horizon, cape + 360, shore});
@@ -210,7 +210,7 @@ void HarbourBay(Stage& stage, Arrangement side)
     stage.Perspective(horizon, 0.58);
     stage.Swim({40, horizon + 60, 1385, shore - 40}, 10, "⛵130* 🚣125 🐬120 🦭96 🛶120 🐳140 🦢92");
     stage.Stand({30, shore + 60, 1395, 942}, 28,
-                "🦀70 🐚58+ ⭐52 🪣66* 🎣104 🦞78 🐕100 🧺76 🪁80* 🛟70 🐢84 🐙70 🦪56 ⚓92");
+                "🦀70 🐚58+ ⭐52 🪣66* 🎣104 🦞78 🧺76 🪁80* 🛟70 🐢84 🐙70 🦪56 ⚓92");
     stage.Fly({60, 45, 1365, horizon - 60}, 8, stage.IsDark() ? NightFlyers : "🕊️74+ 🐦56* 🪁88* 🦅88");
 }
 
@@ -238,7 +238,7 @@ void HarbourMarket(Stage& stage, Arrangement side)
     stage.Perspective(deck, 0.7);
     stage.Stand(
         {30, deck + 110, 1395, 942}, 30,
-        "🐈92 🧺76 🪣66* 🐟62*+ 🦀70 🦞78 🐙70 🧊56 📦78 🛢️92* 🎣104 🧑‍🍳140 🐕100 ⚖️70 🦑70");
+        "🐈92 🧺76 🪣66* 🐟62*+ 🦀70 🦞78 🐙70 🧊56 📦78 🛢️92* 🎣104 🧑‍🍳140 ⚖️70 🦑70");
     stage.Fly({60, 45, 1365, horizon - 60}, 10, stage.IsDark() ? NightFlyers : "🕊️74+ 🐦56*+ 🦅88 🪁88*");
 }
 

@@ -237,7 +237,7 @@ void OasisMarket(Stage& stage, Arrangement side)
     stage.Perspective(horizon + 130, 0.6);
     stage.Stand(
         {40, horizon + 350, 1385, 942}, 30,
-        "🐫165 🧕140 🐐110 🐈80 🐓80 🧺72 🏺82 🍉62 🍇56 🥙62 🫖62* 🍵56 🪔58 🥥52 🧿50 🐕100");
+        "🐫165 🧕140 🐐110 🐈80 🐓80 🧺72 🏺82 🍉62 🍇56 🥙62 🫖62* 🍵56 🪔58 🥥52 🧿50 🦜70");
     stage.Fly({60, 50, 1365, horizon - 60}, 6, "🕊️70 🐦58* 🪁90* 🦅92");
 }
 

@@ -76,10 +76,10 @@ void CastleMoat(Stage& stage, Arrangement side)
 
     stage.Perspective(horizon + 40, 0.6);
     stage.Swim(water, 5, "🦢100 🦆70+ 🐸54 🦢100 🛶120");
-    stage.Stand({60, horizon + 380, 1365, 920}, 8, "🐎160 🏇155 🤺145 🦌150 🐉160 🦄150");
-    stage.Stand({30, horizon + 370, 1395, 942}, 24,
+    stage.Stand({60, horizon + 380, 1365, 920}, 10, "🐎160 🏇155 🤺145 🦌150 🐉160 🦄150");
+    stage.Stand({30, horizon + 370, 1395, 942}, 32,
                 "🌹68+ 🐇74 🍄58* 🏹76 🛡️76* 🐁56 🦔70 🐌54 🍓52 🧺72 🪵70 🐞48 🦋56*");
-    stage.Fly({60, 50, 1365, horizon - 40}, 7,
+    stage.Fly({60, 50, 1365, horizon - 40}, 10,
               stage.IsDark() ? NightFlyers : "🐉125 🕊️74 🦅88 🐦58* 🪁88*");
 }
 
@@ -92,7 +92,8 @@ void CastleHall(Stage& stage, Arrangement side)
     stage.SetLight(stage.OneOf({0xFFF4E0, 0xFFE9D0}));
     Tiles(stage, {0, 0, PictureWidth, floor + 4}, 96, 48, centred ? Ink(0xD9C9B8) : Ink(0xCFC3D6), 0xA89AB3);
     CheckedFloor(stage, floor, 0xE8D9C4, centred ? Ink(0x9A7E9E) : Ink(0xB89A7E));
-    Fireplace(stage, {centred ? 712.0 : side.X(stage.Between(300, 380)), floor});
+    const double fire = centred ? 712.0 : side.X(stage.Between(300, 380));
+    Fireplace(stage, {fire, floor});
     for (double x : side.Pick(std::vector{760.0, 1130.0}, std::vector{950.0}, std::vector{250.0, 1175.0}))
         ArchedWindow(stage, {side.X(x) - 85, 90, side.X(x) + 85, floor - 170});
     for (double x : centred ? std::vector{470.0, 955.0} : std::vector{620.0, 1300.0})
@@ -107,11 +108,12 @@ void CastleHall(Stage& stage, Arrangement side)
     Rug(stage, {side.X(centred ? 1100 : 560), 880}, 260, 50);
 
     stage.Perspective(floor, 0.74);
+    stage.Arrange(fire - 160, fire + 160, floor - 282, "🕯️52 🏺58 🪴62 👑50 ⏳52 🦉60");
     stage.Arrange(table - 200, table + 200, floor + 148, "🍗64 🍷56 🕯️60 🍎54 🧁56 🫖62* 🍞60 🥧58");
     stage.Stand(
-        {40, floor + 300, 1385, 942}, 22,
-        "🤴150 👸150 🧙150 🤺145 🐕110 🐈90 🛡️76* 🗡️74 👑64 📜62 🎺70 🪕80 🐁56 🔮66* 🏺72 🧺72");
-    stage.Fly({120, 80, 1305, floor - 200}, 7, "🦉80 🧚‍♀️100 🕊️74 🦇74 ✨56");
+        {40, floor + 300, 1385, 942}, 30,
+        "🤴150 👸150 🧙150 🤺145 🐈90 🛡️76* 🗡️74 👑64 📜62 🎺70 🪕80 🐁56 🔮66* 🏺72 🧺72");
+    stage.Fly({120, 80, 1305, floor - 200}, 10, "🦉80 🧚‍♀️100 🕊️74 🦇74 ✨56");
 }
 
 } // namespace
@@ -247,9 +249,9 @@ void FairyRoots(Stage& stage, Arrangement side)
 
     stage.Perspective(floor, 0.7);
     stage.Stand(
-        {40, floor + 130, 1385, 942}, 30,
+        {40, floor + 130, 1385, 942}, 36,
         "🍄72*+ 🕯️66 📖70 🧪60* 🔮68* 🐁64 🦉86 🐸66 🪄70 🐌70 🫖68* 🦄130 🐿️88 🧺72 🍯64");
-    stage.Fly({150, 260, 1290, floor - 30}, 10, "🧚‍♀️108 🧚104 🦋62* ✨58 🌟54 🦇70");
+    stage.Fly({150, 260, 1290, floor - 30}, 13, "🧚‍♀️108 🧚104 🦋62* ✨58 🌟54 🦇70");
 }
 
 /// Domes, a rocket and craters on a grey moon, with a blue world rising.
@@ -298,7 +300,7 @@ void SpaceStationOrbit(Stage& stage, Arrangement side)
 
     stage.Perspective(0, 1);
     stage.Fly(
-        {50, 50, 1375, rim - 40}, 26,
+        {50, 50, 1375, rim - 40}, 32,
         "🧑‍🚀130 🛰️100 🚀110* 🛸108* ☄️92 🔧56 🪐80 🌟58 📡90 🧰66* 🔋56* 🛠️60 🪨54 💫60");
     stage.Fly({50, rim + 20, 1375, 930}, 14, "🌙60 ⭐48+ 🛰️90 ☄️80 🧑‍🚀120 🪨54");
 }
