@@ -24,7 +24,9 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& error)
     {
+        // Started from the desktop, nobody reads the standard error.
         std::cerr << "pelmora: " << error.what() << '\n';
+        ShowRefusal(window.title, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -14,6 +14,7 @@
 #include "content/remote/RemoteConfigManager.h"
 #include "content/textures/TexturesManager.h"
 #include "engine/scene/Stage.h"
+#include "foundation/DataLoss.h"
 #include "menu/library/CategoriesPanel.h"
 #include "progress/ProgressManager.h"
 #include "progress/UserDataModel.h"
@@ -176,14 +177,30 @@ Task<> DataManager::GetUserData()
     return _userDataLoad;
 }
 
+/// A damaged document is set aside, and its previous copy stands in. When that fails too, the player is told.
 Task<> DataManager::LoadUserData()
 {
     const std::string& fileName = Config().UserDataFileName;
+    Files::KeepPreviousCopy(StorageManager::DownloadsPath() / fileName);
     const auto reading = _storageManager->GetLocalVersion<UserDataModel>(fileName);
     const auto stored = co_await reading;
-    if (!stored.Success && StorageManager::HasFile(fileName))
+    if (stored.Success)
+    {
+        _userData = stored.Data;
+        co_return;
+    }
+
+    const std::string previous = Files::PreviousCopyOf(fileName).string();
+    const bool damaged = StorageManager::HasFile(fileName);
+    if (damaged)
         StorageManager::SetAside(fileName);
-    _userData = stored.Success ? stored.Data : std::make_shared<UserDataModel>();
+    const auto recovering = _storageManager->GetDownloadedVersion<UserDataModel>(previous);
+    const auto recovered = co_await recovering;
+    _userData = recovered.Success ? recovered.Data : std::make_shared<UserDataModel>();
+    if (recovered.Success)
+        StorageManager::SaveVersion(fileName, *_userData);
+    else if (damaged || StorageManager::HasFile(previous))
+        DataLoss::Report();
 }
 
 void DataManager::SaveUserData()

@@ -8,6 +8,8 @@
 #include "content/network/ServerDataManager.h"
 #include "content/textures/TexturesManager.h"
 #include "engine/io/SafeKey.h"
+#include "engine/render/Codecs.h"
+#include "foundation/files/Serializer.h"
 #include "play/level/Level.h"
 
 namespace pelmora
@@ -28,11 +30,20 @@ struct DataManager::FilePlace
     static std::optional<FilePlace> OfLevel(const std::string& key)
     {
         const GameConfig& config = *MainManager::GameConfig();
-        return Of(key, config.ImageFileNameFormat, config.ServerImageSuburlFormat);
+        std::optional<FilePlace> place = Of(key, config.ImageFileNameFormat, config.ServerImageSuburlFormat);
+        if (place)
+            place->maxBytes = MaxLevelBytes;
+        return place;
     }
+
+    /// Two pictures, each no larger than its pixels, and the zones.
+    static constexpr std::size_t MaxLevelBytes =
+        2 * 4 * static_cast<std::size_t>(Level::Resolution.x * Level::Resolution.y) + (1 << 20);
 
     std::string fileName;
     std::string subUrl;
+    /// The most that a download of this kind of file may bring.
+    std::size_t maxBytes = 0;
 };
 
 struct DataManager::PreviewKind
@@ -48,9 +59,18 @@ namespace
 
 using Preview = std::shared_ptr<TexturesManager::Source>;
 
+/// The object stream that fills `file` to its end, or else an empty T.
+template <class T>
+T ReadWhole(ByteView file)
+{
+    MemoryStream stream(Bytes(file.begin(), file.end()));
+    T value = Serializer::Deserialize<T>(stream);
+    return stream.Position() == file.size() ? std::move(value) : T{};
+}
+
 std::shared_ptr<Level> DecodeLevel(ByteView bytes)
 {
-    std::shared_ptr<Level> level = Serializer::Deserialize<std::shared_ptr<Level>>(bytes);
+    std::shared_ptr<Level> level = ReadWhole<std::shared_ptr<Level>>(bytes);
     return level && level->IsPlayable() ? level : nullptr;
 }
 
@@ -63,11 +83,34 @@ std::shared_ptr<Level> DecodeLevelToPlay(ByteView bytes)
     return level;
 }
 
+/// The packed pixels of exactly the kind's size, or the image that ends where the file does; else none.
+std::optional<Bytes> PreviewBytes(ByteView file, const TexturesManager::Source& source)
+{
+    if (!source.IsRawTexture)
+        return Codecs::EncodedLength(file) == file.size() ? std::optional(Bytes(file.begin(), file.end()))
+                                                          : std::nullopt;
+    Bytes pixels = ReadWhole<Bytes>(file);
+    if (pixels.size() != Codecs::Etc2Size(source.Size.width, source.Size.height))
+        return std::nullopt;
+    return pixels;
+}
+
+/// The most that a preview of that kind may take as a file.
+std::size_t MaxPreviewBytes(const TexturesManager::Source& source)
+{
+    // The frame of the object stream around packed pixels; an encoded image may be larger than the kind.
+    constexpr std::size_t FrameBytes = 1 << 10;
+    constexpr std::size_t HeadersBytes = 64 << 10;
+    const auto pixels = static_cast<std::size_t>(source.Size.width) * static_cast<std::size_t>(source.Size.height);
+    return source.IsRawTexture ? Codecs::Etc2Size(source.Size.width, source.Size.height) + FrameBytes
+                               : 4 * 4 * pixels + HeadersBytes;
+}
+
 /// Null when the file is damaged. `pixelsWanted` is false when the texture exists already.
 Preview DecodePreview(ByteView file, TexturesManager::Source source, bool pixelsWanted)
 {
-    source.Bytes = source.IsRawTexture ? Serializer::Deserialize<Bytes>(file) : Bytes(file.begin(), file.end());
-    if (pixelsWanted && !source.Prepare())
+    source.Bytes = PreviewBytes(file, source);
+    if (!source.Bytes || (pixelsWanted && !source.Prepare()))
         return nullptr;
     return std::make_shared<TexturesManager::Source>(std::move(source));
 }
@@ -103,7 +146,7 @@ template <class T>
 Task<T> DataManager::DownloadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
                                   ProgressCallback progress)
 {
-    const auto fetching = _serverDataManager->GetServerBinaryFile(place.subUrl, token, progress);
+    const auto fetching = _serverDataManager->GetServerBinaryFile(place.subUrl, token, progress, place.maxBytes);
     AsyncResult<Bytes> fetched = co_await fetching;
     if (!fetched.Success)
         co_return nullptr;
@@ -226,9 +269,10 @@ Task<> DataManager::GetPreviewImage(std::string key, PreviewKind kind, TextureCa
                                     CancellationToken token)
 {
     Preview preview;
-    const std::optional<FilePlace> place = FilePlace::Of(key, kind.fileFormat, kind.urlFormat);
+    std::optional<FilePlace> place = FilePlace::Of(key, kind.fileFormat, kind.urlFormat);
     if (place && !token.IsCancelled())
     {
+        place->maxBytes = MaxPreviewBytes(kind.source);
         const bool pixelsWanted = !_texturesManager->ContainsTexture(key, kind.source.Variant);
         const auto decode = [source = kind.source, pixelsWanted](ByteView file) {
             return DecodePreview(file, source, pixelsWanted);

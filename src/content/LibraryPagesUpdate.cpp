@@ -56,6 +56,8 @@ Task<std::shared_ptr<LibraryInfo>> LibraryPagesUpdate::Run()
     _formatOutdated = MainManager::LibraryManager()->libraryVersion.Value() != LibraryManager::LIBRARY_VERSION;
 
     _plan = co_await MakePlan();
+    if (_token.IsCancelled())
+        co_return nullptr;
     if (_plan->pagesToFetch.empty())
     {
         ApplicationData::PreorderedPackTimestampActive().Set(true);
@@ -96,7 +98,7 @@ Task<bool> LibraryPagesUpdate::ReadIndexes()
 Task<std::shared_ptr<LibraryPagesUpdate::Plan>> LibraryPagesUpdate::MakePlan()
 {
     return RunOnWorker([local = _formatOutdated ? nullptr : _localIndex, server = _serverIndex,
-                        fileFormat = _config.PageFileNameFormat] {
+                        fileFormat = _config.PageFileNameFormat, token = _token] {
         auto plan = std::make_shared<Plan>();
         const auto isStale = [&](const auto& entry) { return IsStale(local.get(), entry.first, entry.second); };
         if (std::ranges::none_of(server->Pages, isStale))
@@ -104,6 +106,9 @@ Task<std::shared_ptr<LibraryPagesUpdate::Plan>> LibraryPagesUpdate::MakePlan()
 
         for (const auto& entry : server->Pages)
         {
+            // A long index must not hold up a quit.
+            if (token.IsCancelled())
+                break;
             const std::shared_ptr<LibraryPageImageList> page = ReadPage(fileFormat, entry.first);
             // The library is about to be rebuilt, and would lose the pictures of a page whose file is gone.
             if (!page || isStale(entry))

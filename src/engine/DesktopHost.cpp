@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace pelmora
@@ -259,6 +260,17 @@ Vec2 DesktopHost::PointToWorld(int x, int y)
     SDL_GetWindowSize(_renderer->Window(), &width, &height);
     return FractionToWorld(
         {static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
+}
+
+bool ShowRefusal(const std::string& title, const std::string& reason)
+{
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool drawsHeadless =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (!hasDisplay || drawsHeadless)
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr) == 0;
 }
 
 std::optional<Vec2> ParseScreenSize(std::string_view text)

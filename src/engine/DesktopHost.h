@@ -56,6 +56,10 @@ private:
     int _steppedFrames = 0;
 };
 
+/// Shows why the game cannot start in a message box of the desktop, which needs no window of the game's own.
+/// Returns false, showing nothing, where there is no display.
+bool ShowRefusal(const std::string& title, const std::string& reason);
+
 /// Reads a size in pixels written as "450x975"; empty when it is malformed or absurd.
 std::optional<Vec2> ParseScreenSize(std::string_view text);
 

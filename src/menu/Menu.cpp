@@ -6,11 +6,14 @@
 #include "content/documents/BooksInfo.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Preferences.h"
+#include "foundation/DataLoss.h"
 #include "menu/MenuWindowTabController.h"
 #include "menu/library/CategoriesPanel.h"
 #include "play/GameManager.h"
 #include "play/rules/TutorialGameplay.h"
 #include "progress/ApplicationData.h"
+#include "ui/dialogs/InfoWindow.h"
 #include "ui/views/TweenController.h"
 #include "ui/windows/WindowsManager.h"
 #include "windows/collections/BookWindow.h"
@@ -70,6 +73,12 @@ Routine Menu::Start()
         ShowTutorial(false);
     else
         _gameManager->StartTutorial("first_start", true);
+
+    if (Preferences::LostValues())
+        DataLoss::Report();
+    DataLoss::ShowWith(Guard(this, [this] {
+        _windowsManager->OpenWindow<InfoWindow>()->Initialize("data_lost_title", "data_lost_message", "common_ok");
+    }));
 }
 
 void Menu::SelectTab(TabScreen type, bool byButton)

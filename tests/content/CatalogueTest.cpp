@@ -6,8 +6,10 @@
 #include "content/documents/LibraryInfo.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/nrbf/Nrbf.h"
+#include "foundation/DataLoss.h"
 #include "foundation/utilities/DateTimeExtensions.h"
 #include "menu/library/CategoriesPanel.h"
 #include "progress/ProgressManager.h"
@@ -259,6 +261,53 @@ TEST_F(Catalogue, UserDataIsLoadedOnceARunAndADamagedFileIsSetAside)
     Step();
     EXPECT_EQ(Data().UserData()->UnlockedBooks, Keys{});
     EXPECT_EQ(ReadText(Downloaded(Config().UserDataFileName + ".damaged")), "half a file");
+}
+
+TEST_F(Catalogue, DamagedUserDataComesBackFromItsPreviousCopyOrElseThePlayerIsToldOnce)
+{
+    Run();
+    const std::filesystem::path file = Downloaded(Config().UserDataFileName);
+    const std::filesystem::path previous = Files::PreviousCopyOf(file);
+    int notices = 0;
+    const auto savedTwice = [&] {
+        for (const Keys& unlocked : {Keys{"a"}, Keys{"a", "b"}})
+        {
+            Data().UserData()->UnlockedBooks = unlocked;
+            Data().SaveUserData();
+            Step();
+        }
+        Files::Flush();
+    };
+    const auto cutShort = [](const std::filesystem::path& damaged) {
+        std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+    };
+    const auto overwritten = [](const std::filesystem::path& damaged) {
+        Bytes bytes = ReadBytes(damaged);
+        std::fill_n(bytes.begin(), 4, 0xFF);
+        WriteBytes(damaged, bytes);
+    };
+    const auto restarted = [&] {
+        Run();
+        DataLoss::ShowWith([&] { ++notices; });
+        return Data().UserData()->UnlockedBooks;
+    };
+
+    for (const auto& damage : {std::function(cutShort), std::function(overwritten)})
+    {
+        savedTwice();
+        damage(file);
+        EXPECT_EQ(restarted(), Keys{"a"});
+        Files::Flush();
+        EXPECT_TRUE(std::filesystem::exists(file)) << "the recovered document is stored again";
+    }
+    EXPECT_EQ(notices, 0);
+
+    savedTwice();
+    cutShort(file);
+    cutShort(previous);
+    EXPECT_EQ(restarted(), Keys{});
+    DataLoss::Report();
+    EXPECT_EQ(notices, 1);
 }
 
 TEST_F(Catalogue, TheServerListIsKeptForWhenTheDefaultServerIsDown)

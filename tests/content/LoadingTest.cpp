@@ -85,6 +85,42 @@ TEST_F(Loading, DamagedFilesAreNeverStoredAndNeverHideSoundOnes)
     EXPECT_EQ(ReadBytes(Downloaded("Previews/Big/k.preview")), preview);
 }
 
+TEST_F(Loading, AFileWithAnythingBehindItIsNeverTakenNorStored)
+{
+    const auto followed = [](Bytes file, std::size_t junk) {
+        file.resize(file.size() + junk, 0x5A);
+        return file;
+    };
+    server.ServeBytes("/db/previews/big/k", followed(preview, 50 << 20));
+    server.ServeBytes("/db/levels/k", followed(level, 4));
+    server.ServeBytes("/db/previews/categories/png", followed(Codecs::EncodePng(Bitmap(8, 8)), 1));
+    server.ServeBytes("/db/previews/categories/jpeg", followed(Codecs::EncodeJpeg(Bitmap(8, 8)), 1));
+    server.ServeBytes("/db/previews/categories/whole", Codecs::EncodeJpeg(Bitmap(8, 8)));
+
+    EXPECT_FALSE(PicturePreview("k"));
+    EXPECT_FALSE(Load("k"));
+    previews.clear();
+    for (const std::string key : {"png", "jpeg", "whole"})
+        Await(Data().GetCategoryPreview(key, Keep()));
+    Wait(0.5);
+    ASSERT_EQ(previews.size(), 3u);
+    EXPECT_FALSE(previews[0] || previews[1]);
+    EXPECT_EQ(previews[2].Width(), 8);
+
+    Keys stored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataDir() / "Downloads"))
+    {
+        if (entry.is_regular_file())
+            stored.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(stored, testing::ElementsAre(testing::StartsWith("whole")));
+
+    WriteBytes(Downloaded("Previews/Big/k.preview"), followed(preview, 4));
+    server.ServeBytes("/db/previews/big/k", preview);
+    EXPECT_EQ(PicturePreview("k").Width(), 512);
+    EXPECT_EQ(ReadBytes(Downloaded("Previews/Big/k.preview")), preview);
+}
+
 TEST_F(Loading, ACancelledLoadAnswersNullButKeepsAFinishedDownload)
 {
     CancellationSource source;

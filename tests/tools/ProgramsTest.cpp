@@ -53,6 +53,32 @@ TEST_F(ProgramsTest, BadInputEndsInAMessageThatNamesIt)
     Paths::CloseData();
 }
 
+TEST_F(ProgramsTest, WhereThereIsADisplayARefusalIsShownInAMessageBoxToo)
+{
+    // On a display of its own, the second game's box is the only window. A click on its button lets it exit.
+    WriteText(folder / "box.sh", R"(
+        ALSOFT_DRIVERS=null "$1" --data-dir taken 2>err &
+        game=$!
+        for _ in $(seq 200); do
+            box=$(xwininfo -root -children | grep -m1 '"Pelmora"') && break
+            sleep 0.1
+        done
+        echo "$box"
+        read -r width height left top < <(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -1 | tr 'x+' '  ')
+        xdotool mousemove $((left + width / 2)) $((top + height - 25)) click 1
+        wait $game
+    )");
+    Paths::OpenData(folder / "taken");
+    const std::string line = fmt::format(
+        "cd '{}' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' "
+        "bash box.sh '{}/pelmora' >out",
+        folder.Path().string(), Paths::Program().string());
+    EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1);
+    EXPECT_THAT(ReadText(folder / "out"), HasSubstr("\"Pelmora\""));
+    EXPECT_THAT(ReadText(folder / "err"), HasSubstr("taken"));
+    Paths::CloseData();
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEachLineAndStopsAtQuitOrTheEndOfInput)
 {
     EXPECT_EQ(Run("pelmora-drive --data-dir data --offline", "wait 0.1\nquit\nwait 1\n"), 0);

@@ -39,14 +39,15 @@ DownloadResult ToResult(HttpResponse response, DownloadResult::Type type)
 
 Task<DownloadResult> NetworkManager::GetRequestTask(std::string url, DownloadResult::Type type, CancellationToken token,
                                                     float timeout, bool waitFrameBeforeDispose,
-                                                    ProgressCallback progress)
+                                                    ProgressCallback progress, std::size_t maxBytes)
 {
     // Ends the transfer however this task ends.
     const CancellationSource transfer;
     const auto received = std::make_shared<float>(0);
-    const Task<HttpResponse> request =
-        Http::Get(std::move(url),
-                  {.cancellation = transfer.Token(), .onProgress = [received](float share) { *received = share; }});
+    HttpOptions options{.cancellation = transfer.Token(), .onProgress = [received](float share) { *received = share; }};
+    if (maxBytes > 0)
+        options.maxBytes = maxBytes;
+    const Task<HttpResponse> request = Http::Get(std::move(url), std::move(options));
 
     float reported = 0;
     double lastProgressAt = Time::Now();
@@ -73,10 +74,10 @@ Task<DownloadResult> NetworkManager::GetRequestTask(std::string url, DownloadRes
 }
 
 Task<std::optional<Bytes>> NetworkManager::GetFileRequestTask(std::string url, CancellationToken token, float timeout,
-                                                              ProgressCallback progress)
+                                                              ProgressCallback progress, std::size_t maxBytes)
 {
-    const auto request =
-        GetRequestTask(std::move(url), DownloadResult::Type::Bytes, token, timeout, true, std::move(progress));
+    const auto request = GetRequestTask(std::move(url), DownloadResult::Type::Bytes, token, timeout, true,
+                                        std::move(progress), maxBytes);
     DownloadResult result = co_await request;
     if (!result.Success || Text::Contains(Text::ToLower(result.Headers["content-type"]), "charset"))
         co_return std::nullopt;

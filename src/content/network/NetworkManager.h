@@ -37,13 +37,14 @@ public:
         std::map<std::string, std::string> Headers;
     };
 
+    /// `maxBytes`, when given, bounds the answer instead of the transfer's own limit.
     static Task<DownloadResult> GetRequestTask(std::string url, DownloadResult::Type type, CancellationToken token,
                                                float timeout, bool waitFrameBeforeDispose = false,
-                                               ProgressCallback progress = {});
+                                               ProgressCallback progress = {}, std::size_t maxBytes = 0);
 
     /// None on any failure. An answer that names a charset is a text page, such as a hotspot's login, and no file.
     static Task<std::optional<Bytes>> GetFileRequestTask(std::string url, CancellationToken token, float timeout,
-                                                         ProgressCallback progress = {});
+                                                         ProgressCallback progress = {}, std::size_t maxBytes = 0);
 
     /// Parses the answer into `document` on a worker, so nobody else may use it meanwhile. False on any failure.
     static Task<bool> GetRequestTask(std::string url, std::shared_ptr<IVersionedData> document, CancellationToken token,

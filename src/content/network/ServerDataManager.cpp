@@ -46,7 +46,8 @@ Task<bool> ServerDataManager::FetchDocument(std::string subUrl, std::shared_ptr<
 }
 
 Task<AsyncResult<Bytes>> ServerDataManager::GetServerBinaryFile(std::string subUrl, CancellationToken token,
-                                                                std::function<void(float)> progress)
+                                                                std::function<void(float)> progress,
+                                                                std::size_t maxBytes)
 {
     const std::vector<std::string> servers = ServerOrder();
     for (const std::string& server : servers)
@@ -58,7 +59,7 @@ Task<AsyncResult<Bytes>> ServerDataManager::GetServerBinaryFile(std::string subU
         const std::optional<std::string> address = api ? Http::Resolve(*api, subUrl) : std::nullopt;
         if (!address)
             continue;
-        const auto request = NetworkManager::GetFileRequestTask(*address, token, StallSeconds, progress);
+        const auto request = NetworkManager::GetFileRequestTask(*address, token, StallSeconds, progress, maxBytes);
         std::optional<Bytes> bytes = co_await request;
         if (bytes)
         {

@@ -29,8 +29,10 @@ public:
         co_return {true, document};
     }
 
+    /// `maxBytes`, when given, bounds the file instead of the transfer's own limit.
     virtual Task<AsyncResult<Bytes>> GetServerBinaryFile(std::string subUrl, CancellationToken token,
-                                                         std::function<void(float)> progress = {}) = 0;
+                                                         std::function<void(float)> progress = {},
+                                                         std::size_t maxBytes = 0) = 0;
 
 private:
     virtual Task<bool> FetchDocument(std::string subUrl, std::shared_ptr<IVersionedData> document,
@@ -46,7 +48,8 @@ public:
 
     void SetServers(std::vector<std::string> servers) override { _servers = std::move(servers); }
     Task<AsyncResult<Bytes>> GetServerBinaryFile(std::string subUrl, CancellationToken token,
-                                                 std::function<void(float)> progress = {}) override;
+                                                 std::function<void(float)> progress = {},
+                                                 std::size_t maxBytes = 0) override;
 
 private:
     Task<bool> FetchDocument(std::string subUrl, std::shared_ptr<IVersionedData> document,

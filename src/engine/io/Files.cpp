@@ -13,6 +13,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace pelmora
@@ -25,6 +26,7 @@ using Files::MissingFolders;
 using Files::Path;
 
 constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::string_view PreviousCopySuffix = ".previous";
 
 /// One step of the queue.
 struct Change
@@ -73,12 +75,62 @@ void WriteAndSync(const Path& path, ByteView bytes)
     Check(fdatasync(file.Number()) == 0);
 }
 
+/// The files that keep their previous content beside them. Never destroyed, like the queue that reads it.
+class KeptFiles
+{
+public:
+    static KeptFiles& Instance()
+    {
+        static auto& kept = *new KeptFiles;
+        return kept;
+    }
+
+    void Add(Path file)
+    {
+        std::scoped_lock lock(_mutex);
+        _files.insert(std::move(file));
+    }
+
+    bool Contains(const Path& file)
+    {
+        std::scoped_lock lock(_mutex);
+        return _files.contains(file);
+    }
+
+    void Clear()
+    {
+        std::scoped_lock lock(_mutex);
+        _files.clear();
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<Path> _files;
+};
+
+/// Makes the previous copy the file's present content in one step: a second name for it, or else a copy.
+void KeepPresentContent(const Path& path)
+{
+    const Path copy = Files::PreviousCopyOf(path);
+    const Path temporary = Path(copy) += TemporarySuffix;
+    unlink(temporary.c_str());
+    if (link(path.c_str(), temporary.c_str()) != 0)
+    {
+        if (errno == ENOENT)
+            return;
+        fs::copy_file(path, temporary);
+    }
+    fs::rename(temporary, copy);
+}
+
 void Replace(const Path& path, ByteView bytes)
 {
     const Path temporary = Path(path) += TemporarySuffix;
     try
     {
         WriteAndSync(temporary, bytes);
+        if (KeptFiles::Instance().Contains(path))
+            KeepPresentContent(path);
         fs::rename(temporary, path);
     }
     catch (const std::system_error&)
@@ -101,6 +153,8 @@ bool Apply(const Change& change)
             break;
         case Change::Kind::Delete:
             Check(unlink(change.path.c_str()) == 0 || errno == ENOENT);
+            if (KeptFiles::Instance().Contains(change.path))
+                Check(unlink(Files::PreviousCopyOf(change.path).c_str()) == 0 || errno == ENOENT);
             break;
         case Change::Kind::CreateFolder:
             fs::create_directories(change.path);
@@ -200,7 +254,10 @@ private:
     bool _writesBlocked = false;
 };
 
-const StaticReset reset([] { ChangeQueue::Instance().SetWritesBlocked(false); });
+const StaticReset reset([] {
+    ChangeQueue::Instance().SetWritesBlocked(false);
+    KeptFiles::Instance().Clear();
+});
 
 ChangeQueue::Entry NewestChange(const Path& file)
 {
@@ -377,6 +434,16 @@ bool Files::CreateFolder(const Path& folder)
 bool Files::DeleteFolder(const Path& folder)
 {
     return EnqueueAndWait({Change::Kind::DeleteFolder, folder});
+}
+
+void Files::KeepPreviousCopy(const Path& file)
+{
+    KeptFiles::Instance().Add(Normal(file));
+}
+
+Files::Path Files::PreviousCopyOf(const Path& file)
+{
+    return Path(file) += PreviousCopySuffix;
 }
 
 void Files::Flush()

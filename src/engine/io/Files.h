@@ -48,6 +48,12 @@ bool CreateFolder(const Path& folder);
 /// With everything in it.
 bool DeleteFolder(const Path& folder);
 
+/// From now on each write of `file` first makes its present content the previous copy, and a delete removes both.
+/// For the few files whose loss would cost the player progress: a damaged one can then be recovered.
+void KeepPreviousCopy(const Path& file);
+/// Where that copy is.
+Path PreviousCopyOf(const Path& file);
+
 /// Blocks until the queue is empty.
 void Flush();
 

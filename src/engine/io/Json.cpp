@@ -45,6 +45,24 @@ bool IsTooDeep(std::string_view text)
     return depth > MaxDepth;
 }
 
+/// Builds the value as the library's own reader does, and gives up as soon as `leaving` is cancelled, so that a long
+/// document read on a worker does not hold up a quit. The library's reader with a callback would do the same, but
+/// it looks through the whole parent object at the end of each nested one.
+class Reader : public nlohmann::detail::json_sax_dom_parser<Json>
+{
+public:
+    Reader(Json& result, CancellationToken leaving)
+        : json_sax_dom_parser(result, /* allow_exceptions */ false), _leaving(std::move(leaving))
+    {}
+
+    bool key(Json::string_t& name) { return !_leaving.IsCancelled() && json_sax_dom_parser::key(name); }
+    bool start_object(std::size_t size) { return !_leaving.IsCancelled() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return !_leaving.IsCancelled() && json_sax_dom_parser::start_array(size); }
+
+private:
+    CancellationToken _leaving;
+};
+
 template <class T>
 bool Assign(const std::optional<T>& value, T& target)
 {
@@ -64,23 +82,13 @@ std::optional<Json> json::Parse(std::string_view text)
 {
     if (IsTooDeep(text))
         return std::nullopt;
-    // A long document read on a worker stops as soon as the game quits.
-    const CancellationToken leaving = Workers::Leaving();
-    const auto checkLeaving = [&leaving](int, Json::parse_event_t, Json&) {
-        leaving.ThrowIfCancelled();
-        return true;
-    };
-    try
-    {
-        Json value = Json::parse(text, checkLeaving, /* allow_exceptions */ false, /* ignore_comments */ true);
-        if (value.is_discarded())
-            return std::nullopt;
-        return std::optional<Json>(std::in_place, std::move(value));
-    }
-    catch (const Cancelled&)
-    {
+    Json value;
+    Reader reader(value, Workers::Leaving());
+    const bool read = Json::sax_parse(text, &reader, Json::input_format_t::json, /* strict */ true,
+                                      /* ignore_comments */ true);
+    if (!read || reader.is_errored())
         return std::nullopt;
-    }
+    return std::optional<Json>(std::in_place, std::move(value));
 }
 
 std::optional<Json> json::Load(const std::filesystem::path& file)

@@ -23,6 +23,8 @@ struct Store
     bool changed = false;
     /// The latest write failed, so the file lacks values.
     bool unwritten = false;
+    /// The file was damaged or gone, and its previous copy could not stand in.
+    bool lost = false;
     /// Tells the stores of one opening from those of the next.
     int opening = 0;
 };
@@ -93,6 +95,13 @@ void SetAside(const fs::path& file)
     Log::Warning("The preferences could not be read; the file is kept as {}", aside.string());
 }
 
+/// Empty for a missing or damaged file.
+std::optional<Json> LoadObject(const fs::path& file)
+{
+    std::optional<Json> document = json::Load(file);
+    return document && document->is_object() ? document : std::nullopt;
+}
+
 } // namespace
 
 void Preferences::Open(const fs::path& file)
@@ -100,14 +109,29 @@ void Preferences::Open(const fs::path& file)
     Close();
     store.file = file;
     store.opening = ++openings;
-    if (!Files::Exists(file))
+    Files::KeepPreviousCopy(file);
+    const bool exists = Files::Exists(file);
+    const fs::path previous = Files::PreviousCopyOf(file);
+    if (!exists && !Files::Exists(previous))
         return;
 
-    const std::optional<Json> document = json::Load(file);
-    if (document && document->is_object())
-        TakeValues(*document);
-    else
+    if (const std::optional<Json> document = exists ? LoadObject(file) : std::nullopt)
+        return TakeValues(*document);
+    if (exists)
         SetAside(file);
+    const std::optional<Json> recovered = LoadObject(previous);
+    store.lost = !recovered;
+    if (recovered)
+    {
+        Log::Warning("The preferences were recovered from their previous copy");
+        TakeValues(*recovered);
+        MarkChanged();
+    }
+}
+
+bool Preferences::LostValues()
+{
+    return store.lost;
 }
 
 void Preferences::Close()

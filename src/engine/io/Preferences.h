@@ -10,8 +10,11 @@
 namespace pelmora::Preferences
 {
 
-/// Loads the file. A damaged one is renamed to "<name>.damaged" and the store starts empty.
+/// Loads the file. A damaged one is renamed to "<name>.damaged" and the store starts from the file's previous
+/// copy, or else empty.
 void Open(const std::filesystem::path& file);
+/// Whether the file was damaged or gone and nothing could stand in for it, since `Open`.
+bool LostValues();
 /// Saves and forgets everything.
 void Close();
 

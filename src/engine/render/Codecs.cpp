@@ -61,7 +61,77 @@ bool DecodeJpeg(ByteView bytes, Bitmap& target)
                          target.Height(), TJPF_RGBA, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) == 0;
 }
 
+std::uint32_t BigEndian(ByteView bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int index = 0; index < count; ++index)
+        value = value << 8 | bytes[at + index];
+    return value;
+}
+
+std::optional<std::size_t> PngLength(ByteView bytes)
+{
+    constexpr std::size_t SignatureBytes = 8;
+    constexpr std::size_t ChunkFrameBytes = 12;
+    for (std::size_t at = SignatureBytes; bytes.size() - at >= ChunkFrameBytes;)
+    {
+        const std::size_t dataBytes = BigEndian(bytes, at, 4);
+        if (dataBytes > bytes.size() - at - ChunkFrameBytes)
+            return std::nullopt;
+        const bool isLast = AsText(bytes.subspan(at + 4, 4)) == "IEND";
+        at += ChunkFrameBytes + dataBytes;
+        if (isLast)
+            return at;
+    }
+    return std::nullopt;
+}
+
+/// The place of the marker after the entropy-coded data that begins at `at`; stuffed bytes and restarts are data.
+std::size_t EndOfScan(ByteView bytes, std::size_t at)
+{
+    for (; at + 1 < bytes.size(); ++at)
+    {
+        const unsigned next = bytes[at + 1];
+        if (bytes[at] == 0xFF && next != 0 && (next < 0xD0 || next > 0xD7))
+            return at;
+    }
+    return bytes.size();
+}
+
+std::optional<std::size_t> JpegLength(ByteView bytes)
+{
+    constexpr unsigned EndOfImage = 0xD9;
+    constexpr unsigned StartOfScan = 0xDA;
+    std::size_t at = 2;
+    while (at + 1 < bytes.size() && bytes[at] == 0xFF)
+    {
+        const unsigned marker = bytes[at + 1];
+        if (marker == 0xFF)
+        {
+            ++at;
+            continue;
+        }
+        if (marker == EndOfImage)
+            return at + 2;
+        if (at + 4 > bytes.size())
+            return std::nullopt;
+        at += 2 + BigEndian(bytes, at + 2, 2);
+        if (marker == StartOfScan)
+            at = EndOfScan(bytes, at);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::size_t> Codecs::EncodedLength(ByteView bytes)
+{
+    if (AsText(bytes).starts_with("\x89PNG\r\n\x1A\n"))
+        return PngLength(bytes);
+    if (AsText(bytes).starts_with("\xFF\xD8"))
+        return JpegLength(bytes);
+    return std::nullopt;
+}
 
 std::optional<Header> Codecs::Probe(ByteView bytes)
 {

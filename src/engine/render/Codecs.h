@@ -26,6 +26,9 @@ struct Header
 
 /// Reads only the header. Empty for anything but a PNG or JPEG within `MaxSide`.
 std::optional<Header> Probe(ByteView bytes);
+/// Where a PNG or JPEG ends by its own structure: after its last chunk, or after its end marker. Empty when the
+/// bytes hold no such end.
+std::optional<std::size_t> EncodedLength(ByteView bytes);
 /// Empty for what `Probe` refuses, and for a damaged or truncated picture.
 std::optional<Bitmap> Decode(ByteView bytes);
 

@@ -40,22 +40,22 @@ std::vector<std::weak_ptr<Texture::Data>>& AskedAhead()
 }
 
 /// The chain is made on the processor, mostly ahead on a worker: OpenGL would make it on the main thread, and a
-/// software rasteriser compiles shaders for that.
-void UploadMipmaps(SDL_Texture* texture, const std::vector<Bitmap>& smaller, bool fresh)
+/// software rasteriser compiles shaders for that. Levels from `first` on are filled into storage that exists, or
+/// made as they come when `make` is set.
+void UploadChain(SDL_Texture* texture, const Bitmap& full, const std::vector<Bitmap>& smaller, int first, bool make)
 {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
     CallGl<decltype(glPixelStorei)>("glPixelStorei", GL_UNPACK_ROW_LENGTH, 0);
-    for (size_t level = 0; level < smaller.size(); ++level)
+    for (int level = first; level <= static_cast<int>(smaller.size()); ++level)
     {
-        const Bitmap& mipmap = smaller[level];
-        const auto index = static_cast<GLint>(level + 1);
-        if (fresh)
-            CallGl<decltype(glTexImage2D)>("glTexImage2D", GL_TEXTURE_2D, index, GL_RGBA8, mipmap.Width(),
-                                           mipmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Data());
+        const Bitmap& pixels = level == 0 ? full : smaller[level - 1];
+        if (make)
+            CallGl<decltype(glTexImage2D)>("glTexImage2D", GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(),
+                                           pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
         else
-            CallGl<decltype(glTexSubImage2D)>("glTexSubImage2D", GL_TEXTURE_2D, index, 0, 0, mipmap.Width(),
-                                              mipmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Data());
+            CallGl<decltype(glTexSubImage2D)>("glTexSubImage2D", GL_TEXTURE_2D, level, 0, 0, pixels.Width(),
+                                              pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
     }
     CallGl<decltype(glTexParameteri)>("glTexParameteri", GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
                                       static_cast<GLint>(smaller.size()));
@@ -66,6 +66,10 @@ void UploadMipmaps(SDL_Texture* texture, const std::vector<Bitmap>& smaller, boo
 }
 
 } // namespace
+
+GpuTextures::GpuTextures(SDL_Renderer* renderer)
+    : _renderer(renderer), _hasStorage(SDL_GL_ExtensionSupported("GL_ARB_texture_storage"))
+{}
 
 GpuTextures::~GpuTextures()
 {
@@ -112,20 +116,6 @@ void GpuTextures::UploadAsked()
 
 void GpuTextures::Upload(Texture::Data& data)
 {
-    data.uploaded = data.mipmapped ? TakeSpare(data.width, data.height) : nullptr;
-    const bool fresh = !data.uploaded;
-    if (fresh)
-        data.uploaded =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.width, data.height);
-    if (!data.uploaded)
-    {
-        Log::Error("Cannot make a texture of {} x {}: {}", data.width, data.height, SDL_GetError());
-        data.Release();
-        return;
-    }
-    data.holder = this;
-    _held.insert(&data);
-
     if (!data.premultiplied || (data.mipmapped && data.smaller.empty()))
     {
         TexturePixels prepared = data.premultiplied
@@ -135,13 +125,54 @@ void GpuTextures::Upload(Texture::Data& data)
         data.smaller = std::move(prepared.smaller);
         data.premultiplied = true;
     }
+    const bool chained = !data.smaller.empty();
+    data.uploaded = chained ? TakeSpare(data.width, data.height) : nullptr;
+    const bool fresh = !data.uploaded;
+    if (fresh)
+        data.uploaded = chained ? CreateChain(data) : CreateTexture(data.width, data.height);
+    if (!data.uploaded)
+    {
+        Log::Error("Cannot make a texture of {} x {}: {}", data.width, data.height, SDL_GetError());
+        data.Release();
+        return;
+    }
+    data.holder = this;
+    _held.insert(&data);
+
     SDL_SetTextureBlendMode(data.uploaded, static_cast<SDL_BlendMode>(BlendMode()));
     SDL_SetTextureScaleMode(data.uploaded, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
-    if (!data.smaller.empty())
-        UploadMipmaps(data.uploaded, data.smaller, fresh);
+    if (!chained)
+        SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
+    else if (fresh && !_hasStorage)
+    {
+        SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
+        UploadChain(data.uploaded, data.pixels, data.smaller, 1, true);
+    }
+    else
+        UploadChain(data.uploaded, data.pixels, data.smaller, 0, false);
     data.pixels = {};
     data.smaller = {};
+}
+
+SDL_Texture* GpuTextures::CreateTexture(int width, int height) const
+{
+    return SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+SDL_Texture* GpuTextures::CreateChain(const Texture::Data& data) const
+{
+    if (!_hasStorage)
+        return CreateTexture(data.width, data.height);
+    // SDL's texture is only the handle: the one level that SDL would store would be replaced at once, and a
+    // software rasteriser takes long to clear it.
+    SDL_Texture* texture = CreateTexture(1, 1);
+    if (!texture || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return texture;
+    using TexStorage2D = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
+    CallGl<TexStorage2D>("glTexStorage2D", GL_TEXTURE_2D, static_cast<GLsizei>(data.smaller.size() + 1), GL_RGBA8,
+                         data.width, data.height);
+    SDL_GL_UnbindTexture(texture);
+    return texture;
 }
 
 Bitmap GpuTextures::Download(const Texture::Data& data) const
@@ -157,7 +188,7 @@ Bitmap GpuTextures::Download(const Texture::Data& data) const
 void GpuTextures::Remove(Texture::Data& data)
 {
     SDL_Texture* texture = std::exchange(data.uploaded, nullptr);
-    if (data.mipmapped)
+    if (data.mipmapped && (data.width > 1 || data.height > 1))
         KeepSpare({texture, data.width, data.height});
     else
         SDL_DestroyTexture(texture);

@@ -40,7 +40,7 @@ struct Texture::Data
 class GpuTextures
 {
 public:
-    explicit GpuTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit GpuTextures(SDL_Renderer* renderer);
     ~GpuTextures();
     GpuTextures(const GpuTextures&) = delete;
     GpuTextures& operator=(const GpuTextures&) = delete;
@@ -69,10 +69,15 @@ private:
     };
 
     void Upload(Texture::Data& data);
+    SDL_Texture* CreateTexture(int width, int height) const;
+    /// Of the size of `data`, with room for all its mipmaps.
+    SDL_Texture* CreateChain(const Texture::Data& data) const;
     SDL_Texture* TakeSpare(int width, int height);
     void KeepSpare(Spare spare);
 
     SDL_Renderer* _renderer;
+    /// Whether OpenGL can make room for a whole mipmap chain at once.
+    bool _hasStorage;
     std::unordered_set<Texture::Data*> _held;
     /// The oldest first.
     std::vector<Spare> _spares;

@@ -41,7 +41,7 @@ void DrawBatch(SDL_Renderer* renderer, const DrawList& list, const DrawList::Bat
 }
 
 /// A software rasteriser compiles shaders apart for textures that are mipmapped, smooth or sharp, and whose sides are
-/// a power of two or not. The last kind stands for drawing without a texture.
+/// a power of two or not. The empty texture, drawn last, stands for drawing without one.
 std::vector<Texture> KindsOfTexture()
 {
     std::vector<Texture> kinds(1);

@@ -44,21 +44,20 @@ Bitmap Halved(const Bitmap& premultiplied)
     Bitmap result(width, height);
     for (int y = 0; y < height; ++y)
     {
-        const int top = std::min(2 * y, lastY);
-        const int bottom = std::min(2 * y + 1, lastY);
+        const Rgba* top = &premultiplied.At(0, std::min(2 * y, lastY));
+        const Rgba* bottom = &premultiplied.At(0, std::min(2 * y + 1, lastY));
+        Rgba* row = &result.At(0, y);
         for (int x = 0; x < width; ++x)
         {
             const int left = std::min(2 * x, lastX);
             const int right = std::min(2 * x + 1, lastX);
-            const Rgba quad[] = {premultiplied.At(left, top), premultiplied.At(right, top),
-                                 premultiplied.At(left, bottom), premultiplied.At(right, bottom)};
-            const auto mean = [&quad](std::uint8_t Rgba::*channel) {
-                int sum = 2;
-                for (const Rgba& pixel : quad)
-                    sum += pixel.*channel;
-                return static_cast<std::uint8_t>(sum / 4);
+            const auto mean = [](int a, int b, int c, int d) {
+                return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
             };
-            result.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+            row[x] = {mean(top[left].r, top[right].r, bottom[left].r, bottom[right].r),
+                      mean(top[left].g, top[right].g, bottom[left].g, bottom[right].g),
+                      mean(top[left].b, top[right].b, bottom[left].b, bottom[right].b),
+                      mean(top[left].a, top[right].a, bottom[left].a, bottom[right].a)};
         }
     }
     return result;

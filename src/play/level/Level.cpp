@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <future>
 
 namespace pelmora
 {
@@ -44,8 +45,10 @@ bool Level::IsPlayable() const
 
 void Level::PreparePictures()
 {
+    // The second picture is decoded meanwhile on a thread of its own, which halves the wait for a level.
+    auto second = std::async(std::launch::async, [this] { return DecodePicture(_imageBytes2); });
     _pixels1 = DecodePicture(_imageBytes1);
-    _pixels2 = DecodePicture(_imageBytes2);
+    _pixels2 = second.get();
     _picturesPrepared = true;
 }
 

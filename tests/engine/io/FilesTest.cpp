@@ -143,6 +143,68 @@ TEST_F(FilesTest, DamagedPreferencesAreSetAside)
     EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "[]");
 }
 
+TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
+{
+    const auto file = _folder / "kept";
+    Files::KeepPreviousCopy(file);
+    Files::WriteNow(file, ToBytes("1"));
+    EXPECT_FALSE(std::filesystem::exists(Files::PreviousCopyOf(file)));
+    Files::WriteNow(file, ToBytes("2"));
+    Files::WriteNow(file, ToBytes("3"));
+    EXPECT_EQ(ReadText(file), "3");
+    EXPECT_EQ(ReadText(Files::PreviousCopyOf(file)), "2");
+
+    Files::WriteNow(_folder / "plain", ToBytes("1"));
+    Files::WriteNow(_folder / "plain", ToBytes("2"));
+    EXPECT_FALSE(std::filesystem::exists(Files::PreviousCopyOf(_folder / "plain")));
+
+    Files::Delete(file);
+    Files::Flush();
+    EXPECT_FALSE(std::filesystem::exists(file) || std::filesystem::exists(Files::PreviousCopyOf(file)));
+}
+
+TEST_F(FilesTest, DamagedPreferencesComeBackFromTheirPreviousCopyOrElseAreReportedLost)
+{
+    const auto file = _folder / "prefs";
+    const auto saved = [&](int coins) {
+        Preferences::SetInt("coins", coins);
+        Preferences::Save();
+        Settle();
+    };
+    const auto reopened = [&](const std::function<void()>& damage) {
+        Preferences::Open(file);
+        saved(300);
+        saved(360);
+        Preferences::Close();
+        damage();
+        Preferences::Open(file);
+        return std::pair{Preferences::GetInt("coins"), Preferences::LostValues()};
+    };
+    const auto cutShort = [](const std::filesystem::path& damaged) {
+        std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+    };
+    const auto overwritten = [](const std::filesystem::path& damaged) {
+        std::string text = ReadText(damaged);
+        text.replace(2, 4, std::string("\0\xFF\0\xFF", 4));
+        WriteText(damaged, text);
+    };
+    const auto previous = Files::PreviousCopyOf(file);
+
+    EXPECT_EQ(reopened([&] { cutShort(file); }), std::pair(300, false));
+    EXPECT_EQ(reopened([&] { overwritten(file); }), std::pair(300, false));
+    EXPECT_EQ(reopened([&] { std::filesystem::remove(file); }), std::pair(300, false));
+    Preferences::Save();
+    Settle();
+    EXPECT_EQ(json::Get<int>(*json::Load(file), "coins"), 300) << "the recovered values are stored again";
+
+    EXPECT_EQ(reopened([&] {
+                  cutShort(file);
+                  overwritten(previous);
+              }),
+              std::pair(0, true));
+    EXPECT_EQ(reopened([] {}), std::pair(360, false));
+}
+
 TEST_F(FilesTest, PreferencesThatCouldNotBeSavedAreSavedOnceThereIsRoom)
 {
     Preferences::Open(_folder / "prefs");

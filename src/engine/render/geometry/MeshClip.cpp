@@ -2,7 +2,7 @@
 
 #include "engine/render/geometry/RoundedRect.h"
 
-#include <ranges>
+#include <limits>
 
 namespace pelmora::MeshClip
 {
@@ -102,9 +102,13 @@ public:
         for (; edge < _edges.size(); ++edge)
         {
             const FadingEdge& fading = _edges[edge];
-            const auto [least, most] = std::ranges::minmax(piece | std::views::transform([&](const Vertex& vertex) {
-                                                               return fading.line.Depth(vertex.position);
-                                                           }));
+            float least = std::numeric_limits<float>::max();
+            float most = std::numeric_limits<float>::lowest();
+            for (const Vertex& vertex : piece)
+            {
+                least = std::min(least, fading.line.Depth(vertex.position));
+                most = std::max(most, fading.line.Depth(vertex.position));
+            }
             if (most <= 0)
                 return;
             if (least >= fading.width)
