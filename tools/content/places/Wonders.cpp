@@ -155,18 +155,21 @@ double Glade(Stage& stage, double floor, Ink gloom)
 /// Mushroom houses round a glowing pond.
 void FairyPond(Stage& stage, Arrangement side)
 {
-    const double floor = Glade(stage, stage.Between(500, 540), stage.OneOf({0x3A2F8C, 0x1C4F7F, 0x5A2F85}));
-    const double near = side.X(side.Pick(400, 400, 1100)), far = side.X(side.Pick(1010, 1010, 330));
+    // Mirroring alone would not tell the arrangements apart: the pond moves between the side, the front and the back.
+    const double floor =
+        Glade(stage, stage.Between(500, 540) + side.Pick(0, 0, -70), stage.OneOf({0x3A2F8C, 0x1C4F7F, 0x5A2F85}));
+    const double near = side.X(side.Pick(400, 250, 300)), far = side.X(side.Pick(1010, 1180, 1120));
     Footpath(stage, {near - 25, floor + 95}, 712, 240, 0xE3D5E8);
     Trunk(stage, {90, floor + 130}, 120, 0x6B4A6E);
     Trunk(stage, {1340, floor + 110}, 106, 0x6B4A6E);
     Canopy(stage, 110, {0x2F7FA0, 0x4A5FB5, 0x2A9494});
     StringLights(stage, {120, 170}, {1320, 150}, 80);
-    ToadstoolHouse(stage, {side.Pick(715.0, 715.0, 560.0), floor + 25}, side.Pick(0.62, 0.62, 0.9));
+    ToadstoolHouse(stage, {side.Pick(715.0, 715.0, 560.0), floor + 25}, side.Pick(0.62, 0.5, 0.9));
     ToadstoolHouse(stage, {far, floor + 70}, side.Facing(-0.95));
     ToadstoolHouse(stage, {near, floor + 100}, side.Facing(1.3));
     const Area pond =
-        Pond(stage, {far + 30, 780}, 190, 62, 0x7FA8B8, {Ink(0x35B8E0).Glowing(), Ink(0xA9F7F0).Glowing()});
+        Pond(stage, side.Pick(Point{far + 30, 780}, Point{712, 830}, Point{820, floor + 70}), side.Pick(190, 270, 300),
+             side.Pick(62, 70, 46), 0x7FA8B8, {Ink(0x35B8E0).Glowing(), Ink(0xA9F7F0).Glowing()});
     LilyPad(stage, {pond.left + 20, pond.bottom - 16}, 1);
     Crystals(stage, {near - side.Facing(130), stage.Between(800, 900)}, 1.1);
     Flowers(stage, {far - side.Facing(170), 930}, 1.15);
@@ -222,10 +225,11 @@ void FairyMeadow(Stage& stage, Arrangement side)
 /// A village in the roots of the old trees, lit with lanterns.
 void FairyRoots(Stage& stage, Arrangement side)
 {
-    const double floor = Glade(stage, stage.Between(540, 580), stage.OneOf({0x2F5A7F, 0x4A2F7A, 0x2A6A6A}));
+    const double floor =
+        Glade(stage, stage.Between(540, 580) + side.Pick(0, -70, 0), stage.OneOf({0x2F5A7F, 0x4A2F7A, 0x2A6A6A}));
     Canopy(stage, 130, {0x2F7F70, 0x3F6FA0, 0x2A8A5A});
     const double big = side.variant == 2 ? 712.0 : side.X(stage.Between(330, 430));
-    RootHouse(stage, {big, floor + 120}, side.Facing(side.Pick(1.05, 1.05, 1.3)));
+    RootHouse(stage, {big, floor + 120}, side.Facing(side.Pick(1.05, 0.8, 1.3)));
     if (side.variant == 2)
     {
         ToadstoolHouse(stage, {250, floor + 90}, 0.8);
@@ -242,6 +246,13 @@ void FairyRoots(Stage& stage, Arrangement side)
     for (double x : {side.X(700), side.X(860)})
         Lantern(stage, {x, 150}, 0.9, stage.AnyBright());
     Footpath(stage, {side.X(1080), floor + 80}, side.X(700), 230, 0xE3D5E8);
+    if (side.variant == 1)
+    {
+        // A stream crosses the path through the village in the second arrangement.
+        const Area stream =
+            Pond(stage, {712, 850}, 330, 60, 0x7FA8B8, {Ink(0x35B8E0).Glowing(), Ink(0xA9F7F0).Glowing()});
+        stage.Reserve(stream.Grown(40));
+    }
     Crystals(stage, {side.X(760), floor + 60}, 0.9);
     Fern(stage, {side.X(60), 950}, side.Facing(1.3), 0x2F9E72);
     Flowers(stage, {side.X(1250), 920}, 1.1);
