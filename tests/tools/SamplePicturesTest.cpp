@@ -34,7 +34,9 @@ TEST_P(EveryPlace, DiffersVisiblyInEachZoneAndNowhereElse)
 {
     for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
     {
-        const Recipe recipe = {fmt::format("test{}_{}", GetParam(), int(difficulty)), Place(GetParam()), difficulty};
+        // Each difficulty takes another of the place's layouts, and the last a mirrored one.
+        const Recipe recipe = {fmt::format("test{}_{}", GetParam(), int(difficulty)), Place(GetParam()), difficulty,
+                               int(difficulty)};
         SCOPED_TRACE(recipe.seed);
         Puzzle puzzle = DrawPuzzle(recipe);
 

@@ -64,6 +64,8 @@ void FilteredTab::BuildEmptyStates(Node& header)
     const auto add = [&](const char* name, const char* emoji, const char* title, const char* text) -> Node& {
         Node& place = header.AddChild(name).DockTop(EmptyStateHeight, {.top = HeaderHeight});
         Node& column = kit::EmptyState(place, "Message", emoji, title, text);
+        // Right under the strip, so that a short window shows all of it.
+        column.Place(Anchor::Top, {kit::MessageWidth, 0});
         kit::Gap(column, 12);
         FindMoreButton(column);
         return place.SetActive(false);

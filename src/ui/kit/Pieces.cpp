@@ -186,8 +186,9 @@ Image& Medallion(Node& parent, Sprite symbol, ThemedColor tone, bool tintSymbol,
 Node& EmptyState(Node& parent, std::string name, std::string emoji, const Words& title, const Words& text)
 {
     Node& column = Column(parent, std::move(name), {.spacing = 24, .stretch = true});
-    column.Place(Anchor::Center, {860, 0}).Add<SizeFitter>(SizeFitter::Axes::Height);
-    Medallion(column, Sprite::Emoji(std::move(emoji)), Tone::Accent);
+    column.Place(Anchor::Center, {MessageWidth, 0}).Add<SizeFitter>(SizeFitter::Axes::Height);
+    constexpr float MedallionSize = 300;
+    Medallion(column, Sprite::Emoji(std::move(emoji)), Tone::Accent, false, MedallionSize);
     Text(column, "Title", title, Type::Heading.Wrapped());
     Text(column, "Text", text, Type::Body).GetNode().SetActive(!text.IsEmpty());
     return column;

@@ -69,6 +69,8 @@ constexpr float ColumnWidth = 1125 - 2 * Margin;
 /// A result screen's composition, centred under the top bar: as much as a tall phone shows of it. It leaves the top
 /// bar clear when a shorter window scales it down.
 constexpr Vec2 ResultStageSize{ColumnWidth, 2250};
+/// The width of the message that an empty list shows.
+constexpr float MessageWidth = 860;
 /// Scrolled content fades out over this much at a side beyond which there is more of it.
 constexpr float EdgeFade = 96;
 

@@ -89,6 +89,16 @@ TEST_F(Labels, AShortWrappedTextLeavesNoWordAloneOnItsLastLine)
     EXPECT_GT(label.PreferredSize(whole * 0.9f).x, whole * 0.65f) << "the lines that it is given are kept";
 }
 
+TEST_F(Labels, ATextWithMarkedBreaksEndsItsLinesOnlyAtTheMarks)
+{
+    Label& label = Put<Label>({}, "いかがですか？", TextStyle{.size = 20, .wrap = true});
+    const float secondPhrase = label.PreferredSize().x;
+    label.SetText("Pelmoraは\u200Bいかがですか？");
+    const Vec2 wrapped = label.PreferredSize(label.PreferredSize().x * 0.8f);
+    EXPECT_FLOAT_EQ(wrapped.y, 2 * 26);
+    EXPECT_NEAR(wrapped.x, secondPhrase, 0.5f) << "unmarked, it would end its first line inside a word";
+}
+
 TEST_F(Labels, ATextFitsItsOwnPreferredSize)
 {
     Label& label = Put<Label>({}, "Watch a short video and get one for free.", TextStyle{.size = 23, .wrap = true});

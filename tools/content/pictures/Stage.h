@@ -43,6 +43,20 @@ public:
     static constexpr int Layouts = 3;
     /// Which of its layouts this picture takes. A place's pictures take them in turn.
     int Layout() const { return _visit % Layouts; }
+    /// How many times this picture's place has been through all its layouts before it. Pictures of one layout alternate
+    /// their variations by it, so that two that follow each other never look alike.
+    int Round() const { return _visit / Layouts; }
+    /// Whether a layout's arrangement should be mirrored, every other round. The picture as a whole may also be seen
+    /// in a mirror, which this undoes, so that a layout's pictures of two rounds in a row never face the same way.
+    bool Flipped() const { return (Round() % 2 == 1) != (InPicture(Point{}).x > 0); }
+    /// The one of the choices that this round of the layout takes; the next rounds take the others in turn, so that a
+    /// layout that comes back soon comes back in other colours.
+    template <class T>
+    T InTurn(std::initializer_list<T> choices) const
+    {
+        return choices.begin()[size_t(Round()) % choices.size()];
+    }
+    Ink InTurn(std::initializer_list<Ink> inks) const { return InTurn<Ink>(inks); }
     /// The one of three choices, one for each layout, that goes with this picture's.
     template <class T>
     T ByLayout(T first, T second, T third) const

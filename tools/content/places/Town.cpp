@@ -1,10 +1,12 @@
 #include "places/Place.h"
 
 #include "scenery/Buildings.h"
+#include "scenery/Interior.h"
 #include "scenery/Land.h"
 #include "scenery/Ornaments.h"
 #include "scenery/Outings.h"
 #include "scenery/Plants.h"
+#include "scenery/Rides.h"
 #include "scenery/Sky.h"
 
 namespace pelmora::sample
@@ -38,6 +40,16 @@ void Square(Stage& stage, bool canal)
         Fountain(stage, {middle, doorstep + 200}, 1.1);
         Tree(stage, {middle + (middle > 710 ? -480 : 480), doorstep + 150}, 1.2, stage.OneOf({0x4CB050, 0xF7A1C0}));
         Bench(stage, {middle + (middle > 710 ? -250 : 250), doorstep + 260}, 0.9);
+        // Café tables and a flower stall along the house fronts fill the back of the square.
+        const double cafe = middle > 710 ? stage.Between(200, 300) : stage.Between(1120, 1220);
+        Parasol(stage, {cafe, doorstep + 110}, 0.8);
+        Table(stage, {cafe - 90, doorstep + 60, cafe + 90, doorstep + 84}, doorstep + 150);
+        stage.Arrange(cafe - 80, cafe + 80, doorstep + 82, "☕50 🥐56 🍰56 🧃50* 🍪46");
+        stage.Reserve({cafe - 110, doorstep + 20, cafe + 110, doorstep + 150});
+        Stall(stage, {middle > 710 ? middle + 420 : middle - 420, doorstep + 120}, 240,
+              "💐70* 🌷60* 🌻66 🪴66 🌹60");
+        Flowers(stage, {middle - 150, doorstep + 70}, 0.9);
+        Flowers(stage, {middle + 150, doorstep + 70}, 0.9);
     }
     LampPost(stage, {middle - 360, doorstep + (canal ? 330 : 120)}, 1.05);
     LampPost(stage, {middle + 380, doorstep + (canal ? 330 : 120)}, 1.05);
@@ -45,11 +57,150 @@ void Square(Stage& stage, bool canal)
     Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
     stage.Perspective(doorstep, 0.75);
     stage.Stand(
-        {30, doorstep + (canal ? 270 : 60), 1395, 942}, canal ? 22 : 28,
+        {30, doorstep + (canal ? 270 : 60), 1395, 942}, canal ? 30 : 32,
         canal
             ? "🚶‍♀️130 🚲120* 🕊️58+ 🐈70 🧳76* 🎨64 🖼️70 ☕52 🪴70 🎻90 🛴84* 📷56 🌷58* 🐦52*"
             : "🕊️58+ 🐦52* 🚶‍♂️130 🧒110 🎈66* 🍦60 🛴84* 🐈70 🐩84 💐60* ⚽52 🛹74* 🪀52* 🍿62 🧃54*");
     stage.Fly({60, 40, 1365, 190}, 7, stage.IsDark() ? NightFlyers : "🕊️70+ 🎈68* 🐦54* 🪁80*");
+}
+
+/// The sandy ring of a fairground under the lights, from `ground` down.
+void FairGround(Stage& stage, double ground, double left, double right)
+{
+    stage.Blob({{left - 260, ground + 90},
+                {700, ground + 20},
+                {right + 300, ground + 70},
+                {1330, 860},
+                {900, 990},
+                {160, 930}},
+               {Ink(0xFBE6B5).Glowing(), Ink(0xEBBA85).Glowing()});
+    Flecks(stage, {150, ground + 70, 1300, PictureHeight}, 130, 6, {Bright(0), Bright(1), Bright(2), Bright(3), White});
+}
+
+/// A circus come to town: the big top, with a big wheel or a helter-skelter beside it, turn and turn about.
+void CircusGround(Stage& stage)
+{
+    const bool wheel = stage.Round() % 2 == 0;
+    const double horizon = stage.Between(470, 500), ground = horizon + 90;
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Night, Hour::Noon});
+    CitySkyline(stage, horizon + 10, 170, Ink(0x9C9CDC).Mix(haze, 0.4));
+    TreeLine(stage, Hills(stage, horizon + 5, 8, 0x4FA86A), 0x3F9E76, 36);
+    if (stage.IsDark())
+        stage.SetLight(0xE9DFFA);
+    Meadow(stage, horizon + 35, 0x6CBE57);
+
+    const double side = stage.Between(300, 400), top = wheel ? stage.Between(930, 1030) : stage.Between(760, 860);
+    FairGround(stage, ground, side, top);
+    if (wheel)
+        FerrisWheel(stage, {side, ground}, 1.1);
+    else
+        HelterSkelter(stage, {side - 60, ground + 10}, 0.95);
+    BigTop(stage, {top, ground + 20}, wheel ? 1.15 : 1.4);
+    Balloons(stage, {(side + top) / 2, ground + 90}, 1);
+    LampPost(stage, {70, ground + 150}, 1.25);
+    LampPost(stage, {1350, ground + 170}, 1.25);
+    StringLights(stage, {side + 200, -10}, {PictureWidth + 20, 50}, 80);
+    Bush(stage, {30, 960}, 1.6, 0x3A9E50);
+    Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
+
+    stage.Perspective(ground, 0.72);
+    stage.Stand({60, ground + 100, 1365, 925}, 11,
+                "🤹150 🦁150 🐯150 🐘160 🦓150 🤸‍♀️140 🦭115 🐎150");
+    stage.Stand(
+        {40, ground + 80, 1385, 942}, 33,
+        "🎩68 🐇72 🎺72 🥁76 🐒84 🎭70 🍿72 🎟️60 🪄66 🦜70 🎯72 🍭68* 🎳74 🪅82 🥤64*");
+    stage.Fly({60, 60, 1365, horizon - 110}, 9,
+              stage.IsDark() ? NightFlyers : "🎈76* 🎈66* 🎈84* 🕊️72 🪁92* 🛩️92* 🐦56*");
+}
+
+/// Stalls round a carousel in the middle of the day, or the carousel aside with a helter-skelter, turn and turn
+/// about.
+void Midway(Stage& stage)
+{
+    const bool centred = stage.Round() % 2 == 0;
+    const double horizon = stage.Between(400, 430), ground = horizon + 60;
+    Sky(stage, horizon, {Hour::Noon, Hour::Morning, Hour::Noon, Hour::Sunset});
+    TreeLine(stage, Hills(stage, horizon + 5, 12, 0x5FB36E), 0x47A070, 30);
+    Meadow(stage, horizon + 20, 0x74C45C);
+    stage.Box({0, ground + 10, PictureWidth, PictureHeight}, {Ink(0xF2D7A6).Glowing(), Ink(0xE2B57E).Glowing()});
+    Flecks(stage, {0, ground + 40, PictureWidth, PictureHeight}, 110, 6, {Bright(1), Bright(4), Bright(6), White});
+    Bunting(stage, {-20, 24}, {712, 60}, 60);
+    Bunting(stage, {712, 60}, {PictureWidth + 20, 20}, 60);
+
+    constexpr const char* Treats[] = {"🍭68* 🍬56* 🍩60* 🧁62* 🍪54 🍫58",
+                                      "🧸72 🦄70 🐶66 🐼66 🐸60* 🎁62*",
+                                      "🌭64 🍿66 🥤60* 🍦62 🥨62 🧃56*"};
+    const int trade = stage.Below(3);
+    const double carousel = centred ? stage.Between(640, 780) : stage.Between(330, 420);
+    const double foot = ground + stage.Between(250, 290), scale = centred ? 1.15 : 1.0;
+    if (centred)
+    {
+        Stall(stage, {170, ground + 190}, 300, Treats[trade]);
+        Stall(stage, {1255, ground + 200}, 300, Treats[(trade + 1) % 3]);
+    }
+    else
+    {
+        HelterSkelter(stage, {carousel + 460, ground + 150}, 0.9);
+        Stall(stage, {1230, ground + 210}, 320, Treats[trade]);
+    }
+    Carousel(stage, {carousel, foot}, scale);
+    const Area deck = CarouselDeck({carousel, foot}, scale);
+    for (int horse = 0; horse < 4; ++horse)
+        stage.Put({std::lerp(deck.left + 40, deck.right - 40, horse / 3.0), deck.bottom}, "🎠110 🦄100 🎠110");
+    stage.Reserve(deck.Grown(60));
+
+    stage.Perspective(ground, 0.75);
+    stage.Stand({40, foot + 40, 1385, 942}, 14,
+                "🧒120 🎠140 🏎️140* 🚂140* 🐩105 🤸‍♀️140 🧍‍♀️140 🛴110* 🐕110");
+    stage.Stand(
+        {30, ground + 90, 1395, 942}, 26,
+        "🍦66+ 🍭68* 🌭64 🍩60* 🧁62* 🥤64* 🎯72 🧸80 🎳74 🪀52* 🎈66* 🍬56* 🎟️60 🍿66");
+    stage.Fly({60, 100, 1365, horizon - 60}, 8, "🎈76* 🎈66* 🎈84* 🕊️72 🪁92* 🦋56* 🐦56*");
+}
+
+/// After dark on a pier by a lake, the big wheel lit and doubled in the water. The wheel stands on the far shore
+/// or at the end of the pier, turn and turn about.
+void LakesideFair(Stage& stage)
+{
+    const bool far = stage.Round() % 2 == 0;
+    const double horizon = stage.Between(330, 370), pier = stage.Between(600, 640);
+    Sky(stage, horizon, {Hour::Night});
+    stage.SetLight(0xE9DFFA);
+    TreeLine(stage, Hills(stage, horizon + 5, 14, 0x3C6E7A), 0x2F5E6E, 30);
+    Water(stage, {0, horizon + 10, PictureWidth, pier}, 0x3A4E9A, 0x23307A);
+    const double wheel = stage.Between(330, 520);
+    if (far)
+    {
+        FerrisWheel(stage, {wheel, horizon + 40}, 0.9);
+        BigTop(stage, {wheel + 560, horizon + 40}, 0.7);
+        for (int i = 0; i < 6; ++i)
+            stage.Glow({wheel + stage.Between(-150, 150), horizon + 70 + i * 30}, 60, Lamplight.Alpha(0.45), 0.2);
+    }
+    else
+    {
+        for (int i = 0; i < 6; ++i)
+            stage.Glow({1100 + stage.Between(-150, 150), pier - 40 - i * 35}, 70, Lamplight.Alpha(0.45), 0.2);
+        Lighthouse(stage, {wheel - 120, horizon + 30}, 0.35);
+    }
+    Ripples(stage, {0, horizon + 30, PictureWidth, pier - 20}, 24);
+    stage.Swim({80, horizon + 80, 1345, pier - 40}, 5, "🦢90 🦆66+ 🛶110 🚣120*");
+    stage.Reserve({0, horizon, PictureWidth, pier - 20});
+    Boardwalk(stage, pier, PictureHeight + 10);
+    if (!far)
+        FerrisWheel(stage, {1100, pier + 40}, 1.2);
+    StringLights(stage, {-20, 40}, {far ? PictureWidth + 20 : 900.0, 70}, 70);
+    Stall(stage, {far ? 1180.0 : 250.0, pier + 190}, 300, "🍭68* 🍬56* 🍩60* 🧁62* 🍿66 🥤60*");
+    LampPost(stage, {far ? 80.0 : 700.0, pier + 120}, 1.15);
+    for (double x : {90.0, 520.0, 930.0, 1330.0})
+        Lantern(stage, {x, 30}, 0.9, Bright(int(x) % 8));
+
+    stage.Perspective(pier, 0.8);
+    stage.Stand({50, pier + 90, 1375, 942}, 12,
+                "💃150 🕺150 🧑‍🤝‍🧑150 🧒120 🐩105 🤹150 🦭115 👫150 🧍‍♀️140");
+    stage.Stand(
+        {30, pier + 70, 1395, 942}, 26,
+        "🍿72 🧸80 🎁66* 🎯72 🍭68* 🎩68 🍦66 🎳74 🪅82 🥤64* 🎈66* 🏮70* 🪩70 🎆90 🍡64");
+    stage.Fly({60, 40, 1365, horizon - 60}, 8, NightFlyers);
 }
 
 } // namespace
@@ -179,41 +330,15 @@ void SetUpMarket(Stage& stage)
 
 void SetUpFunfair(Stage& stage)
 {
-    const double horizon = stage.Between(470, 500), ground = horizon + 90;
-    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Sunset, Hour::Night, Hour::Noon});
-    CitySkyline(stage, horizon + 10, 170, Ink(0x9C9CDC).Mix(haze, 0.4));
-    TreeLine(stage, Hills(stage, horizon + 5, 8, 0x4FA86A), 0x3F9E76, 36);
-    if (stage.IsDark())
-        stage.SetLight(0xE9DFFA);
-    Meadow(stage, horizon + 35, 0x6CBE57);
-
-    const double wheel = stage.Between(340, 420), top = stage.Between(930, 1030);
-    stage.Blob(
-        {{wheel - 260, ground + 90}, {700, ground + 20}, {top + 300, ground + 70}, {1330, 860}, {900, 990}, {160, 930}},
-        {Ink(0xFBE6B5).Glowing(), Ink(0xEBBA85).Glowing()});
-    Flecks(stage, {150, ground + 70, 1300, PictureHeight}, 130, 6, {Bright(0), Bright(1), Bright(2), Bright(3), White});
-    FerrisWheel(stage, {wheel, ground}, 1.1);
-    BigTop(stage, {top, ground + 20}, 1.15);
-    Balloons(stage, {(wheel + top) / 2, ground + 90}, 1);
-    LampPost(stage, {70, ground + 150}, 1.25);
-    LampPost(stage, {1350, ground + 170}, 1.25);
-    StringLights(stage, {wheel + 200, -10}, {PictureWidth + 20, 50}, 80);
-    Bush(stage, {30, 960}, 1.6, 0x3A9E50);
-    Bush(stage, {1400, 960}, 1.6, 0x3A9E50);
-
-    stage.Perspective(ground, 0.72);
-    stage.Stand({60, ground + 100, 1365, 925}, 11,
-                stage.ByLayout("🎠160 🐘160 🤸‍♀️140 💃150 🕺150 🦭115 🐎150 🏎️140*",
-                               "🤹150 🦁150 🐯150 🐘160 🦓150",
-                               "🎠160 🏎️140* 🚂140* 🧒120 🐩105 🤸‍♀️140"));
-    stage.Stand(
-        {40, ground + 80, 1385, 942}, 29,
-        stage.ByLayout(
-            "🍿72 🧸80 🎁66* 🥁76 🎯72 🍭68* 🎩68 🐇72 🐒84 🍦66 🎳74 🪅82 🎺72 🥤64* 🎲52",
-            "🎩68 🐇72 🎺72 🥁76 🐒84 🎭70 🍿72 🎟️60 🪄66 🦜70",
-            "🍦66+ 🍭68* 🌭64 🍩60* 🧁62* 🥤64* 🎯72 🧸80 🎳74 🪀52* 🎈66* 🍬56*"));
-    stage.Fly({60, 60, 1365, horizon - 110}, 9,
-              stage.IsDark() ? NightFlyers : "🎈76* 🎈66* 🎈84* 🕊️72 🪁92* 🛩️92* 🐦56*");
+    switch (stage.Layout())
+    {
+    case 0:
+        return CircusGround(stage);
+    case 1:
+        return Midway(stage);
+    default:
+        return LakesideFair(stage);
+    }
 }
 
 } // namespace pelmora::sample

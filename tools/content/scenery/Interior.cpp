@@ -383,6 +383,21 @@ void ToyBlocks(Stage& stage, Point at)
     }
 }
 
+void ChristmasTree(Stage& stage, Point at, double scale)
+{
+    Pine(stage, at + Point{0, -40 * scale}, scale, 0x2F9468);
+    const auto placed = stage.At(at, scale);
+    stage.Reserve({-75, -240, 75, 4});
+    stage.Polygon({{-34, -44}, {34, -44}, {26, 0}, {-26, 0}}, Shaded(0xE8484A));
+    for (int i = 0; i < 9; ++i)
+    {
+        const double tier = i / 3, x = (i % 3 - 1) * (52 - tier * 14), y = -80 - tier * 44;
+        stage.Disc({x, y}, 7, Bright(i).Glowing());
+    }
+    const auto top = stage.MayVanish({0, -236}, 20);
+    stage.Star({0, -236}, 18, Gold.Glowing());
+}
+
 void Fridge(Stage& stage, Area area)
 {
     stage.Reserve(area);

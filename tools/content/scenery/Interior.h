@@ -30,6 +30,8 @@ void Table(Stage& stage, Area top, double floor);
 void Sofa(Stage& stage, Point at, double scale);
 void Bed(Stage& stage, Point at);
 void Fireplace(Stage& stage, Point at);
+/// A fir in a tub, hung with baubles, that stands with the middle of its tub on `at`.
+void ChristmasTree(Stage& stage, Point at, double scale);
 void PottedPlant(Stage& stage, Point at, double scale);
 void ToyBlocks(Stage& stage, Point at);
 void Fridge(Stage& stage, Area area);

@@ -89,6 +89,28 @@ void KeepKoreanWords(PangoAttrList* list, const std::string& text)
     }
 }
 
+/// Japanese and Chinese may end a line between any two letters, which can split a word. A text that marks where its
+/// lines may end with zero-width spaces keeps every phrase between the marks (and spaces) on one line.
+void KeepMarkedPhrases(PangoAttrList* list, const std::string& text)
+{
+    constexpr gunichar ZeroWidthSpace = 0x200B;
+    if (!g_utf8_strchr(text.c_str(), static_cast<gssize>(text.size()), ZeroWidthSpace))
+        return;
+    size_t phrase = 0;
+    for (const char* at = text.c_str(); at < text.data() + text.size(); at = g_utf8_next_char(at))
+    {
+        const gunichar letter = g_utf8_get_char(at);
+        if (letter != ZeroWidthSpace && letter != ' ' && letter != '\n')
+            continue;
+        const auto here = static_cast<size_t>(at - text.data());
+        if (here > phrase)
+            Insert(list, pango_attr_allow_breaks_new(false), phrase, here);
+        phrase = static_cast<size_t>(g_utf8_next_char(at) - text.data());
+    }
+    if (text.size() > phrase)
+        Insert(list, pango_attr_allow_breaks_new(false), phrase, text.size());
+}
+
 bool HasColors(const Bitmap& paintedInWhite)
 {
     return std::ranges::any_of(paintedInWhite.Pixels(), [](Rgba pixel) {
@@ -110,7 +132,10 @@ TextBlock::TextBlock(RichText text, const TextStyle& style, std::optional<float>
             Insert(attributes, attribute, span.start, span.end);
     }
     if (width && overflow == Overflow::KeepWords)
+    {
         KeepKoreanWords(attributes, _text.text);
+        KeepMarkedPhrases(attributes, _text.text);
+    }
     pango_layout_set_attributes(_layout.get(), attributes);
     pango_attr_list_unref(attributes);
 

@@ -11,6 +11,9 @@ namespace
 {
 
 constexpr float DiscSize = 112;
+/// The least room between the discs of two weeks, in a calendar too short for whole discs.
+constexpr float DiscGap = 10;
+constexpr float CountHeight = 44;
 
 Node& InColumn(Node& cell, int column)
 {
@@ -67,10 +70,19 @@ void DailyDay::OnCreated()
     Icon(*_completed, "star", 78, Tone::White);
     _title = Text(face, "Number", {}, Type::Strong.Sized(46).Tinted(CurrentMonthColor));
 
-    const Tag count = Chip(face, "Count", {}, {.surface = Tone::Gold, .text = Tone::Ink, .height = 44});
+    const Tag count = Chip(face, "Count", {}, {.surface = Tone::Gold, .text = Tone::Ink, .height = CountHeight});
     count.label.SetStyle(Type::Strong.Sized(30).style);
-    _selectedProgress = count.node.SetY(-DiscSize / 2 + 4);
+    _selectedProgress = count.node;
     _selectedProgressText = count.label;
+}
+
+void DailyDay::OnResized()
+{
+    const float scale = std::min(1.0f, (GetNode().Height() - DiscGap) / DiscSize);
+    for (Node* disc : {&*_selected, &*_inProgress, &*_completed})
+        disc->SetScale(scale);
+    // The count sits on the disc's lower edge, but never below its own week.
+    _selectedProgress->SetY(std::max(-DiscSize / 2 * scale + 4, (CountHeight - GetNode().Height()) / 2));
 }
 
 } // namespace pelmora

@@ -37,6 +37,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// Shrinks the discs in a calendar whose weeks are too short for them, so that weeks never touch.
+    void OnResized() override;
 
 private:
     void UpdateView();
