@@ -63,9 +63,6 @@ public:
     {
         return Layout() == 0 ? first : Layout() == 1 ? second : third;
     }
-    /// Which of `count` variants of its layout this picture takes, never the same as the last picture of the same
-    /// layout: a place's landmarks can move between its visits.
-    int VariantOf(int count) const { return (_visit / Layouts) % count; }
     /// Which of `count` hours this picture takes, never the same as the last picture of the same layout.
     int HourOf(int count) const { return (_visit + 2 * (_visit / Layouts)) % count; }
 

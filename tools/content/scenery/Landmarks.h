@@ -27,10 +27,12 @@ struct Arrangement
     }
 };
 
+/// The picture as a whole may be seen in a mirror, which this undoes, so that only the second arrangement faces the
+/// other way.
 inline Arrangement ArrangementOf(const Stage& stage)
 {
-    const int variant = stage.VariantOf(3);
-    return {variant, variant == 1};
+    const int variant = stage.Round() % 3;
+    return {variant, (variant == 1) != (stage.InPicture(Point{}).x > 0)};
 }
 
 // Landmarks that a place's layouts are built around. Each stands with the middle of its foot on `at`; a negative
