@@ -97,7 +97,8 @@ void Tiles(Stage& stage, Area area, double width, double height, Ink ink, Ink gr
 
 void Floorboards(Stage& stage, double top, Ink wood)
 {
-    stage.Box({0, top, PictureWidth, PictureHeight}, wood.Darker(0.2));
+    // From a little above the line, under the skirting, so that a floor line between two rows leaves no seam.
+    stage.Box({0, top - 2, PictureWidth, PictureHeight}, wood.Darker(0.2));
     for (double y = top, depth = 24; y < PictureHeight; y += depth, depth += 4)
         for (double x = -stage.Below(300); x < PictureWidth;)
         {
