@@ -2,6 +2,7 @@
 
 #include "scenery/Buildings.h"
 #include "scenery/Land.h"
+#include "scenery/Landmarks.h"
 #include "scenery/Ornaments.h"
 #include "scenery/Outings.h"
 #include "scenery/Plants.h"
@@ -139,49 +140,122 @@ void SetUpBeach(Stage& stage)
     stage.Fly({300, 45, 1365, horizon - 50}, 7, "🕊️74+ 🪁96* 🛩️98* 🪂100* 🎈68*");
 }
 
-void SetUpHarbour(Stage& stage)
+namespace
 {
-    const double horizon = stage.Between(360, 400), dock = stage.Between(740, 770);
+
+/// Houses along a quay, boats at their berths and the lighthouse on its rock.
+void HarbourQuay(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(360, 400) + side.Pick(0, 50, -60), dock = stage.Between(740, 770);
     const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Sunset, Hour::Night, Hour::Morning});
     TreeLine(stage, Hills(stage, horizon - 40, 30, Ink(0x6FB88A).Mix(haze, 0.4), 4), Ink(0x4FA377).Mix(haze, 0.3), 14);
     Water(stage, {0, horizon, PictureWidth, dock}, Ink(0x5FC8EB).Mix(haze, 0.25), 0x1F82C9);
-
-    const double quay = stage.Between(640, 780);
+    const double quay = side.Pick(stage.Between(640, 780), stage.Between(900, 1000), 420.0);
     Terrace(stage, -20, quay - 130, horizon + 20, 0.7);
     stage.Box({-10, horizon + 18, quay + 20, horizon + 50}, Shaded(0xB8B2C2), 8);
-    for (double x = 10; x < quay; x += 52)
-        stage.Box({x, horizon + 52, x + 40, horizon + 120}, {Bright(int(x)).Lighter(0.5).Alpha(0.35), White.Alpha(0)});
     stage.Reserve({0, horizon, quay + 20, horizon + 60});
-    const double light = stage.Between(1080, 1200);
-    stage.Blob({{light - 170, horizon + 90},
-                {light - 80, horizon + 30},
-                {light + 90, horizon + 26},
-                {light + 190, horizon + 92},
-                {light, horizon + 104}},
-               {0x7CC663, 0x7F86A8});
-    Lighthouse(stage, {light, horizon + 52}, 1.05);
-    Rock(stage, {light - 120, horizon + 104}, 1);
-    Rock(stage, {light + 110, horizon + 110}, -1.2);
-    stage.Reserve({light - 170, horizon, light + 190, horizon + 115});
-    const std::vector<double> berths = stage.Shuffled({330, 820});
-    Sailboat(stage, {berths[0], horizon + 215}, 0.85);
-    Sailboat(stage, {berths[1], dock - 95}, -1.15);
+    if (side.variant != 1)
+    {
+        const double light = stage.Between(1080, 1200);
+        stage.Blob({{light - 170, horizon + 90},
+                    {light - 80, horizon + 30},
+                    {light + 90, horizon + 26},
+                    {light + 190, horizon + 92},
+                    {light, horizon + 104}},
+                   {0x7CC663, 0x7F86A8});
+        Lighthouse(stage, {light, horizon + 52}, 1.05);
+        Rock(stage, {light - 120, horizon + 104}, 1);
+        stage.Reserve({light - 170, horizon, light + 190, horizon + 115});
+    }
+    else
+        Sailboat(stage, {1200, horizon + 120}, -0.7);
+    Sailboat(stage, {side.mirrored ? 520.0 : 330.0, horizon + 215}, 0.85);
+    Sailboat(stage, {side.mirrored ? 1020.0 : 820.0, dock - 95}, -1.15);
     Dock(stage, dock);
     LampPost(stage, {stage.Between(1180, 1260), dock + 60}, 1.2);
 
     stage.Perspective(horizon, 0.62);
     stage.Swim({40, horizon + 100, 1385, dock - 65}, 13,
-               stage.ByLayout("🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70 🚣125 🦭96 🦢92",
-                              "⛵130* 🚣125 🦆70+ 🛶120 🦢92 🦭96",
-                              "🚢170* ⛴️170* 🚤140* 🐳140 🐬120 🛟70"));
-    stage.Stand(
-        {30, dock + 70, 1395, 942}, 27,
-        stage.ByLayout(
-            "⚓92 🛢️92* 🐈92 🦞78 🦀70 🎣104 📦78+ 🪣66* 🐟62* 🧳84* 🛟76 🧺76 🚲135*",
-            "🎣104 🐟62*+ 🪣66* 🦀70 🐈92 🧺76 🪢58 🦞78 🐦58* 🧊56 🦑70",
-            "🧳84*+ 📦78+ 🛢️92* ⚓92 🚲135* 🐈92 🗺️66 🧭54 ☕54 🛟76"));
+               "🚤140* ⛴️170* 🛥️150* 🐬120 🦆70+ 🛟70 🚣125 🦭96 🦢92");
+    stage.Stand({30, dock + 70, 1395, 942}, 27,
+                "⚓92 🛢️92* 🐈92 🦞78 🦀70 🎣104 📦78+ 🪣66* 🐟62* 🧳84* 🛟76 🧺76 🚲135*");
     stage.Fly({60, 45, 1365, horizon - 90}, 8,
               stage.IsDark() ? NightFlyers : "🕊️74+ 🛩️96* 🚁94* 🪁88* 🐦56*");
+}
+
+/// A bay below the lighthouse's headland, with a sandy cove in front.
+void HarbourBay(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(300, 340) + side.Pick(0, 60, -50), shore = stage.Between(700, 740);
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Morning, Hour::Noon, Hour::Night});
+    Water(stage, {0, horizon, PictureWidth, shore + 40}, Ink(0x6FD3EE).Mix(haze, 0.2), 0x1F8FC9);
+    const double cape = side.Pick(1130.0, 712.0, 330.0);
+    stage.Blob({{cape - 330, shore - 40},
+                {cape - 160, horizon + 120},
+                {cape + 20, horizon + 90},
+                {cape + 330, horizon + 180},
+                {cape + 360, shore - 20}},
+               {0x7CC663, 0x6F8F7A});
+    Lighthouse(stage, {cape, horizon + 130}, 1.15);
+    Rock(stage, {cape - 260, shore - 40}, 1.6, 0x8F96B8);
+    Rock(stage, {cape + 250, shore - 20}, -1.3, 0x8F96B8);
+    stage.Reserve({cape - 340, horizon, cape + 360, shore});
+    Sailboat(stage, {side.Pick(420.0, 250.0, 1000.0), horizon + 140}, 0.8);
+    Points tide = Skyline(stage, shore, 18, 5);
+    stage.Mound(tide, PictureHeight, {0xFDEBB8, 0xF5CF8A});
+    Flecks(stage, {0, shore + 40, PictureWidth, PictureHeight}, 100, 5, {0xE3BA76, Cream});
+    stage.Oval({side.Pick(230.0, 1200.0, 800.0), 900}, 150, 40, 0x7FC8E8);
+    Palm(stage, {side.mirrored ? 80.0 : 1360.0, 940}, side.mirrored ? 1.4 : -1.4);
+
+    stage.Perspective(horizon, 0.58);
+    stage.Swim({40, horizon + 60, 1385, shore - 40}, 10, "⛵130* 🚣125 🐬120 🦭96 🛶120 🐳140 🦢92");
+    stage.Stand({30, shore + 60, 1395, 942}, 28,
+                "🦀70 🐚58+ ⭐52 🪣66* 🎣104 🦞78 🧺76 🪁80* 🛟70 🐢84 🐙70 🦪56 ⚓92");
+    stage.Fly({60, 45, 1365, horizon - 60}, 8, stage.IsDark() ? NightFlyers : "🕊️74+ 🐦56* 🪁88* 🦅88");
+}
+
+/// The fish market on a pier, its stalls full of the morning's catch.
+void HarbourMarket(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(330, 370), deck = stage.Between(600, 640);
+    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Noon, Hour::Sunset});
+    CitySkyline(stage, horizon, 110, Ink(0x9AA8C8).Mix(haze, 0.4));
+    Water(stage, {0, horizon, PictureWidth, PictureHeight}, Ink(0x5FC8EB).Mix(haze, 0.25), 0x1F6FB0);
+    Sailboat(stage, {side.mirrored ? 1100.0 : stage.Between(300, 500), horizon + 110}, 0.7);
+    Pier(stage, -10, PictureWidth + 10, deck);
+    stage.Box({0, deck + 10, PictureWidth, PictureHeight}, {0xC98F5A, 0xA8703F});
+    for (double y = deck + 40; y < PictureHeight; y += 34)
+        stage.Line({{0, y}, {PictureWidth, y}}, 2, DarkWood.Alpha(0.4));
+    const std::vector<double> stalls =
+        side.Pick(std::vector{260.0, 730.0, 1200.0}, std::vector{420.0, 1030.0}, std::vector{712.0});
+    const std::vector<std::string_view> catches = {"🐟66* 🦐56 🦀66 🦑70 🧊56",
+                                                   "🦞74 🐙70 🦪52 🐟66* 🍋52",
+                                                   "🐠60* 🐡62 🦀66 🦐56 🧂50"};
+    for (size_t i = 0; i < stalls.size(); ++i)
+        Stall(stage, {stalls[i], deck + 40}, side.Pick(240, 300, 420), catches[i]);
+    LampPost(stage, {side.mirrored ? 720.0 : 1400.0, deck + 60}, 1.1);
+
+    stage.Perspective(deck, 0.7);
+    stage.Stand(
+        {30, deck + 110, 1395, 942}, 30,
+        "🐈92 🧺76 🪣66* 🐟62*+ 🦀70 🦞78 🐙70 🧊56 📦78 🛢️92* 🎣104 🧑‍🍳140 ⚖️70 🦑70");
+    stage.Fly({60, 45, 1365, horizon - 60}, 10, stage.IsDark() ? NightFlyers : "🕊️74+ 🐦56*+ 🦅88 🪁88*");
+}
+
+} // namespace
+
+void SetUpHarbour(Stage& stage)
+{
+    const Arrangement side = ArrangementOf(stage);
+    switch (stage.Layout())
+    {
+    case 0:
+        return HarbourQuay(stage, side);
+    case 1:
+        return HarbourBay(stage, side);
+    default:
+        return HarbourMarket(stage, side);
+    }
 }
 
 } // namespace pelmora::sample

@@ -2,6 +2,7 @@
 
 #include "scenery/Buildings.h"
 #include "scenery/Land.h"
+#include "scenery/Landmarks.h"
 #include "scenery/Ornaments.h"
 #include "scenery/Outings.h"
 #include "scenery/Plants.h"
@@ -150,45 +151,205 @@ void SetUpSavanna(Stage& stage)
                              "🦅92 🐦58*+ 🪂96* 🦩96+"));
 }
 
-void SetUpOasis(Stage& stage)
+namespace
 {
-    const double horizon = stage.Between(380, 420);
+
+/// Palms and tents round a spring, with the tombs far off.
+void OasisSpring(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(380, 420) + side.Pick(0, 50, -50);
     const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Sunset, Hour::Morning});
     Hills(stage, horizon - 10, 24, Ink(0xEDB878).Mix(haze, 0.35), 4);
-    const double tombs = stage.Between(330, 520);
-    Pyramid(stage, {tombs + 250, horizon + 36}, 0.75);
-    Pyramid(stage, {tombs, horizon + 56}, 1.25);
+    if (side.variant != 1)
+    {
+        const double tombs = stage.Between(330, 520);
+        Pyramid(stage, {tombs + 250, horizon + 36}, 0.75);
+        Pyramid(stage, {tombs, horizon + 56}, 1.25);
+    }
     Hills(stage, horizon + 85, 26, 0xF0BC6E, 3);
     Ground(stage, horizon + 140, 0xFBDC9A, 0xEDB468);
-    for (const Spot& spot : stage.Spots({0, horizon + 180, PictureWidth, 940}, 30))
-        stage.Curve({spot.at, spot.at + Point{30, -6}, spot.at + Point{64, 2}, spot.at + Point{96, -4}}, 3,
-                    Ink(0xD9984F).Alpha(0.5));
-
-    const Point spring = {stage.Between(900, 1000), stage.Between(660, 710)};
+    const Point spring = {side.Pick(stage.Between(900, 1000), 712.0, 420.0), stage.Between(660, 710)};
     stage.Oval(spring + Point{0, -8}, 335, 118, Shaded(0x8CC657));
     Palm(stage, spring + Point{230, -70}, -0.95);
     Palm(stage, spring + Point{-130, -92}, 1.15);
     const Area water = Pond(stage, spring, 250, 76, 0xE9D59C, {0x25B2D6, 0x7FE8E0});
     Reeds(stage, spring + Point{-250, 20}, 1);
-    Bush(stage, spring + Point{60, -84}, 0.85, 0x3FA55A);
-    Tent(stage, {stage.Between(230, 330), horizon + 270}, 0.95);
-    Cactus(stage, {stage.Between(480, 640), 900}, 0.95);
+    Tent(stage, {side.Pick(stage.Between(230, 330), 1180.0, 1050.0), horizon + 270}, 0.95);
+    if (side.variant != 0)
+        Tent(stage, {220, horizon + 300}, -1.05);
     Cactus(stage, {50, 960}, -1.4);
     Rock(stage, {1340, 930}, 1.5, 0xC9906E);
 
     stage.Perspective(horizon + 80, 0.58);
     stage.Swim(water, 3, "🦩125 🦆78 🪷64");
     stage.Reserve(water.Grown(56));
+    stage.Stand({40, horizon + 130, 1385, 910}, 10, "🐪165+ 🐫165 🐐120 🐎150 🧕140");
     stage.Stand(
-        {40, horizon + 130, 1385, 910}, 10,
-        stage.ByLayout("🐪165+ 🐫165 🚙145* 🐐120 🐎150", "🐫165+ 🐎150 🐐120 🦙140", "🐪165+ 🐫165 🐐120 🐑110+"));
-    stage.Stand(
-        {30, horizon + 170, 1395, 942}, 27,
-        stage.ByLayout(
-            "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52",
-            "🫖62* 🍵56 🥙62 🍉62 🍇56 🪔58 🥥52 🧺72 🐈80 🐓80 🏺82",
-            "💎50*+ 👑60 🗝️56 📜62 🏺82 🪔58 🦂60 🐍76* 🗺️66 🧭52 🦎68* 🏆60"));
+        {30, horizon + 170, 1395, 942}, 28,
+        "🏺82 🦂60 🐍76* 🦎68* 🌵88 🪲50* 🧺72 🫖62* 💎50* 🪔58 🧭52 🗺️66 🥥52 🍉62");
     stage.Fly({60, 50, 1365, horizon - 90}, 7, "🦅92 🛩️96* 🪁90* 🐦58* 🕊️70 🧞120");
+}
+
+/// Rolling dunes that a caravan winds over, under a low sun or the stars.
+void OasisDunes(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(330, 380) + side.Pick(0, 70, -60);
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Night, Hour::Morning});
+    const std::vector<Ink> sands = {0xF2C98A, 0xEDB468, 0xE8A552, 0xF5C57A};
+    Ground(stage, horizon + 60, 0xF5CF8A, 0xE8AD5F);
+    double crest = horizon;
+    for (size_t i = 0; i < sands.size(); ++i, crest += 100 + 30 * double(i))
+        Hills(stage, crest, 60 - 8 * double(i), Ink(sands[i]).Mix(haze, 0.3 / double(i + 1)), 2 + int(i % 2));
+    for (const Spot& spot : stage.Spots({0, horizon + 200, PictureWidth, 940}, 24))
+        stage.Curve({spot.at, spot.at + Point{40, -8}, spot.at + Point{80, 2}}, 3, Ink(0xC98A45).Alpha(0.5));
+    if (side.variant != 0)
+        Pyramid(stage, {side.Pick(0.0, stage.Between(900, 1150), 500.0), horizon + 30}, 0.6);
+    else
+        Palm(stage, {stage.Between(1000, 1200), horizon + 120}, 0.6);
+    Cactus(stage, {side.X(120), 940}, side.Facing(1.3));
+    Rock(stage, {side.X(1320), 920}, 1.4, 0xC9906E);
+    Campfire(stage, {side.X(900), 870}, 0.8);
+
+    stage.Perspective(horizon + 60, 0.5);
+    stage.Stand({40, horizon + 110, 1385, 900}, 14, "🐪165+ 🐫165+ 🧕140 🐐110 🐎150 🧞130");
+    stage.Stand({30, horizon + 200, 1395, 942}, 24,
+                "🦂60 🐍76* 🦎68* 🪲50* 🦴58 🏺82 🧭52 🗺️66 🧳80* 🫖62* 🥾62 🪔58 🐚54");
+    stage.Fly({60, 50, 1365, horizon - 60}, 7, stage.IsDark() ? NightFlyers : "🦅92 🪁90* 🐦58* 🕊️70");
+}
+
+/// A market round the well of a desert town.
+void OasisMarket(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(300, 340);
+    const Ink haze = Sky(stage, horizon, {Hour::Noon, Hour::Morning, Hour::Sunset});
+    Hills(stage, horizon, 20, Ink(0xEDB878).Mix(haze, 0.35), 3);
+    Terrace(stage, -20, PictureWidth + 20, horizon + 130, 0.55);
+    stage.Reserve({0, horizon - 60, PictureWidth, horizon + 140});
+    Paving(stage, horizon + 130, PictureHeight, 0xE9CDA0);
+    const double well = side.Pick(712.0, stage.Between(1000, 1150), 380.0);
+    Well(stage, {well, horizon + 330}, 1.1);
+    const double first = side.Pick(200, 330, 760), second = side.Pick(1180, 700, 1180);
+    Stall(stage, {first, horizon + 300}, 280, "🍊56 🍋52 🍇56 🍉62 🥭56 🍑54");
+    Stall(stage, {second, horizon + 320}, 260, "🧣62 🏺70 🪔56 🧿50 🫖60* 🧺66");
+    Palm(stage, {side.mirrored ? 80.0 : 1380.0, 940}, side.mirrored ? 1.3 : -1.3);
+    Awning(stage, {0, 0, PictureWidth, 40}, stage.AnyBright());
+
+    stage.Perspective(horizon + 130, 0.6);
+    stage.Stand(
+        {40, horizon + 350, 1385, 942}, 30,
+        "🐫165 🧕140 🐐110 🐈80 🐓80 🧺72 🏺82 🍉62 🍇56 🥙62 🫖62* 🍵56 🪔58 🥥52 🧿50 🦜70");
+    stage.Fly({60, 50, 1365, horizon - 60}, 6, "🕊️70 🐦58* 🪁90* 🦅92");
+}
+
+/// A smoking volcano beyond the river where the herds drink.
+void DinosaurVolcano(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(400, 440) + side.Pick(0, 40, -50);
+    const double crater = side.Pick(stage.Between(420, 600), 712.0, 1050.0);
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Morning, Hour::Noon});
+    Mountains(stage, horizon, 150, 0xA58CC0, haze, false);
+    Volcano(stage, {crater, horizon + 10}, side.Pick(0.95, 1.2, 0.8));
+    TreeLine(stage, Hills(stage, horizon + 20, 16, 0x5FAF7A), 0x359670, 34);
+    Meadow(stage, horizon + 60, 0x9CC44A);
+    const Points river =
+        Trail(stage, {1425 - crater, horizon + 66}, stage.Between(550, 900), 330, {0x8FE3F0, 0x35A9DC}, 0xD9C48C);
+    for (Point bend : river)
+    {
+        const double half = 20 + (bend.y - horizon - 66) * 0.28;
+        Ripples(stage, {bend.x - half * 0.6, bend.y, bend.x + half * 0.6, bend.y + 14}, 2);
+        stage.Reserve({bend.x - half, bend.y - 22, bend.x + half, bend.y + 22});
+    }
+    Palm(stage, {110, horizon + 170}, 1.25);
+    Palm(stage, {1330, horizon + 150}, -1.1);
+    Rock(stage, {crater, horizon + 130}, 1.2, 0xA88F9C);
+    Crystals(stage, {260, 880}, 1);
+    Flowers(stage, {1170, 900}, 1.2);
+    CornerLeaves(stage, 0x1F8558);
+
+    stage.Perspective(horizon + 60, 0.68);
+    stage.Put(river[12], "🐊130 🐢90", Pose::Swimming);
+    stage.Stand({40, horizon + 120, 1385, 920}, 12, "🦕180+ 🦖170 🦣165 🐊130 🦤110");
+    stage.Stand({30, horizon + 120, 1395, 942}, 26,
+                "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74 🪨62");
+    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88 🦇80 🦅88 🦋58* 🦜76");
+}
+
+/// A misty swamp of dead trees and reeds where the long necks wade.
+void DinosaurSwamp(Stage& stage, Arrangement side)
+{
+    const double horizon = stage.Between(360, 400) + side.Pick(0, 60, -50);
+    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Sunset, Hour::Noon});
+    TreeLine(stage, Hills(stage, horizon, 20, Ink(0x6F9A7A).Mix(haze, 0.4)), Ink(0x4F7F6A).Mix(haze, 0.3), 30);
+    stage.Box({0, horizon, PictureWidth, PictureHeight}, 0x7FAF4A);
+    Water(stage, {0, horizon + 20, PictureWidth, horizon + 270}, Ink(0x7FB8A8).Mix(haze, 0.3), 0x3F8F7F);
+    Ripples(stage, {0, horizon + 40, PictureWidth, horizon + 250}, 10);
+    Meadow(stage, horizon + 250, 0x7FAF4A);
+    for (double x : side.Pick(std::vector{420.0, 880.0, 1250.0}, std::vector{260.0, 1150.0}, std::vector{712.0}))
+        Snag(stage, {x, horizon + stage.Between(120, 200)}, stage.Between(0.8, 1.1));
+    Reeds(stage, {side.X(150), horizon + 260}, 1.2);
+    Reeds(stage, {side.X(1000), horizon + 265}, 1);
+    Fern(stage, {side.X(1380), 960}, side.Facing(-1.4), 0x2F8F52);
+    Rock(stage, {side.X(700), 930}, 1.2, 0x8F9A88);
+    CornerLeaves(stage, 0x1F7548);
+    stage.Reserve({0, horizon, PictureWidth, horizon + 60});
+
+    stage.Perspective(horizon + 20, 0.62);
+    stage.Swim({60, horizon + 80, 1365, horizon + 230}, 8, "🦕180+ 🐊130 🐢90 🦆70 🐸56 🦛130");
+    stage.Stand(
+        {40, horizon + 300, 1385, 942}, 28,
+        "🦖170 🦤110 🐸56 🐍74* 🐌54 🪲48* 🐛54 🍄60* 🦴60 🪺68 🥚54+ 🪷60 🦎72* 🌿76");
+    stage.Fly({60, 50, 1365, horizon - 40}, 8, "🦟40 🦋58* 🦅88 🪰40 🦇80 🐦58*");
+}
+
+/// Tall ferns round a nest of eggs, with the mother close by.
+void DinosaurNest(Stage& stage, Arrangement side)
+{
+    const double floor = stage.Between(480, 540);
+    stage.Box({0, 0, PictureWidth, floor + 60}, {0x8FD9B0, 0xE3F7C4});
+    for (const Spot& spot : stage.Spots({0, floor - 160, PictureWidth, floor - 40}, 9))
+        Foliage(stage, spot.at, 140 * spot.scale, 110, Ink(0x4FA86A).Lighter((floor - spot.at.y) / 400));
+    Meadow(stage, floor - 10, 0x6FB04A);
+    Trunk(stage, {side.X(90), floor + 150}, 110, 0x7A5A3E);
+    Trunk(stage, {side.X(1340), floor + 110}, 80, 0x7A5A3E);
+    Canopy(stage, 100, {0x2F9A5A, 0x45A84F, 0x1E8F5C});
+    SunRays(stage, 700, 0.18);
+    if (side.variant == 2)
+    {
+        // The third arrangement has the nest beside a waterfall and its pool.
+        Waterfall(stage, 360, floor - 260, floor + 40, 0x8E94A8);
+        const Area pool = Pond(stage, {360, floor + 90}, 260, 70, 0xB5A56A, {0x2FB8CE, 0x7FE8DC});
+        stage.Reserve(pool.Grown(40));
+    }
+    const Point nest = {side.Pick(stage.Between(450, 600), 712.0, 1050.0), stage.Between(760, 820)};
+    Nest(stage, nest, 1.3);
+    for (double x : {200.0, 520.0, 950.0, 1230.0})
+        Fern(stage, {side.X(x), floor + side.Pick(60, 140, 20) + stage.Between(0, 60)}, stage.Between(1.1, 1.5),
+             stage.OneOf({0x2F9E52, 0x3FAF5A, 0x2A8F62}));
+    Flowers(stage, {side.X(1100), 930}, 1.1);
+    CornerLeaves(stage, 0x1B7A4E);
+
+    stage.Perspective(floor, 0.7);
+    stage.Stand({60, floor + 100, 1365, 925}, 8, "🦕180+ 🦖170 🦤110 🦣160");
+    stage.Stand(
+        {30, floor + 90, 1395, 942}, 30,
+        "🐣56+ 🥚54+ 🦴60 🦎72* 🐢76 🍄60* 🐌54 🐛54 🪲48* 🐍74* 🌺56* 🍃52 🐸56 🦋50* 🥥52");
+    stage.Fly({120, 140, 1300, floor - 40}, 9, "🦋58*+ 🐝48 🦜76 🐦58* 🍃54");
+}
+
+} // namespace
+
+void SetUpOasis(Stage& stage)
+{
+    const Arrangement side = ArrangementOf(stage);
+    switch (stage.Layout())
+    {
+    case 0:
+        return OasisSpring(stage, side);
+    case 1:
+        return OasisDunes(stage, side);
+    default:
+        return OasisMarket(stage, side);
+    }
 }
 
 void SetUpArctic(Stage& stage)
@@ -270,40 +431,16 @@ void SetUpArctic(Stage& stage)
 
 void SetUpDinosaurValley(Stage& stage)
 {
-    const double horizon = stage.Between(400, 440), crater = stage.Between(420, 1000);
-    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Morning, Hour::Noon});
-    Mountains(stage, horizon, 150, 0xA58CC0, haze, false);
-    Volcano(stage, {crater, horizon + 10}, stage.Between(0.95, 1.1));
-    TreeLine(stage, Hills(stage, horizon + 20, 16, 0x5FAF7A), 0x359670, 34);
-    Meadow(stage, horizon + 60, 0x9CC44A);
-
-    const Points river =
-        Trail(stage, {1425 - crater, horizon + 66}, stage.Between(550, 900), 330, {0x8FE3F0, 0x35A9DC}, 0xD9C48C);
-    for (Point bend : river)
+    const Arrangement side = ArrangementOf(stage);
+    switch (stage.Layout())
     {
-        const double half = 20 + (bend.y - horizon - 66) * 0.28;
-        Ripples(stage, {bend.x - half * 0.6, bend.y, bend.x + half * 0.6, bend.y + 14}, 2);
-        stage.Reserve({bend.x - half, bend.y - 22, bend.x + half, bend.y + 22});
+    case 0:
+        return DinosaurVolcano(stage, side);
+    case 1:
+        return DinosaurSwamp(stage, side);
+    default:
+        return DinosaurNest(stage, side);
     }
-    Palm(stage, {110, horizon + 170}, 1.25);
-    Palm(stage, {1330, horizon + 150}, -1.1);
-    Rock(stage, {crater, horizon + 130}, 1.2, 0xA88F9C);
-    Fern(stage, {crater + 130, horizon + 120}, 0.7, 0x2F9E62);
-    Crystals(stage, {260, 880}, 1);
-    Flowers(stage, {1170, 900}, 1.2);
-    CornerLeaves(stage, 0x1F8558);
-
-    stage.Perspective(horizon + 60, 0.68);
-    stage.Put(river[12], "🐊130 🐢90", Pose::Swimming);
-    stage.Stand({40, horizon + 120, 1385, 920}, 14,
-                stage.ByLayout("🦕180+ 🦖170 🦣165 🐊130 🦤110", "🦖170 🦕180 🐢110 🦎120* 🦤110",
-                               "🦣165+ 🦕180 🦏150 🦬150"));
-    stage.Stand({30, horizon + 120, 1395, 942}, 26,
-                stage.ByLayout(
-                    "🥚54+ 🦴60 🦎72* 🐢76 🌿76 🍄60* 🪺68 🐣56 🐌54 🌺56* 🐍74* 🪵74 🪨62",
-                    "🦴60+ 🥚54+ 🐣56 🪺68 🪨62 💎52* 🐛54 🪲48* 🐍74* 🦎72*",
-                    "🌿76+ 🌱54 🍄60* 🥥52 🌺56* 🐌54 🐸56 🐢76 🪲48* 🐛54 🥚54+ 🦋50*"));
-    stage.Fly({60, 50, 1365, horizon - 40}, 8, "☄️88 🦇80 🦅88 🦋58* 🦜76");
 }
 
 } // namespace pelmora::sample
