@@ -63,14 +63,15 @@ TEST_P(WindowShapeJourney, TheWinScreenFitsAboveTheBanner)
         return !state.HasWindow("RewardWindow") && !state.inputLocked && state.FindTappable("Like");
     });
 
-    const Rect banner = State().Find("AdTitle")->rect;
-    const Rect title = State().Find("Title")->rect;
-    const Rect next = State().FindTappable("Continue")->rect;
-    EXPECT_GE(title.y, State().FindTappable("Close")->rect.Max().y - 1) << "the title runs into the top bar";
+    const auto state = State();
+    const Rect banner = state.Find("AdTitle")->rect;
+    const Rect title = state.Find("Title")->rect;
+    const Rect next = state.FindTappable("Continue")->rect;
+    EXPECT_GE(title.y, state.FindTappable("Close")->rect.Max().y - 1) << "the title runs into the top bar";
     EXPECT_LE(next.Max().y, banner.y) << "the last button runs into the banner";
-    const auto* offered = State().Find("NextCaption");
+    const auto* offered = state.Find("NextCaption");
     ASSERT_TRUE(offered) << "no caption over the next picture";
-    EXPECT_GE(offered->rect.y, State().FindTappable("Like")->rect.Max().y) << "the next picture runs into Like";
+    EXPECT_GE(offered->rect.y, state.FindTappable("Like")->rect.Max().y) << "the next picture runs into Like";
     EXPECT_LT(offered->rect.Max().y, next.y) << "the next picture runs into the button";
 }
 
