@@ -65,7 +65,12 @@ TEST_F(ProgramsTest, WhereThereIsADisplayARefusalIsShownInAMessageBoxToo)
         done
         echo "$box"
         read -r width height left top < <(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -1 | tr 'x+' '  ')
-        xdotool mousemove $((left + width / 2)) $((top + height - 25)) click 1
+        # A busy machine may draw the button a moment after the window appears: click until the game has gone.
+        for _ in $(seq 100); do
+            kill -0 $game 2>/dev/null || break
+            xdotool mousemove $((left + width / 2)) $((top + height - 25)) click 1
+            sleep 0.3
+        done
         wait $game
     )");
     Paths::OpenData(folder / "taken");
