@@ -24,12 +24,15 @@ double Plainness(const Visibility& seen)
     return std::min(seen.strength / double(Visibility::LeastStrength), seen.area / Visibility::LeastArea);
 }
 
-/// The run of pictures that a player goes through in order, if any.
-std::string_view RunOf(const Entry& entry)
+/// The list of pictures that a player goes through in order: the library, the dailies, one collection (with its
+/// reward) or the rewards of one kind of event, year after year.
+std::string RunOf(const Entry& entry)
 {
     if (entry.kind == Kind::Daily)
         return "daily";
-    return entry.key.size() > 1 && entry.key[0] == 'p' && std::isdigit(uint8_t(entry.key[1])) ? "library" : "";
+    const size_t name = std::ranges::find_if(entry.key, [](char c) { return !std::isalpha(uint8_t(c)); }) -
+                        entry.key.begin();
+    return name == 1 && entry.key[0] == 'p' ? "library" : entry.key.substr(0, name);
 }
 
 std::string DescribeZone(const ZoneOf& zone)
@@ -45,13 +48,12 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
 {
     std::vector<const Drawn*> inOrder;
     for (const Drawn& picture : drawn)
-        if (!RunOf(picture.entry).empty())
-            inOrder.push_back(&picture);
+        inOrder.push_back(&picture);
     std::ranges::sort(inOrder, {}, [](const Drawn* picture) {
         return std::tuple(RunOf(picture->entry), picture->entry.place, picture->entry.visit);
     });
 
-    using Made = std::tuple<std::string_view, Place, std::string_view, Change>;
+    using Made = std::tuple<std::string, Place, std::string_view, Change>;
     std::map<Made, int> lastMade;
     const auto lastOf = [&](const Drawn& picture, std::string_view object, Change change) {
         const auto found = lastMade.find({RunOf(picture.entry), picture.entry.place, object, change});
@@ -59,26 +61,30 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
     };
     for (const Drawn* picture : inOrder)
     {
+        const int visit = picture->entry.visit;
+        const auto madeWithin = [&](std::string_view object, Change change, int window) {
+            const std::optional<int> last = lastOf(*picture, object, change);
+            return last && visit - *last <= window;
+        };
         for (size_t i = 0; i < picture->differences.size(); ++i)
         {
             const Difference& change = picture->differences[i];
+            findings.fromOwnTurn += change.rank == 0;
             const std::optional<int> last = lastOf(*picture, change.object, change.change);
             if (!last)
                 continue;
-            const int distance = picture->entry.visit - *last;
-            findings.soonReturns += distance < ChangeTurns;
+            const int distance = visit - *last;
+            findings.soonReturns += distance <= Findings::SoonWindow;
             auto [closest, _] = findings.closestReturn.try_emplace(picture->entry.place, distance);
             closest->second = std::min(closest->second, distance);
-            const auto fresher = [&](const Spare& spare) {
-                const std::optional<int> spareLast = lastOf(*picture, spare.object, spare.change);
-                return spare.change == change.change && (!spareLast || *spareLast < *last);
+            const auto fresh = [&](const Spare& spare) {
+                return spare.change == change.change && !madeWithin(spare.object, spare.change, ChangeTurns);
             };
-            if (std::ranges::any_of(picture->spares, fresher))
+            if (distance <= ChangeTurns && std::ranges::any_of(picture->spares, fresh))
                 findings.needlessReturns.push_back({picture, i});
         }
         for (const Difference& change : picture->differences)
-            lastMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}] =
-                picture->entry.visit;
+            lastMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}] = visit;
     }
 }
 
@@ -178,12 +184,15 @@ std::string Describe(const Findings& findings)
     text += "Layouts per place:";
     for (const auto& [place, layouts] : findings.layouts)
         text += fmt::format(" {}:{}", int(place), layouts.size());
-    text += fmt::format("\nChanges made again within {} pictures of a place: {}\n", ChangeTurns, findings.soonReturns);
+    text += fmt::format("\nChanges taken from their picture's own turn: {}\n", findings.fromOwnTurn);
+    text += fmt::format("Changes made again within {} pictures of a place: {}\n", Findings::SoonWindow,
+                        findings.soonReturns);
     text += "Fewest pictures of a place between two of the same change:";
     for (const auto& [place, distance] : findings.closestReturn)
         text += fmt::format(" {}:{}", int(place), distance);
-    text += fmt::format("\nChanges made again while a spare change of the kind had not been made since: {}\n",
-                        findings.needlessReturns.size());
+    text += fmt::format("\nChanges made again within {} pictures of a place while a spare change of the kind had not "
+                        "been made within them: {}\n",
+                        ChangeTurns, findings.needlessReturns.size());
     for (size_t i = 0; i < std::min<size_t>(findings.needlessReturns.size(), LeastVisibleListed); ++i)
         text += "  " + DescribeZone(findings.needlessReturns[i]) + "\n";
     text += fmt::format("The most alike dailies of a place in a month (mean contrast of {}x{} thumbnails, of 255), "

@@ -42,11 +42,15 @@ struct Findings
     /// The layouts that each place's pictures show.
     std::map<Place, std::set<int>> layouts;
     /// For each place, the fewest of its pictures from one change of an object to the same change again, within
-    /// a run of pictures that a player goes through in order (the library or the dailies).
+    /// a run of pictures that a player goes through in order (the library, the dailies, a collection).
     std::map<Place, int> closestReturn;
-    /// Changes that came back within `ChangeTurns` pictures of their place.
+    /// Changes that their picture took from its own turn.
+    size_t fromOwnTurn = 0;
+    /// Changes that came back within so many pictures of their place.
+    static constexpr int SoonWindow = 6;
     size_t soonReturns = 0;
-    /// Changes that came back while the picture had a spare change of the same kind that had not been made since.
+    /// Changes that came back within `ChangeTurns` pictures of their place while the picture had a spare change of
+    /// the same kind that had not been made within them.
     std::vector<ZoneOf> needlessReturns;
     /// The two dailies of one place and month whose thumbnails differ least, for every month: a player who
     /// plays every day should not take one for the other.
