@@ -146,7 +146,8 @@ TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRa
     const Findings findings = Judge(drawn);
     EXPECT_TRUE(findings.leastVisible.front().Change().seen.IsPlain()) << Describe(findings);
     // Where no change of its own turn serves, a picture borrows one, which a neighbour may have made too.
-    EXPECT_LT(findings.soonReturns * 8, findings.zones) << Describe(findings);
+    EXPECT_GT(findings.fromOwnTurn * 4, findings.zones * 3) << Describe(findings);
+    EXPECT_LT(findings.needlessReturns.size() * 20, findings.zones) << Describe(findings);
     ASSERT_EQ(findings.layouts.size(), size_t(PlaceCount));
     for (const auto& [place, layouts] : findings.layouts)
         EXPECT_EQ(layouts.size(), size_t(Stage::Layouts)) << int(place);

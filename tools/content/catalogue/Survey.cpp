@@ -30,8 +30,8 @@ std::string RunOf(const Entry& entry)
 {
     if (entry.kind == Kind::Daily)
         return "daily";
-    const size_t name = std::ranges::find_if(entry.key, [](char c) { return !std::isalpha(uint8_t(c)); }) -
-                        entry.key.begin();
+    const size_t name =
+        std::ranges::find_if(entry.key, [](char c) { return !std::isalpha(uint8_t(c)); }) - entry.key.begin();
     return name == 1 && entry.key[0] == 'p' ? "library" : entry.key.substr(0, name);
 }
 

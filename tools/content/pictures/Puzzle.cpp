@@ -157,7 +157,9 @@ private:
     {
         std::vector<Change> kinds = {Change::Missing, Change::Swapped, Change::Resized, Change::Recoloured,
                                      Change::Mirrored};
-        const auto made = [&](Change kind) { return std::ranges::count(_puzzle.differences, kind, &Difference::change); };
+        const auto made = [&](Change kind) {
+            return std::ranges::count(_puzzle.differences, kind, &Difference::change);
+        };
         std::set<Change> distinct;
         for (const Difference& difference : _puzzle.differences)
             distinct.insert(difference.change);
@@ -251,17 +253,17 @@ private:
         const auto nameOf = [&](size_t index) -> std::string_view { return _picture.details[index].what; };
         // Only so many are tried at once, so those that were tried before and failed come last.
         std::vector<size_t> order = ByRank(_picture.details.size(), Change::Backdrop, nameOf);
-        std::ranges::stable_partition(
-            order, [&](size_t index) { return !_tried.contains({_picture.details[index].what, Change::Backdrop}); });
+        std::ranges::stable_partition(order, [&](size_t index) {
+            return !_tried.contains({_picture.details[index].what, Change::Backdrop});
+        });
         for (size_t index : order)
         {
             const Detail& detail = _picture.details[index];
             const Area window = detail.area.Grown(12);
             const auto touches = [&](const auto& other) { return window.CoveredBy(other.first) > 0; };
             if (chosen.size() < wanted + 4 && detail.area.Width() >= 36 && detail.area.Width() <= 200 &&
-                !_changedObjects.contains(detail.what) &&
-                HasRoomFor(detail.area.Centre(), MarkerRadii[0]) && std::ranges::none_of(windows, touches) &&
-                !IsHidden(detail.area, 0))
+                !_changedObjects.contains(detail.what) && HasRoomFor(detail.area.Centre(), MarkerRadii[0]) &&
+                std::ranges::none_of(windows, touches) && !IsHidden(detail.area, 0))
             {
                 chosen.insert(index);
                 windows.emplace_back(OnWholePixels(window), index);
@@ -296,8 +298,7 @@ private:
         {
             const Prop& prop = _picture.props[index];
             if (prop.size < SmallestProp || (!_mayRepeatObjects && _changedObjects.contains(prop.role.glyph)) ||
-                !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
-                IsHidden(prop.Body(), index + 1))
+                !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) || IsHidden(prop.Body(), index + 1))
                 continue;
 
             _tried.insert({prop.role.glyph, change});
@@ -486,8 +487,8 @@ std::array<int, ChangeTurns> TurnsInOrder(int visit)
             int distance = ChangeTurns;
             for (int other = 0; other < ChangeTurns; ++other)
                 if (taken[other])
-                    distance = std::min({distance, std::abs(candidate - other),
-                                         ChangeTurns - std::abs(candidate - other)});
+                    distance =
+                        std::min({distance, std::abs(candidate - other), ChangeTurns - std::abs(candidate - other)});
             if (!taken[candidate] && distance > bestDistance)
                 std::tie(best, bestDistance) = std::pair(candidate, distance);
         }
@@ -510,8 +511,7 @@ Puzzle DrawPuzzle(const Recipe& recipe)
             return PuzzleMaker(recipe, picture, attempt).Make();
         }
         catch (const NoRoom&)
-        {
-        }
+        {}
     throw std::runtime_error("no room for the differences of " + recipe.seed);
 }
 
