@@ -1,5 +1,7 @@
 #include "catalogue/Catalogue.h"
 
+#include "pictures/Puzzle.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,13 +25,30 @@ Place PlaceInTurn(int turn)
     return Place((turn + turn / PlaceCount * 7) % PlaceCount);
 }
 
+/// The turn at which `PlaceInTurn` comes to a place for the given time.
+int TurnOf(Place place, int visit)
+{
+    return PlaceCount * visit + ((int(place) - 7 * visit) % PlaceCount + PlaceCount) % PlaceCount;
+}
+
+/// The neighbours of a picture in a list that goes on without end, as `pictureAt` gives its pictures by turn.
+template <class PictureAt>
+std::vector<Recipe> NeighboursOf(Place place, int visit, PictureAt pictureAt)
+{
+    std::vector<Recipe> neighbours;
+    for (int other = std::max(0, visit - ChangeTurns + 1); other < visit + ChangeTurns; ++other)
+        if (other != visit)
+            neighbours.push_back(pictureAt(TurnOf(place, other)).ToRecipe());
+    return neighbours;
+}
+
 std::string CategoryOf(Place place)
 {
     const auto holdsIt = [&](const Theme& theme) { return std::ranges::count(theme.places, place) > 0; };
     return std::string(std::ranges::find_if(CategoryThemes(), holdsIt)->name);
 }
 
-Entry LibraryPicture(int number)
+Entry LibraryPicture(int number, bool withNeighbours = true)
 {
     // The library shows the newest first.
     Entry picture = {.key = fmt::format("p{}", number),
@@ -54,6 +73,28 @@ Entry LibraryPicture(int number)
     else if (number % 14 == 12)
         picture.kind = Kind::Premium;
     picture.category = picture.kind == Kind::Bonus ? "Bonus" : CategoryOf(picture.place);
+    if (withNeighbours)
+        picture.neighbours = [place = picture.place, visit = picture.visit] {
+            return NeighboursOf(place, visit, [](int turn) { return LibraryPicture(turn + 1, false); });
+        };
+    return picture;
+}
+
+Entry DailyPicture(int turn, bool withNeighbours = true)
+{
+    const int index = turn % DailiesADay + 1;
+    Entry picture = {
+        .key = fmt::format("d{}_{}", Catalogue::FirstDay().AddDays(turn / DailiesADay).ToString("yyyyMMdd"), index),
+        .place = PlaceInTurn(turn),
+        .visit = turn / PlaceCount,
+        .difficulty = index == 1 ? Difficulty::Easy : Difficulty::Normal,
+        .kind = Kind::Daily,
+        .published = Catalogue::FirstDay().AddDays(turn / DailiesADay),
+        .dailyIndex = index};
+    if (withNeighbours)
+        picture.neighbours = [place = picture.place, visit = picture.visit] {
+            return NeighboursOf(place, visit, [](int turn) { return DailyPicture(turn, false); });
+        };
     return picture;
 }
 
@@ -76,14 +117,8 @@ void AddDailies(std::vector<Page>& pages, DateTime end)
         if (turn == 0 || day.DayOfYear() == 1)
             pages.push_back({.number = day.Year()});
         pages.back().stamp = StampOf(day);
-        for (int index = 1; index <= DailiesADay; ++index, ++turn)
-            pages.back().pictures.push_back({.key = fmt::format("d{}_{}", day.ToString("yyyyMMdd"), index),
-                                             .place = PlaceInTurn(turn),
-                                             .visit = turn / PlaceCount,
-                                             .difficulty = index == 1 ? Difficulty::Easy : Difficulty::Normal,
-                                             .kind = Kind::Daily,
-                                             .published = day,
-                                             .dailyIndex = index});
+        for (int index = 1; index <= DailiesADay; ++index)
+            pages.back().pictures.push_back(DailyPicture(turn++));
     }
 }
 

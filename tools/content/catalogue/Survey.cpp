@@ -78,9 +78,9 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
             auto [closest, _] = findings.closestReturn.try_emplace(picture->entry.place, distance);
             closest->second = std::min(closest->second, distance);
             const auto fresh = [&](const Spare& spare) {
-                return spare.change == change.change && !madeWithin(spare.object, spare.change, ChangeTurns);
+                return spare.change == change.change && !madeWithin(spare.object, spare.change, Findings::Window);
             };
-            if (distance <= ChangeTurns && std::ranges::any_of(picture->spares, fresh))
+            if (distance <= Findings::Window && std::ranges::any_of(picture->spares, fresh))
                 findings.needlessReturns.push_back({picture, i});
         }
         for (const Difference& change : picture->differences)
@@ -192,7 +192,7 @@ std::string Describe(const Findings& findings)
         text += fmt::format(" {}:{}", int(place), distance);
     text += fmt::format("\nChanges made again within {} pictures of a place while a spare change of the kind had not "
                         "been made within them: {}\n",
-                        ChangeTurns, findings.needlessReturns.size());
+                        Findings::Window, findings.needlessReturns.size());
     for (size_t i = 0; i < std::min<size_t>(findings.needlessReturns.size(), LeastVisibleListed); ++i)
         text += "  " + DescribeZone(findings.needlessReturns[i]) + "\n";
     text += fmt::format("The most alike dailies of a place in a month (mean contrast of {}x{} thumbnails, of 255), "

@@ -49,8 +49,11 @@ struct Findings
     /// Changes that came back within so many pictures of their place.
     static constexpr int SoonWindow = 6;
     size_t soonReturns = 0;
-    /// Changes that came back within `ChangeTurns` pictures of their place while the picture had a spare change of
-    /// the same kind that had not been made within them.
+    /// Within so many pictures of its place, no change should come back while another of its kind could serve. A
+    /// change that every layout of the place can make comes back to its own turn after `ChangeTurns` pictures.
+    static constexpr int Window = ChangeTurns - 1;
+    /// Changes that came back within `Window` pictures of their place while the picture had a spare change of the
+    /// same kind that had not been made within them.
     std::vector<ZoneOf> needlessReturns;
     /// The two dailies of one place and month whose thumbnails differ least, for every month: a player who
     /// plays every day should not take one for the other.

@@ -2,6 +2,9 @@
 
 #include "drawing/Emoji.h"
 
+#include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +24,8 @@ constexpr double LeastShareOfProp = 0.2;
 constexpr double SmallestProp = 46;
 /// The turns that a picture takes the changes asked for from before it takes other kinds.
 constexpr int NearRanks = 2;
+/// The turns whose owners a picture looks at before taking from them. Each costs the owners' own turns to find out.
+constexpr int CheckedRanks = ChangeTurns;
 /// The fewest kinds of change in a picture.
 constexpr size_t LeastKinds = 3;
 
@@ -82,6 +87,22 @@ bool IsLopsided(const Raster& sprite)
     return unmatched > solid / 4;
 }
 
+using ChangesMade = std::set<std::pair<std::string, Change>>;
+
+/// What a picture takes from its own turn, the first time it is asked for.
+const ChangesMade& OwnTurnChanges(const Recipe& recipe);
+
+/// The neighbours whose own turn comes at the rank in the picture's order of turns.
+std::vector<const Recipe*> OwnersOf(int visit, const std::vector<Recipe>& neighbours, int rank)
+{
+    const int turn = TurnsInOrder(visit)[rank];
+    std::vector<const Recipe*> owners;
+    for (const Recipe& neighbour : neighbours)
+        if ((neighbour.visit % ChangeTurns + ChangeTurns) % ChangeTurns == turn)
+            owners.push_back(&neighbour);
+    return owners;
+}
+
 /// The changes chosen first left no room for the rest.
 struct NoRoom
 {};
@@ -90,9 +111,9 @@ struct NoRoom
 class PuzzleMaker
 {
 public:
-    PuzzleMaker(const Recipe& recipe, const Picture& picture, int attempt)
-        : _recipe(recipe), _picture(picture), _dice(recipe.seed + "/changes" + std::string(attempt, '+')),
-          _rules(RulesFor(recipe.difficulty, _dice))
+    PuzzleMaker(const Recipe& recipe, const std::vector<Recipe>& neighbours, const Picture& picture, int attempt)
+        : _recipe(recipe), _neighbours(neighbours), _picture(picture),
+          _dice(recipe.seed + "/changes" + std::string(attempt, '+')), _rules(RulesFor(recipe.difficulty, _dice))
     {
         const std::array<int, ChangeTurns> turns = TurnsInOrder(recipe.visit);
         for (int rank = 0; rank < ChangeTurns; ++rank)
@@ -103,16 +124,14 @@ public:
 
     Puzzle Make() &&
     {
-        // First the changes asked for, from this picture's own turn.
-        const size_t details = std::ranges::count(_rules.changes, Change::Backdrop);
-        _detailsMissed = details - ChangeDetails(details);
-        for (Change change : _rules.changes)
-            if (change != Change::Backdrop && !ChangeAnyProp(change))
-                _missed.push_back(change);
-        // Then other kinds from it, rather than the same change as a neighbour, and so on down the order of turns.
+        TakeOwnTurn();
+        // Then, less and less particular, from further down the order of turns.
         while (Wanting() > 0)
-            if (!std::ranges::any_of(FewestFirst(), [&](Change change) { return ChangeAnyProp(change); }) && !Relax())
+        {
+            if (!Relax())
                 throw NoRoom();
+            FillUp();
+        }
         ListSpares();
         // Hints go by this order, and should not always begin with the same kind.
         if (_recipe.difficulty != Difficulty::Tutorial)
@@ -120,19 +139,50 @@ public:
         return std::move(_puzzle);
     }
 
+    /// What the picture takes from its own turn, which its neighbours keep clear of.
+    ChangesMade OwnTurn() &&
+    {
+        TakeOwnTurn();
+        ChangesMade made;
+        for (const Difference& difference : _puzzle.differences)
+            made.emplace(difference.object, difference.change);
+        return made;
+    }
+
 private:
+    /// The changes asked for, from the picture's own turn, and other kinds from it where those fail.
+    void TakeOwnTurn()
+    {
+        const size_t details = std::ranges::count(_rules.changes, Change::Backdrop);
+        _detailsMissed = details - ChangeDetails(details);
+        for (Change change : _rules.changes)
+            if (change != Change::Backdrop && !ChangeAnyProp(change))
+                _missed.push_back(change);
+        FillUp();
+    }
+
+    void FillUp()
+    {
+        while (Wanting() > 0 &&
+               std::ranges::any_of(FewestFirst(), [&](Change change) { return ChangeAnyProp(change); }))
+            ;
+    }
+
     /// Gives up a little of what is wanted of the changes, the least noticeable first: answers false when nothing
     /// is left to give up.
     bool Relax()
     {
-        const auto takeNextTurn = [&] {
-            ++_mostRank;
+        const auto retryMissed = [&] {
             _detailsMissed -= ChangeDetails(std::min(_detailsMissed, Wanting()));
             std::erase_if(_missed, [&](Change change) { return Wanting() > 0 && ChangeAnyProp(change); });
             return true;
         };
+        // Changes of the turn farthest away that the neighbours who own it did not make.
         if (_mostRank < NearRanks - 1)
-            return takeNextTurn();
+        {
+            KeepClearOfOwners(++_mostRank);
+            return retryMissed();
+        }
         if (_rules.spacing > 0)
         {
             _rules.spacing = std::max(0.0, _rules.spacing - 30);
@@ -145,8 +195,21 @@ private:
         if (!std::exchange(_mayRepeatObjects, true))
             return true;
         if (_mostRank < ChangeTurns - 1)
-            return takeNextTurn();
+        {
+            if (++_mostRank < CheckedRanks)
+                KeepClearOfOwners(_mostRank);
+            return retryMissed();
+        }
+        if (!std::exchange(_mayFollowNeighbours, true))
+            return retryMissed();
         return !std::exchange(_fewKinds, true);
+    }
+
+    /// Notes what the neighbours whose own turn comes at the rank took from it.
+    void KeepClearOfOwners(int rank)
+    {
+        for (const Recipe* neighbour : OwnersOf(_recipe.visit, _neighbours, rank))
+            _madeNearby.merge(ChangesMade(OwnTurnChanges(*neighbour)));
     }
 
     size_t Wanting() const { return _rules.changes.size() - _puzzle.differences.size(); }
@@ -190,7 +253,10 @@ private:
     {
         std::vector<size_t> order = InRandomOrder(count);
         const auto rank = [&](size_t index) { return RankOf(nameOf(index), change); };
-        std::erase_if(order, [&](size_t index) { return rank(index) > _mostRank; });
+        std::erase_if(order, [&](size_t index) {
+            return rank(index) > _mostRank ||
+                   (!_mayFollowNeighbours && _madeNearby.contains({std::string(nameOf(index)), change}));
+        });
         std::ranges::stable_sort(order, {}, rank);
         return order;
     }
@@ -442,6 +508,7 @@ private:
     }
 
     const Recipe& _recipe;
+    const std::vector<Recipe>& _neighbours;
     const Picture& _picture;
     Random _dice;
     Rules _rules;
@@ -451,14 +518,36 @@ private:
     /// The farthest down the order of turns that changes may now be taken from.
     int _mostRank = 0;
     /// The changes tried so far, whether they served or not.
-    std::set<std::pair<std::string, Change>> _tried;
+    ChangesMade _tried;
     bool _mayRepeatObjects = false;
+    /// What the neighbours took from their own turns, so far as the picture has looked.
+    ChangesMade _madeNearby;
+    bool _mayFollowNeighbours = false;
     /// Whether the picture may do with fewer than `LeastKinds` kinds of change.
     bool _fewKinds = false;
     /// The kinds asked for that the picture could not make yet.
     std::vector<Change> _missed;
     size_t _detailsMissed = 0;
 };
+
+const ChangesMade& OwnTurnChanges(const Recipe& recipe)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_future<ChangesMade>> made;
+    std::shared_future<ChangesMade> changes;
+    {
+        const std::lock_guard lock(mutex);
+        auto [known, added] = made.try_emplace(recipe.seed);
+        if (added)
+            known->second = std::async(std::launch::deferred, [recipe] {
+                                const Picture picture(recipe, PictureWidth, PictureHeight);
+                                return PuzzleMaker(recipe, {}, picture, 0).OwnTurn();
+                            }).share();
+        changes = known->second;
+    }
+    // The map keeps the result as long as the program runs.
+    return changes.get();
+}
 
 } // namespace
 
@@ -503,12 +592,17 @@ std::array<int, ChangeTurns> TurnsInOrder(int visit)
 
 Puzzle DrawPuzzle(const Recipe& recipe)
 {
+    // A picture often needs them, and a level asked for alone should not wait for them one after another.
+    const std::vector<Recipe> neighbours = recipe.neighbours ? recipe.neighbours() : std::vector<Recipe>();
+    std::vector<std::future<void>> owners;
+    for (const Recipe* owner : OwnersOf(recipe.visit, neighbours, NearRanks - 1))
+        owners.push_back(std::async(std::launch::async, [owner] { OwnTurnChanges(*owner); }));
     constexpr int Attempts = 4;
     const Picture picture(recipe, PictureWidth, PictureHeight);
     for (int attempt = 0; attempt < Attempts; ++attempt)
         try
         {
-            return PuzzleMaker(recipe, picture, attempt).Make();
+            return PuzzleMaker(recipe, neighbours, picture, attempt).Make();
         }
         catch (const NoRoom&)
         {}
