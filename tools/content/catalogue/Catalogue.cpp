@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include "pictures/Puzzle.h"
+#include "pictures/Stage.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,16 @@ std::vector<Recipe> NeighboursOf(Place place, int visit, PictureAt pictureAt)
         if (other != visit)
             neighbours.push_back(pictureAt(TurnOf(place, other)).ToRecipe());
     return neighbours;
+}
+
+/// A visit for a picture of a collection or an event. A place's pictures come back to the same layout and the same
+/// turn of changes after so many visits, and these take those that the default library leaves free, so that they do
+/// not repeat a library picture's changes.
+int SetApartVisit(int number)
+{
+    constexpr int Cycle = Stage::Layouts * ChangeTurns;
+    constexpr int LibraryVisits = Catalogue::DefaultLibrarySize / PlaceCount;
+    return LibraryVisits + number % (Cycle - LibraryVisits);
 }
 
 std::string CategoryOf(Place place)
@@ -128,12 +139,12 @@ Collection CollectionOn(const Theme& theme, int priority)
     for (int i = 0; i < PicturesInACollection; ++i)
         collection.pictures.push_back({.key = fmt::format("{}{}", theme.name, i + 1),
                                        .place = theme.places[(i + 1) % theme.places.size()],
-                                       .visit = priority + i,
+                                       .visit = SetApartVisit(priority + i),
                                        .difficulty = i == 0 ? Difficulty::Easy : Difficulty::Normal,
                                        .published = Catalogue::FirstDay()});
     collection.reward = {.key = fmt::format("{}_reward", theme.name),
                          .place = theme.places[0],
-                         .visit = priority,
+                         .visit = SetApartVisit(priority),
                          .difficulty = Difficulty::Hard,
                          .kind = Kind::Bonus,
                          .published = Catalogue::FirstDay()};
@@ -150,7 +161,7 @@ MonthlyEvent EventOf(DateTime month, int librarySize)
                           .end = month.AddMonths(1).AddSeconds(-1),
                           .reward = {.key = key + "_reward",
                                      .place = theme.places[0],
-                                     .visit = month.Month() + month.Year(),
+                                     .visit = SetApartVisit(month.Month() + month.Year()),
                                      .kind = Kind::Bonus,
                                      .published = month}};
 

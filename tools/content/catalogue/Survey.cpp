@@ -1,6 +1,7 @@
 #include "catalogue/Survey.h"
 
 #include "pictures/Picture.h"
+#include "pictures/PictureFiles.h"
 #include "pictures/Stage.h"
 
 #include <fmt/format.h>
@@ -88,6 +89,23 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
     }
 }
 
+/// Counts the changes of collections and events that a library picture of the same place makes too.
+void JudgeSharing(const std::vector<Drawn>& drawn, Findings& findings)
+{
+    std::set<std::tuple<Place, std::string_view, Change>> inLibrary;
+    for (const Drawn& picture : drawn)
+        if (RunOf(picture.entry) == "library")
+            for (const Difference& change : picture.differences)
+                inLibrary.emplace(picture.entry.place, change.object, change.change);
+    for (const Drawn& picture : drawn)
+        if (RunOf(picture.entry) != "library" && picture.entry.kind != Kind::Daily)
+            for (const Difference& change : picture.differences)
+            {
+                ++findings.setApart;
+                findings.sharedWithLibrary += inLibrary.contains({picture.entry.place, change.object, change.change});
+            }
+}
+
 double MeanContrast(const Raster& first, const Raster& second)
 {
     double sum = 0;
@@ -144,8 +162,9 @@ std::vector<Drawn> DrawAll(const std::vector<Entry>& pictures, int threads)
         for (size_t i; (i = next++) < pictures.size();)
         {
             Puzzle puzzle = DrawPuzzle(pictures[i].ToRecipe());
+            const size_t levelSize = PictureFiles::LevelOf(pictures[i].key, puzzle).size();
             drawn[i] = {pictures[i], std::move(puzzle.differences), std::move(puzzle.spares),
-                        DrawPicture(pictures[i].ToRecipe(), ThumbnailWidth, ThumbnailHeight)};
+                        DrawPicture(pictures[i].ToRecipe(), ThumbnailWidth, ThumbnailHeight), levelSize};
         }
     };
     std::vector<std::jthread> workers;
@@ -162,6 +181,8 @@ Findings Judge(const std::vector<Drawn>& drawn)
     for (const Drawn& picture : drawn)
     {
         findings.layouts[picture.entry.place].insert(picture.entry.visit % Stage::Layouts);
+        if (!findings.largestLevel || picture.levelSize > findings.largestLevel->levelSize)
+            findings.largestLevel = &picture;
         for (size_t i = 0; i < picture.differences.size(); ++i)
             findings.leastVisible.push_back({&picture, i});
     }
@@ -169,8 +190,18 @@ Findings Judge(const std::vector<Drawn>& drawn)
     std::ranges::sort(findings.leastVisible, {}, [](const ZoneOf& zone) { return Plainness(zone.Change().seen); });
     findings.leastVisible.resize(std::min(findings.leastVisible.size(), LeastVisibleListed));
     JudgeReturns(drawn, findings);
+    JudgeSharing(drawn, findings);
     JudgeMonths(drawn, findings);
     return findings;
+}
+
+std::string DescribeZones(const std::vector<Drawn>& drawn)
+{
+    std::string text;
+    for (const Drawn& picture : drawn)
+        for (size_t i = 0; i < picture.differences.size(); ++i)
+            text += DescribeZone({&picture, i}) + "\n";
+    return text;
 }
 
 std::string Describe(const Findings& findings)
@@ -195,6 +226,11 @@ std::string Describe(const Findings& findings)
                         Findings::Window, findings.needlessReturns.size());
     for (size_t i = 0; i < std::min<size_t>(findings.needlessReturns.size(), LeastVisibleListed); ++i)
         text += "  " + DescribeZone(findings.needlessReturns[i]) + "\n";
+    text += fmt::format("Changes of collections and events that a library picture of the place makes too: {} of {}\n",
+                        findings.sharedWithLibrary, findings.setApart);
+    if (findings.largestLevel)
+        text += fmt::format("The largest level file: {}, {} KB\n", findings.largestLevel->entry.key,
+                            findings.largestLevel->levelSize / 1024);
     text += fmt::format("The most alike dailies of a place in a month (mean contrast of {}x{} thumbnails, of 255), "
                         "in {} months:\n",
                         ThumbnailWidth, ThumbnailHeight, findings.lookAlikes.size());

@@ -19,6 +19,7 @@ struct Drawn
     std::vector<Spare> spares;
     /// The picture at the size of a thumbnail, where what a glance takes in is all that is left.
     Raster thumbnail;
+    size_t levelSize = 0;
 };
 
 /// Draws the pictures on `threads` threads, in the order given.
@@ -65,9 +66,15 @@ struct Findings
         double difference = 0;
     };
     std::vector<LookAlike> lookAlikes;
+    /// The changes of collections and events, and how many of them a library picture of the same place makes too.
+    size_t setApart = 0, sharedWithLibrary = 0;
+    /// The picture whose level file is largest.
+    const Drawn* largestLevel = nullptr;
 };
 
 Findings Judge(const std::vector<Drawn>& drawn);
 std::string Describe(const Findings& findings);
+/// Every zone of the pictures, a line each.
+std::string DescribeZones(const std::vector<Drawn>& drawn);
 
 } // namespace pelmora::sample
