@@ -208,8 +208,12 @@ private:
     /// Notes what the neighbours whose own turn comes at the rank took from it.
     void KeepClearOfOwners(int rank)
     {
-        for (const Recipe* neighbour : OwnersOf(_recipe.visit, _neighbours, rank))
-            _madeNearby.merge(ChangesMade(OwnTurnChanges(*neighbour)));
+        // Side by side, since a level is often asked for alone.
+        std::vector<std::future<ChangesMade>> owners;
+        for (const Recipe* owner : OwnersOf(_recipe.visit, _neighbours, rank))
+            owners.push_back(std::async(std::launch::async, [owner] { return OwnTurnChanges(*owner); }));
+        for (std::future<ChangesMade>& made : owners)
+            _madeNearby.merge(made.get());
     }
 
     size_t Wanting() const { return _rules.changes.size() - _puzzle.differences.size(); }
