@@ -132,10 +132,16 @@ public:
         game.Wait(2);
     }
 
-    /// Returns once the markers exist.
+    /// Returns once the markers exist. Where frames are drawn, the first of them takes the tap's work too.
     void OpenLevel(const std::string& key = PictureKey)
     {
-        Inject<GameManager>()->StartGame(MainManager::ProgressManager()->GetLevelInfo(key), "none");
+        const auto tap = [key] {
+            Inject<GameManager>()->StartGame(MainManager::ProgressManager()->GetLevelInfo(key), "none");
+        };
+        if (_renderer)
+            _inNextFrame = tap;
+        else
+            tap();
         for (int frame = 0; !field->HasZones(); ++frame)
         {
             if (frame > 600)
@@ -223,6 +229,8 @@ private:
             BackgroundJob::WaitForAll(std::chrono::seconds(10));
             const auto start = std::chrono::steady_clock::now();
             const double work = ThreadMilliseconds();
+            if (const Callback before = std::exchange(_inNextFrame, nullptr))
+                before();
             game.GetEngine().Step(Simulator::FrameSeconds);
             _tree.Draw(game.GetEngine().GetStage(), _list);
             _frames.work.push_back(ThreadMilliseconds() - work);
@@ -269,6 +277,7 @@ private:
     CanvasTree _tree;
     DrawList _list;
     Renderer* _renderer = nullptr;
+    Callback _inNextFrame;
     FrameTimes _frames;
 };
 
