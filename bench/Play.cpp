@@ -75,17 +75,20 @@ double Percentile(std::vector<double> values, int percent)
 }
 
 /// What each frame of a scene took: its update, layout and draw list in processor time, and the whole frame, with
-/// the renderer's drawing, in real time.
+/// the renderer's drawing, in real time. The main thread's processor time in the whole frame, uploads included, is
+/// what a busy machine stretches least.
 struct FrameTimes
 {
     std::vector<double> work;
     std::vector<double> whole;
+    std::vector<double> mainThread;
 
     /// Keeps the frames of every run.
     void Add(const FrameTimes& run)
     {
         work.insert(work.end(), run.work.begin(), run.work.end());
         whole.insert(whole.end(), run.whole.begin(), run.whole.end());
+        mainThread.insert(mainThread.end(), run.mainThread.begin(), run.mainThread.end());
     }
 
     void Report(benchmark::State& state, const std::string& scene) const
@@ -94,6 +97,7 @@ struct FrameTimes
         state.counters[scene + "WorstMs"] = work.empty() ? 0 : std::ranges::max(work);
         state.counters[scene + "WholeWorstMs"] = whole.empty() ? 0 : std::ranges::max(whole);
         state.counters[scene + "WholeP99Ms"] = Percentile(whole, 99);
+        state.counters[scene + "MainThreadWorstMs"] = mainThread.empty() ? 0 : std::ranges::max(mainThread);
     }
 };
 
@@ -240,6 +244,7 @@ private:
             _renderer->Finish();
             _frames.whole.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            _frames.mainThread.push_back(ThreadMilliseconds() - work);
         }
     }
 
@@ -351,7 +356,7 @@ void OpeningALevel(benchmark::State& state)
         {
             const FrameTimes run = player.OpenAndShow(key);
             for (size_t i = 0; i < run.whole.size(); ++i)
-                std::fprintf(stderr, "%zu:%.1f/%.1f ", i, run.whole[i], run.work[i]);
+                std::fprintf(stderr, "%zu:%.1f/%.1f/%.1f ", i, run.whole[i], run.work[i], run.mainThread[i]);
             std::fprintf(stderr, "\n");
             first = first > 0 ? first : std::ranges::max(run.whole);
             opening.Add(run);
