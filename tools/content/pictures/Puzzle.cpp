@@ -22,10 +22,8 @@ constexpr int ClearContrast = 56;
 constexpr double MostHidden = 0.12;
 constexpr double LeastShareOfProp = 0.2;
 constexpr double SmallestProp = 46;
-/// The turns that a picture takes the changes asked for from before it takes other kinds.
+/// The turns that a picture takes changes from before it lets its markers come closer: its own, and the farthest.
 constexpr int NearRanks = 2;
-/// The turns whose owners a picture looks at before taking from them. Each costs the owners' own turns to find out.
-constexpr int CheckedRanks = ChangeTurns;
 /// The fewest kinds of change in a picture.
 constexpr size_t LeastKinds = 3;
 
@@ -177,7 +175,7 @@ private:
             std::erase_if(_missed, [&](Change change) { return Wanting() > 0 && ChangeAnyProp(change); });
             return true;
         };
-        // Changes of the turn farthest away that the neighbours who own it did not make.
+        // Changes of another turn that the neighbours who own it did not make.
         if (_mostRank < NearRanks - 1)
         {
             KeepClearOfOwners(++_mostRank);
@@ -190,16 +188,16 @@ private:
         }
         if (ChangeDetails(Wanting()) > 0)
             return true;
-        // A second change of the same kind of thing, such as a second duck among several, is less plain to see than
-        // a change that a neighbour made too.
+        // A second change of the same kind of thing, such as a second duck among several, before turns whose own
+        // pictures are nearer.
         if (!std::exchange(_mayRepeatObjects, true))
             return true;
         if (_mostRank < ChangeTurns - 1)
         {
-            if (++_mostRank < CheckedRanks)
-                KeepClearOfOwners(_mostRank);
+            KeepClearOfOwners(++_mostRank);
             return retryMissed();
         }
+        // At last what a neighbour may have made too.
         if (!std::exchange(_mayFollowNeighbours, true))
             return retryMissed();
         return !std::exchange(_fewKinds, true);

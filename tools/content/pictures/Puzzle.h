@@ -35,6 +35,7 @@ struct Difference
 /// a picture takes the changes of its own turn while they serve. The same change thus returns to a place only after
 /// so many pictures. The count shares no factor with the layouts', so that each layout's pictures go through every
 /// turn, and a change that only one layout's cast can make comes back only after `ChangeTurns` of its pictures.
+/// Where its own turn runs short, a picture takes from the others what their own pictures nearby did not.
 constexpr int ChangeTurns = 8;
 int TurnOfChange(Place place, std::string_view object, Change change);
 /// The turns that a picture of the given visit takes its changes from, in order: its own first, then the one whose
