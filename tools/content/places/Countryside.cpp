@@ -266,7 +266,7 @@ void SetUpBlossomGarden(Stage& stage)
 {
     const bool flip = stage.Flipped();
     const double horizon = stage.Between(370, 430) + (flip ? -20 : 20);
-    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Morning, Hour::Sunset, Hour::Night});
+    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Sunset, Hour::Morning, Hour::Night});
     Mountains(stage, horizon + 10, stage.Layout() == 1 ? 300 : 240, 0x8C92D6, haze, true);
     TreeLine(stage, Hills(stage, horizon + 10, 20, 0x7FBF8A), 0xF2B1CC, 22);
     Meadow(stage, horizon + 60, 0x7CC663);
@@ -370,7 +370,7 @@ void SetUpWinterVillage(Stage& stage)
 {
     const bool flip = stage.Flipped();
     const double horizon = stage.Between(350, 380) + (flip ? 0 : 30), street = horizon + 160;
-    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Night, Hour::Morning, Hour::Sunset});
+    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Morning, Hour::Night, Hour::Sunset});
     Mountains(stage, horizon + 10, stage.Layout() == 2 ? 150 : 215, 0x8FA3DB, haze, true);
     PineLine(stage, Hills(stage, horizon + 15, 26, 0xDCE9FA), 0x5C93AE, 44);
     Ground(stage, horizon + 75, 0xF6FAFF, 0xD5E5FA);

@@ -17,6 +17,8 @@ enum class Hour
 };
 
 /// Paints the sky at one of the given hours and sets the light by it. Answers the haze that far things fade into.
+/// A layout's next round takes a neighbour in the list, so that it comes back at another hour: an hour named twice
+/// must have others between.
 Ink Sky(Stage& stage, double horizon,
         std::initializer_list<Hour> hours = {Hour::Morning, Hour::Noon, Hour::Noon, Hour::Sunset});
 
