@@ -161,6 +161,15 @@ public:
         ++_version;
     }
 
+    /// Trades contents with `other`. A walk of either list that is under way throws at its next step.
+    void Swap(HashList& other)
+    {
+        std::swap(_list, other._list);
+        std::swap(_hash, other._hash);
+        ++_version;
+        ++other._version;
+    }
+
     void Clear()
     {
         _hash.clear();

@@ -16,6 +16,7 @@ class ProgressIndex : public virtual Object
 {
 public:
     using PictureSet = HashList<LevelInfoPtr>;
+    using PictureMap = std::unordered_map<std::string, LevelInfoPtr>;
 
     /// Null for a key that it does not know.
     LevelInfoPtr Find(const std::string& key) const;
@@ -51,8 +52,6 @@ protected:
     virtual void OnDamagedRecord(const LevelInfoPtr&) {}
     /// A marker holds no date, so this one stands in.
     virtual DateTime MarkerDate() const = 0;
-
-    using PictureMap = std::unordered_map<std::string, LevelInfoPtr>;
 
     /// Each index names these after what it holds.
     PictureMap _pictures;
