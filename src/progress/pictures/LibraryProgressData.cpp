@@ -86,7 +86,7 @@ LibraryBuildInputs LibraryBuildInputs::Read()
 LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const LibraryBuildInputs& inputs)
 {
     LibraryBuild built;
-    built.pictures.reserve(pictures.size());
+    built.pictures.Reserve(pictures.size());
     built.mainList.Reserve(pictures.size());
     for (const LevelInfoPtr& picture : pictures)
     {
@@ -104,7 +104,7 @@ LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const Lib
     // A pre-ordered picture can be played by its key alone, before the catalogue lists it.
     for (const std::string& key : inputs.placeholders)
     {
-        if (!built.pictures.contains(key))
+        if (!built.pictures.Contains(key))
             built.mainList.Add(built.pictures[key] = std::make_shared<LevelInfo>(key));
     }
     return built;

@@ -2,6 +2,7 @@
 
 #include "content/documents/LevelInfo.h"
 #include "engine/core/Task.h"
+#include "foundation/collections/FlatMap.h"
 #include "foundation/collections/HashList.h"
 #include "progress/ProgressTypes.h"
 
@@ -16,7 +17,7 @@ class ProgressIndex : public virtual Object
 {
 public:
     using PictureSet = HashList<LevelInfoPtr>;
-    using PictureMap = std::unordered_map<std::string, LevelInfoPtr>;
+    using PictureMap = FlatMap<std::string, LevelInfoPtr>;
 
     /// Null for a key that it does not know.
     LevelInfoPtr Find(const std::string& key) const;
