@@ -75,17 +75,20 @@ double Percentile(std::vector<double> values, int percent)
 }
 
 /// What each frame of a scene took: its update, layout and draw list in processor time, and the whole frame, with
-/// the renderer's drawing, in real time.
+/// the renderer's drawing, in real time. The main thread's processor time in the whole frame, uploads included, is
+/// what a busy machine stretches least.
 struct FrameTimes
 {
     std::vector<double> work;
     std::vector<double> whole;
+    std::vector<double> mainThread;
 
     /// Keeps the frames of every run.
     void Add(const FrameTimes& run)
     {
         work.insert(work.end(), run.work.begin(), run.work.end());
         whole.insert(whole.end(), run.whole.begin(), run.whole.end());
+        mainThread.insert(mainThread.end(), run.mainThread.begin(), run.mainThread.end());
     }
 
     void Report(benchmark::State& state, const std::string& scene) const
@@ -94,6 +97,7 @@ struct FrameTimes
         state.counters[scene + "WorstMs"] = work.empty() ? 0 : std::ranges::max(work);
         state.counters[scene + "WholeWorstMs"] = whole.empty() ? 0 : std::ranges::max(whole);
         state.counters[scene + "WholeP99Ms"] = Percentile(whole, 99);
+        state.counters[scene + "MainThreadWorstMs"] = mainThread.empty() ? 0 : std::ranges::max(mainThread);
     }
 };
 
@@ -132,10 +136,16 @@ public:
         game.Wait(2);
     }
 
-    /// Returns once the markers exist.
+    /// Returns once the markers exist. Where frames are drawn, the first of them takes the tap's work too.
     void OpenLevel(const std::string& key = PictureKey)
     {
-        Inject<GameManager>()->StartGame(MainManager::ProgressManager()->GetLevelInfo(key), "none");
+        const auto tap = [key] {
+            Inject<GameManager>()->StartGame(MainManager::ProgressManager()->GetLevelInfo(key), "none");
+        };
+        if (_renderer)
+            _inNextFrame = tap;
+        else
+            tap();
         for (int frame = 0; !field->HasZones(); ++frame)
         {
             if (frame > 600)
@@ -223,6 +233,8 @@ private:
             BackgroundJob::WaitForAll(std::chrono::seconds(10));
             const auto start = std::chrono::steady_clock::now();
             const double work = ThreadMilliseconds();
+            if (const Callback before = std::exchange(_inNextFrame, nullptr))
+                before();
             game.GetEngine().Step(Simulator::FrameSeconds);
             _tree.Draw(game.GetEngine().GetStage(), _list);
             _frames.work.push_back(ThreadMilliseconds() - work);
@@ -232,6 +244,7 @@ private:
             _renderer->Finish();
             _frames.whole.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            _frames.mainThread.push_back(ThreadMilliseconds() - work);
         }
     }
 
@@ -269,6 +282,7 @@ private:
     CanvasTree _tree;
     DrawList _list;
     Renderer* _renderer = nullptr;
+    Callback _inNextFrame;
     FrameTimes _frames;
 };
 
@@ -342,7 +356,7 @@ void OpeningALevel(benchmark::State& state)
         {
             const FrameTimes run = player.OpenAndShow(key);
             for (size_t i = 0; i < run.whole.size(); ++i)
-                std::fprintf(stderr, "%zu:%.1f/%.1f ", i, run.whole[i], run.work[i]);
+                std::fprintf(stderr, "%zu:%.1f/%.1f/%.1f ", i, run.whole[i], run.work[i], run.mainThread[i]);
             std::fprintf(stderr, "\n");
             first = first > 0 ? first : std::ranges::max(run.whole);
             opening.Add(run);

@@ -147,6 +147,10 @@ Routine GameManager::LoadWithProgress(LevelInfoPtr picture, OnLoaded onLoaded)
         if (!token.IsCancelled() && IsOnGameScreen() && _loadingProgress <= ProgressWithoutWindow)
             ShowLoadingWindow();
     });
+    // The library is drawn once more as the switch begins. Decoding the level meanwhile would take cores from a
+    // software rasteriser in its costliest frame.
+    co_await NextFrame();
+    token.ThrowIfCancelled();
     if (!DataManager::HasLevelFile(picture->key))
         RequestPreview(picture->key);
     RequestLevel(picture->key, std::move(onLoaded));

@@ -1,6 +1,7 @@
 #include "play/level/Level.h"
 
-#include "app/MainManager.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "foundation/files/Serializer.h"
 #include "support/EngineTest.h"
 
@@ -15,13 +16,6 @@ namespace
 std::shared_ptr<Level> Decode(ByteView bytes)
 {
     return Serializer::Deserialize<std::shared_ptr<Level>>(bytes);
-}
-
-Routine InitAndLookNextFrame(Level* level, bool* sawBoth)
-{
-    level->InitLevel();
-    co_await NextFrame();
-    *sawBoth = level->Texture1() && level->Texture2();
 }
 
 } // namespace
@@ -61,19 +55,15 @@ TEST_F(Levels, AreRefusedWhenForeignOrCutShort)
         ASSERT_FALSE(Decode(ByteView(whole).first(length))) << length;
 }
 
-TEST_F(Levels, HaveBothPicturesForACallerThatWaitsAFrameWhetherDecodedAheadOrNot)
+TEST_F(Levels, HaveBothPicturesAtOnceWhetherDecodedAheadOrNot)
 {
     for (const bool ahead : {false, true})
     {
         const auto level = Decode(ReadBytes(Fixture("farm.level")));
         if (ahead)
             level->PreparePictures();
-        bool sawBoth = false;
-        MainManager::RoutineHost().StartRoutine(InitAndLookNextFrame(level.get(), &sawBoth));
+        level->InitLevel();
         EXPECT_EQ(level->Texture1().Name(), "farm_1");
-        EXPECT_FALSE(level->Texture2());
-        Step();
-        EXPECT_TRUE(sawBoth);
         EXPECT_EQ(level->Texture2().Width(), 1425);
 
         const Texture shown = level->Texture2();
@@ -81,6 +71,26 @@ TEST_F(Levels, HaveBothPicturesForACallerThatWaitsAFrameWhetherDecodedAheadOrNot
         EXPECT_FALSE(shown);
         EXPECT_EQ(level->Key(), "");
     }
+}
+
+TEST_F(Levels, AreTakenUpByTheRendererAStepAFrameFromTheFrameAfterTheyAreMade)
+{
+    const auto level = Decode(ReadBytes(Fixture("farm.level")));
+    level->PreparePictures();
+    Renderer renderer(WindowSettings{.offscreen = true});
+    DrawList list;
+    list.Reset({450, 800});
+
+    level->InitLevel();
+    renderer.Draw(list);
+    int frames = 0;
+    for (; frames < 10 && !level->ArePicturesUploaded(); ++frames)
+    {
+        Step();
+        renderer.Draw(list);
+    }
+    // A frame to make the room of each and one to fill it.
+    EXPECT_EQ(frames, 4);
 }
 
 } // namespace pelmora::test

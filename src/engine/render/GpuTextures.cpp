@@ -1,6 +1,7 @@
 #include "engine/render/GpuTextures.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -40,17 +41,17 @@ std::vector<std::weak_ptr<Texture::Data>>& AskedAhead()
 }
 
 /// The chain is made on the processor, mostly ahead on a worker: OpenGL would make it on the main thread, and a
-/// software rasteriser compiles shaders for that. Levels from `first` on are filled into storage that exists, or
-/// made as they come when `make` is set.
-void UploadChain(SDL_Texture* texture, const Bitmap& full, const std::vector<Bitmap>& smaller, int first, bool make)
+/// software rasteriser compiles shaders for that. The first level exists; the smaller ones are made as they come when
+/// `makeSmaller` is set.
+void UploadChain(SDL_Texture* texture, const Bitmap& full, const std::vector<Bitmap>& smaller, bool makeSmaller)
 {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
     CallGl<decltype(glPixelStorei)>("glPixelStorei", GL_UNPACK_ROW_LENGTH, 0);
-    for (int level = first; level <= static_cast<int>(smaller.size()); ++level)
+    for (int level = 0; level <= static_cast<int>(smaller.size()); ++level)
     {
         const Bitmap& pixels = level == 0 ? full : smaller[level - 1];
-        if (make)
+        if (level > 0 && makeSmaller)
             CallGl<decltype(glTexImage2D)>("glTexImage2D", GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(),
                                            pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
         else
@@ -76,7 +77,8 @@ GpuTextures::~GpuTextures()
     while (!_held.empty())
     {
         Texture::Data& data = **_held.begin();
-        data.pixels = Download(data);
+        if (data.filled)
+            data.pixels = Download(data);
         Remove(data);
     }
     for (const Spare& spare : _spares)
@@ -93,9 +95,12 @@ SDL_Texture* GpuTextures::Get(const Texture& texture)
 {
     if (!texture)
         return nullptr;
-    if (!texture._data->uploaded)
-        Upload(*texture._data);
-    return texture._data->uploaded;
+    Texture::Data& data = *texture._data;
+    if (!data.uploaded)
+        MakeRoom(data);
+    if (data.uploaded && !data.filled)
+        Fill(data);
+    return data.uploaded;
 }
 
 void GpuTextures::AskAhead(const std::shared_ptr<Texture::Data>& data)
@@ -106,15 +111,27 @@ void GpuTextures::AskAhead(const std::shared_ptr<Texture::Data>& data)
 
 void GpuTextures::UploadAsked()
 {
-    for (const std::weak_ptr<Texture::Data>& asked : std::exchange(AskedAhead(), {}))
+    std::vector<std::weak_ptr<Texture::Data>>& asked = AskedAhead();
+    std::erase_if(asked, [](const auto& weak) {
+        const std::shared_ptr<Texture::Data> data = weak.lock();
+        return !data || data->width == 0 || data->filled;
+    });
+    if (asked.empty())
+        return;
+    const std::shared_ptr<Texture::Data> data = asked.front().lock();
+    const bool madeChain = !data->uploaded && MakeRoom(*data);
+    if (!madeChain)
     {
-        const std::shared_ptr<Texture::Data> data = asked.lock();
-        if (data && data->width > 0 && !data->uploaded)
-            Upload(*data);
+        if (data->uploaded)
+            Fill(*data);
+        asked.erase(asked.begin());
     }
+    // The rest is taken up in the next frames, also where nothing else would be drawn.
+    if (!asked.empty())
+        Stage::MarkChanged();
 }
 
-void GpuTextures::Upload(Texture::Data& data)
+bool GpuTextures::MakeRoom(Texture::Data& data)
 {
     if (!data.premultiplied || (data.mipmapped && data.smaller.empty()))
     {
@@ -134,24 +151,26 @@ void GpuTextures::Upload(Texture::Data& data)
     {
         Log::Error("Cannot make a texture of {} x {}: {}", data.width, data.height, SDL_GetError());
         data.Release();
-        return;
+        return false;
     }
     data.holder = this;
+    data.filled = false;
     _held.insert(&data);
-
     SDL_SetTextureBlendMode(data.uploaded, static_cast<SDL_BlendMode>(BlendMode()));
     SDL_SetTextureScaleMode(data.uploaded, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (!chained)
+    return fresh && chained;
+}
+
+void GpuTextures::Fill(Texture::Data& data)
+{
+    if (data.smaller.empty())
         SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
-    else if (fresh && !_hasStorage)
-    {
-        SDL_UpdateTexture(data.uploaded, nullptr, data.pixels.Data(), data.pixels.Pitch());
-        UploadChain(data.uploaded, data.pixels, data.smaller, 1, true);
-    }
     else
-        UploadChain(data.uploaded, data.pixels, data.smaller, 0, false);
+        // Without room for the whole chain, SDL's texture has only the first level.
+        UploadChain(data.uploaded, data.pixels, data.smaller, !_hasStorage);
     data.pixels = {};
     data.smaller = {};
+    data.filled = true;
 }
 
 SDL_Texture* GpuTextures::CreateTexture(int width, int height) const
@@ -188,6 +207,7 @@ Bitmap GpuTextures::Download(const Texture::Data& data) const
 void GpuTextures::Remove(Texture::Data& data)
 {
     SDL_Texture* texture = std::exchange(data.uploaded, nullptr);
+    data.filled = false;
     if (data.mipmapped && (data.width > 1 || data.height > 1))
         KeepSpare({texture, data.width, data.height});
     else

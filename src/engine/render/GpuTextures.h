@@ -13,12 +13,13 @@ namespace pelmora
 
 class GpuTextures;
 
-/// The pixels behind a `Texture`. They are in `pixels` and `smaller` until it is first drawn, and from then on only in
-/// `uploaded`.
+/// The pixels behind a `Texture`. They are in `pixels` and `smaller` until they are uploaded, and from then on only in
+/// `uploaded`, which may exist a frame ahead of them.
 struct Texture::Data
 {
     ~Data();
     void Release();
+    bool IsUploaded() const { return uploaded && filled; }
 
     int width = 0;
     int height = 0;
@@ -34,6 +35,8 @@ struct Texture::Data
 
     GpuTextures* holder = nullptr;
     SDL_Texture* uploaded = nullptr;
+    /// Whether `uploaded` holds the pixels yet.
+    bool filled = false;
 };
 
 /// The textures that one renderer holds. Those that outlive it get their pixels back.
@@ -45,11 +48,13 @@ public:
     GpuTextures(const GpuTextures&) = delete;
     GpuTextures& operator=(const GpuTextures&) = delete;
 
-    /// Uploads it on first use. Null when it is empty or cannot be uploaded.
+    /// Uploads it on first use, or finishes its upload. Null when it is empty or cannot be uploaded.
     SDL_Texture* Get(const Texture& texture);
-    /// Uploads what was asked ahead since the last frame.
+    /// Takes one step of the uploads asked ahead. Making a new mipmapped texture is a step of its own, and filling it
+    /// is the next, since a software rasteriser clears the memory of a new texture as it makes it, and for a large
+    /// picture that alone is as much as a frame should carry. A texture that takes a spare is made and filled in one.
     void UploadAsked();
-    /// Until the next frame that a renderer draws.
+    /// Until it is uploaded, in the order asked, over the frames that a renderer draws.
     static void AskAhead(const std::shared_ptr<Texture::Data>& data);
     /// Premultiplied.
     Bitmap Download(const Texture::Data& data) const;
@@ -68,7 +73,9 @@ private:
         int height;
     };
 
-    void Upload(Texture::Data& data);
+    /// Gives it a texture of its size, a spare one or a new one. Returns whether it made a new mipmap chain.
+    bool MakeRoom(Texture::Data& data);
+    void Fill(Texture::Data& data);
     SDL_Texture* CreateTexture(int width, int height) const;
     /// Of the size of `data`, with room for all its mipmaps.
     SDL_Texture* CreateChain(const Texture::Data& data) const;

@@ -156,7 +156,7 @@ Bitmap Texture::ReadPixels() const
 {
     if (!*this)
         return {};
-    Bitmap bitmap = _data->holder ? _data->holder->Download(*_data) : _data->pixels;
+    Bitmap bitmap = _data->IsUploaded() ? _data->holder->Download(*_data) : _data->pixels;
     if (_data->premultiplied)
         Unpremultiply(bitmap);
     return bitmap;
@@ -177,6 +177,11 @@ void Texture::UploadAhead() const
 {
     if (*this && !_data->holder)
         GpuTextures::AskAhead(_data);
+}
+
+bool Texture::IsUploaded() const
+{
+    return _data && _data->IsUploaded();
 }
 
 void Texture::Destroy() const

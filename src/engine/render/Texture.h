@@ -43,9 +43,11 @@ public:
     void SetName(std::string name) const;
     /// Whether enlarging blends between pixels, as it does by default. Set it before the texture is first drawn.
     void SetSmooth(bool smooth) const;
-    /// Has the renderer take it up in the next frame that it draws, ahead of its first use, so that a frame that
+    /// Has the renderer take it up ahead of its first use, over the next frames that it draws, so that a frame that
     /// shows several new textures does not pay for all of them.
     void UploadAhead() const;
+    /// Whether a renderer has it ready to draw.
+    bool IsUploaded() const;
 
     /// A copy of the pixels; empty when the texture is.
     Bitmap ReadPixels() const;

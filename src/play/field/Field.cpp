@@ -27,6 +27,8 @@ constexpr float PreviewAlpha = 0.3f;
 constexpr float PicturesFadeTime = 0.8f;
 constexpr float PanelsFadeTime = 0.3f;
 constexpr float EndPauseTime = 0.3f;
+/// The frame after a level comes, a frame to make the room of each picture and one to fill it, and one to spare.
+constexpr int FramesToUploadPictures = 6;
 
 void ShowFaintly(Texture texture, RawImage& image)
 {
@@ -73,8 +75,11 @@ void Field::Initialize(std::shared_ptr<Level> level, LevelInfoPtr levelInfo, IGa
 
 Routine Field::Generate(std::shared_ptr<Level> level)
 {
+    // The preview shows while the renderer takes the pictures up, a step a frame. Where nothing is drawn, they are
+    // shown after as many frames as that would take.
     level->InitLevel();
-    co_await NextFrame();
+    for (int frame = 0; frame < FramesToUploadPictures && !level->ArePicturesUploaded(); ++frame)
+        co_await NextFrame();
 
     ShowFaintly(level->Texture1(), *_parts.pictures[0].image);
     ShowFaintly(level->Texture2(), *_parts.pictures[1].image);

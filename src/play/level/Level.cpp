@@ -21,14 +21,9 @@ std::optional<TexturePixels> DecodePicture(ByteView bytes)
     return picture ? std::optional(TexturePixels::Of(std::move(*picture))) : std::nullopt;
 }
 
-/// Uploaded in the frame that makes it: the two pictures are too large to share one.
 Texture MakePicture(std::optional<TexturePixels> pixels, std::string name)
 {
-    if (!pixels)
-        return {};
-    const Texture texture(std::move(*pixels), std::move(name));
-    texture.UploadAhead();
-    return texture;
+    return pixels ? Texture(std::move(*pixels), std::move(name)) : Texture();
 }
 
 } // namespace
@@ -54,22 +49,30 @@ void Level::PreparePictures()
 
 void Level::InitLevel()
 {
-    _building.Stop();
-    _building = MainManager::RoutineHost().StartRoutine(BuildTextures());
-}
-
-Routine Level::BuildTextures()
-{
     _texture1 = MakePicture(_picturesPrepared ? std::move(_pixels1) : DecodePicture(_imageBytes1), _key + "_1");
-    co_await NextFrame();
     _texture2 = MakePicture(_picturesPrepared ? std::move(_pixels2) : DecodePicture(_imageBytes2), _key + "_2");
     _picturesPrepared = false;
     _pixels1 = _pixels2 = std::nullopt;
+    _asking.Stop();
+    _asking = MainManager::RoutineHost().StartRoutine(UploadAhead());
+}
+
+Routine Level::UploadAhead()
+{
+    co_await NextFrame();
+    _texture1.UploadAhead();
+    _texture2.UploadAhead();
+}
+
+bool Level::ArePicturesUploaded() const
+{
+    const auto isUploaded = [](const Texture& picture) { return !picture || picture.IsUploaded(); };
+    return !_asking.IsRunning() && isUploaded(_texture1) && isUploaded(_texture2);
 }
 
 void Level::Dispose()
 {
-    _building.Stop();
+    _asking.Stop();
     _zones.clear();
     _imageBytes1 = Bytes();
     _imageBytes2 = Bytes();

@@ -27,12 +27,14 @@ public:
     /// Decodes both pictures and readies them for the renderer, on any thread, so that `InitLevel` has only to take
     /// them.
     void PreparePictures();
-    /// Makes the first texture at once and the second in the next frame, ahead of a caller that then waits a frame,
-    /// and has the renderer upload each in the frame it is made. A picture that cannot be decoded leaves its texture
-    /// empty.
+    /// Makes both textures, and from the next frame on has the renderer take them up ahead of their first draw: the
+    /// frame that brings a level has the field to set up. A picture that cannot be decoded leaves its texture empty.
     void InitLevel();
     const Texture& Texture1() const { return _texture1; }
     const Texture& Texture2() const { return _texture2; }
+    /// Whether the renderer has both pictures ready to draw. A picture that could not be decoded has nothing to
+    /// upload.
+    bool ArePicturesUploaded() const;
 
     /// Releases everything but the modification stamp.
     void Dispose();
@@ -41,7 +43,7 @@ public:
     void Describe(nrbf::Members& member);
 
 private:
-    Routine BuildTextures();
+    Routine UploadAhead();
 
     Bytes _imageBytes1;
     Bytes _imageBytes2;
@@ -54,7 +56,7 @@ private:
     std::optional<TexturePixels> _pixels2;
     Texture _texture1;
     Texture _texture2;
-    RoutineHandle _building;
+    RoutineHandle _asking;
 };
 
 } // namespace pelmora

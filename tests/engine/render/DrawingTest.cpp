@@ -197,6 +197,69 @@ TEST_F(Drawing, APictureInTheRoomOfOneLetGoShowsOnlyItsOwnPixelsAtEverySize)
     }
 }
 
+TEST_F(Drawing, APictureTakenUpOverFramesDrawsLikeOneUploadedAtOnceAtEverySize)
+{
+    // Fine detail and soft edges, which every level of the chain shows differently.
+    Bitmap pixels(301, 203);
+    for (int y = 0; y < pixels.Height(); ++y)
+    {
+        for (int x = 0; x < pixels.Width(); ++x)
+            pixels.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                               static_cast<std::uint8_t>((x + y) * 3), static_cast<std::uint8_t>(128 + x * y % 128)};
+    }
+    const Texture ahead(TexturePixels::Of(pixels));
+    ahead.UploadAhead();
+    Draw();
+    EXPECT_FALSE(ahead.IsUploaded());
+    Draw();
+    ASSERT_TRUE(ahead.IsUploaded());
+
+    const Texture atOnce(TexturePixels::Of(pixels));
+    for (const int side : {100, 47, 13, 3})
+    {
+        canvas->DestroyChildren();
+        const float size = static_cast<float>(side);
+        Put<RawImage>({0, 0, size, size}).SetTexture(ahead);
+        Put<RawImage>({100, 0, size, size}).SetTexture(atOnce);
+        Draw();
+        for (int y = 0; y < side; ++y)
+        {
+            for (int x = 0; x < side; ++x)
+                ASSERT_EQ(At(x, y), At(100 + x, y)) << side << ": " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, APictureLetGoHalfwayLeavesItsRoomToTheNextAndOneWhoseRendererGoesKeepsItsPixels)
+{
+    {
+        const Texture dropped(TexturePixels::Of(Bitmap(300, 300, Red)));
+        dropped.UploadAhead();
+        Draw();
+        ASSERT_FALSE(dropped.IsUploaded());
+    }
+    const Texture next(TexturePixels::Of(Bitmap(300, 300, Blue)));
+    next.UploadAhead();
+    Draw();
+    EXPECT_TRUE(next.IsUploaded());
+    RawImage& image = Put<RawImage>(Screen).SetTexture(next);
+    Draw();
+    EXPECT_EQ(At(100, 100), Blue);
+    EXPECT_EQ(At(199, 199), Blue);
+
+    const Bitmap white(300, 300, White);
+    const Texture kept(TexturePixels::Of(white));
+    kept.UploadAhead();
+    Draw();
+    ASSERT_FALSE(kept.IsUploaded());
+    EXPECT_TRUE(kept.ReadPixels() == white);
+    renderer.emplace(WindowSettings{.offscreen = true});
+    image.SetTexture(kept);
+    Draw();
+    EXPECT_EQ(At(100, 100), White);
+    EXPECT_TRUE(kept.ReadPixels() == white);
+}
+
 TEST_F(Drawing, RastersAreKeptWhileScalingAndSharpenedAtRest)
 {
     Put<Label>(Middle, "Hello");
