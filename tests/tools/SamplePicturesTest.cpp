@@ -135,7 +135,7 @@ TEST(SamplePictures, OnlyChangesThatSurviveABlurAtPhoneSizeArePlain)
         EXPECT_EQ(MeasureChange(before, {0, 0}, after).IsPlain(), plain) << what;
 }
 
-TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRarelyRepeatAChange)
+TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRepeatNoChangeNeedlessly)
 {
     const Catalogue catalogue({2026, 12, 29}, Catalogue::DefaultLibrarySize);
     std::vector<Entry> sample(catalogue.pages[0].pictures.begin(), catalogue.pages[0].pictures.begin() + 75);
@@ -145,8 +145,10 @@ TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRa
     const std::vector<Drawn> drawn = DrawAll(sample, 4);
     const Findings findings = Judge(drawn);
     EXPECT_TRUE(findings.leastVisible.front().Change().seen.IsPlain()) << Describe(findings);
-    // Where no change of its own turn serves, a picture borrows one, which a neighbour may have made too.
-    EXPECT_LT(findings.soonReturns * 8, findings.zones) << Describe(findings);
+    // Where its own turn runs short, a picture borrows changes that the neighbours who own them did not make, which
+    // it can tell only for what they made first.
+    EXPECT_GT(findings.fromOwnTurn * 4, findings.zones * 3) << Describe(findings);
+    EXPECT_LT(findings.needlessReturns.size() * 100, findings.zones) << Describe(findings);
     ASSERT_EQ(findings.layouts.size(), size_t(PlaceCount));
     for (const auto& [place, layouts] : findings.layouts)
         EXPECT_EQ(layouts.size(), size_t(Stage::Layouts)) << int(place);

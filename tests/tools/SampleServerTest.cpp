@@ -1,4 +1,5 @@
 #include "hosting/SampleServer.h"
+#include "catalogue/Survey.h"
 #include "content/GameConfig.h"
 #include "content/documents/BooksInfo.h"
 #include "content/documents/CategoriesModel.h"
@@ -8,6 +9,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "engine/render/Codecs.h"
+#include "pictures/PictureFiles.h"
 #include "play/level/Level.h"
 #include "support/TestFiles.h"
 
@@ -179,6 +181,13 @@ TEST(SampleServer, AKeyAlwaysGivesTheSameBytes)
         EXPECT_TRUE(client.Get("/db/previews/big/" + key)->body ==
                     test::ReadText(Paths::Packaged() / "Previews/Big" / (key + ".preview")))
             << key;
+    }
+    // Nor does what was drawn before, or in what order.
+    const std::vector<Entry> pictures = EveryPicture(Catalogue(Today, Catalogue::DefaultLibrarySize));
+    for (const std::string key : {"d20261229_4", "p26", "seaside3", "d20261224_4"})
+    {
+        const Entry& picture = *std::ranges::find(pictures, key, &Entry::key);
+        EXPECT_TRUE(ToBytes(client.Get("/db/levels/" + key)->body) == PictureFiles::Level(picture.ToRecipe())) << key;
     }
 }
 

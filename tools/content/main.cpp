@@ -118,7 +118,8 @@ int main(int argc, char** argv)
             WriteTree(tree, sheets);
             return;
         }
-        fmt::print("{}", Describe(Judge(DrawAll(pictures, threads))));
+        const std::vector<Drawn> drawn = DrawAll(pictures, threads);
+        fmt::print("{}{}", keys.empty() ? "" : DescribeZones(drawn), Describe(Judge(drawn)));
     });
 
     try

@@ -1,5 +1,8 @@
 #include "catalogue/Catalogue.h"
 
+#include "pictures/Puzzle.h"
+#include "pictures/Stage.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,13 +26,40 @@ Place PlaceInTurn(int turn)
     return Place((turn + turn / PlaceCount * 7) % PlaceCount);
 }
 
+/// The turn at which `PlaceInTurn` comes to a place for the given time.
+int TurnOf(Place place, int visit)
+{
+    return PlaceCount * visit + ((int(place) - 7 * visit) % PlaceCount + PlaceCount) % PlaceCount;
+}
+
+/// The neighbours of a picture in a list that goes on without end, as `pictureAt` gives its pictures by turn.
+template <class PictureAt>
+std::vector<Recipe> NeighboursOf(Place place, int visit, PictureAt pictureAt)
+{
+    std::vector<Recipe> neighbours;
+    for (int other = std::max(0, visit - ChangeTurns + 1); other < visit + ChangeTurns; ++other)
+        if (other != visit)
+            neighbours.push_back(pictureAt(TurnOf(place, other)).ToRecipe());
+    return neighbours;
+}
+
+/// A visit for a picture of a collection or an event. A place's pictures come back to the same layout and the same
+/// turn of changes after so many visits, and these take those that the default library leaves free, so that they do
+/// not repeat a library picture's changes.
+int SetApartVisit(int number)
+{
+    constexpr int Cycle = Stage::Layouts * ChangeTurns;
+    constexpr int LibraryVisits = Catalogue::DefaultLibrarySize / PlaceCount;
+    return LibraryVisits + number % (Cycle - LibraryVisits);
+}
+
 std::string CategoryOf(Place place)
 {
     const auto holdsIt = [&](const Theme& theme) { return std::ranges::count(theme.places, place) > 0; };
     return std::string(std::ranges::find_if(CategoryThemes(), holdsIt)->name);
 }
 
-Entry LibraryPicture(int number)
+Entry LibraryPicture(int number, bool withNeighbours = true)
 {
     // The library shows the newest first.
     Entry picture = {.key = fmt::format("p{}", number),
@@ -54,6 +84,28 @@ Entry LibraryPicture(int number)
     else if (number % 14 == 12)
         picture.kind = Kind::Premium;
     picture.category = picture.kind == Kind::Bonus ? "Bonus" : CategoryOf(picture.place);
+    if (withNeighbours)
+        picture.neighbours = [place = picture.place, visit = picture.visit] {
+            return NeighboursOf(place, visit, [](int turn) { return LibraryPicture(turn + 1, false); });
+        };
+    return picture;
+}
+
+Entry DailyPicture(int turn, bool withNeighbours = true)
+{
+    const int index = turn % DailiesADay + 1;
+    Entry picture = {
+        .key = fmt::format("d{}_{}", Catalogue::FirstDay().AddDays(turn / DailiesADay).ToString("yyyyMMdd"), index),
+        .place = PlaceInTurn(turn),
+        .visit = turn / PlaceCount,
+        .difficulty = index == 1 ? Difficulty::Easy : Difficulty::Normal,
+        .kind = Kind::Daily,
+        .published = Catalogue::FirstDay().AddDays(turn / DailiesADay),
+        .dailyIndex = index};
+    if (withNeighbours)
+        picture.neighbours = [place = picture.place, visit = picture.visit] {
+            return NeighboursOf(place, visit, [](int turn) { return DailyPicture(turn, false); });
+        };
     return picture;
 }
 
@@ -76,14 +128,8 @@ void AddDailies(std::vector<Page>& pages, DateTime end)
         if (turn == 0 || day.DayOfYear() == 1)
             pages.push_back({.number = day.Year()});
         pages.back().stamp = StampOf(day);
-        for (int index = 1; index <= DailiesADay; ++index, ++turn)
-            pages.back().pictures.push_back({.key = fmt::format("d{}_{}", day.ToString("yyyyMMdd"), index),
-                                             .place = PlaceInTurn(turn),
-                                             .visit = turn / PlaceCount,
-                                             .difficulty = index == 1 ? Difficulty::Easy : Difficulty::Normal,
-                                             .kind = Kind::Daily,
-                                             .published = day,
-                                             .dailyIndex = index});
+        for (int index = 1; index <= DailiesADay; ++index)
+            pages.back().pictures.push_back(DailyPicture(turn++));
     }
 }
 
@@ -93,12 +139,12 @@ Collection CollectionOn(const Theme& theme, int priority)
     for (int i = 0; i < PicturesInACollection; ++i)
         collection.pictures.push_back({.key = fmt::format("{}{}", theme.name, i + 1),
                                        .place = theme.places[(i + 1) % theme.places.size()],
-                                       .visit = priority + i,
+                                       .visit = SetApartVisit(priority + i),
                                        .difficulty = i == 0 ? Difficulty::Easy : Difficulty::Normal,
                                        .published = Catalogue::FirstDay()});
     collection.reward = {.key = fmt::format("{}_reward", theme.name),
                          .place = theme.places[0],
-                         .visit = priority,
+                         .visit = SetApartVisit(priority),
                          .difficulty = Difficulty::Hard,
                          .kind = Kind::Bonus,
                          .published = Catalogue::FirstDay()};
@@ -115,7 +161,7 @@ MonthlyEvent EventOf(DateTime month, int librarySize)
                           .end = month.AddMonths(1).AddSeconds(-1),
                           .reward = {.key = key + "_reward",
                                      .place = theme.places[0],
-                                     .visit = month.Month() + month.Year(),
+                                     .visit = SetApartVisit(month.Month() + month.Year()),
                                      .kind = Kind::Bonus,
                                      .published = month}};
 

@@ -33,7 +33,10 @@ struct Entry
 
     bool IsHard() const { return difficulty == Difficulty::Hard; }
 
-    Recipe ToRecipe() const { return {key, place, difficulty, visit}; }
+    /// See `Recipe::neighbours`.
+    std::function<std::vector<Recipe>()> neighbours;
+
+    Recipe ToRecipe() const { return {key, place, difficulty, visit, neighbours}; }
 };
 
 struct Page

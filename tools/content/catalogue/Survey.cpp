@@ -1,6 +1,7 @@
 #include "catalogue/Survey.h"
 
 #include "pictures/Picture.h"
+#include "pictures/PictureFiles.h"
 #include "pictures/Stage.h"
 
 #include <fmt/format.h>
@@ -24,12 +25,15 @@ double Plainness(const Visibility& seen)
     return std::min(seen.strength / double(Visibility::LeastStrength), seen.area / Visibility::LeastArea);
 }
 
-/// The run of pictures that a player goes through in order, if any.
-std::string_view RunOf(const Entry& entry)
+/// The list of pictures that a player goes through in order: the library, the dailies, one collection (with its
+/// reward) or the rewards of one kind of event, year after year.
+std::string RunOf(const Entry& entry)
 {
     if (entry.kind == Kind::Daily)
         return "daily";
-    return entry.key.size() > 1 && entry.key[0] == 'p' && std::isdigit(uint8_t(entry.key[1])) ? "library" : "";
+    const size_t name =
+        std::ranges::find_if(entry.key, [](char c) { return !std::isalpha(uint8_t(c)); }) - entry.key.begin();
+    return name == 1 && entry.key[0] == 'p' ? "library" : entry.key.substr(0, name);
 }
 
 std::string DescribeZone(const ZoneOf& zone)
@@ -45,13 +49,12 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
 {
     std::vector<const Drawn*> inOrder;
     for (const Drawn& picture : drawn)
-        if (!RunOf(picture.entry).empty())
-            inOrder.push_back(&picture);
+        inOrder.push_back(&picture);
     std::ranges::sort(inOrder, {}, [](const Drawn* picture) {
         return std::tuple(RunOf(picture->entry), picture->entry.place, picture->entry.visit);
     });
 
-    using Made = std::tuple<std::string_view, Place, std::string_view, Change>;
+    using Made = std::tuple<std::string, Place, std::string_view, Change>;
     std::map<Made, int> lastMade;
     const auto lastOf = [&](const Drawn& picture, std::string_view object, Change change) {
         const auto found = lastMade.find({RunOf(picture.entry), picture.entry.place, object, change});
@@ -59,27 +62,48 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
     };
     for (const Drawn* picture : inOrder)
     {
+        const int visit = picture->entry.visit;
+        const auto madeWithin = [&](std::string_view object, Change change, int window) {
+            const std::optional<int> last = lastOf(*picture, object, change);
+            return last && visit - *last <= window;
+        };
         for (size_t i = 0; i < picture->differences.size(); ++i)
         {
             const Difference& change = picture->differences[i];
+            findings.fromOwnTurn += change.rank == 0;
             const std::optional<int> last = lastOf(*picture, change.object, change.change);
             if (!last)
                 continue;
-            const int distance = picture->entry.visit - *last;
-            findings.soonReturns += distance < ChangeTurns;
+            const int distance = visit - *last;
+            findings.soonReturns += distance <= Findings::SoonWindow;
             auto [closest, _] = findings.closestReturn.try_emplace(picture->entry.place, distance);
             closest->second = std::min(closest->second, distance);
-            const auto fresher = [&](const Spare& spare) {
-                const std::optional<int> spareLast = lastOf(*picture, spare.object, spare.change);
-                return spare.change == change.change && (!spareLast || *spareLast < *last);
+            const auto fresh = [&](const Spare& spare) {
+                return spare.change == change.change && !madeWithin(spare.object, spare.change, Findings::Window);
             };
-            if (std::ranges::any_of(picture->spares, fresher))
+            if (distance <= Findings::Window && std::ranges::any_of(picture->spares, fresh))
                 findings.needlessReturns.push_back({picture, i});
         }
         for (const Difference& change : picture->differences)
-            lastMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}] =
-                picture->entry.visit;
+            lastMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}] = visit;
     }
+}
+
+/// Counts the changes of collections and events that a library picture of the same place makes too.
+void JudgeSharing(const std::vector<Drawn>& drawn, Findings& findings)
+{
+    std::set<std::tuple<Place, std::string_view, Change>> inLibrary;
+    for (const Drawn& picture : drawn)
+        if (RunOf(picture.entry) == "library")
+            for (const Difference& change : picture.differences)
+                inLibrary.emplace(picture.entry.place, change.object, change.change);
+    for (const Drawn& picture : drawn)
+        if (RunOf(picture.entry) != "library" && picture.entry.kind != Kind::Daily)
+            for (const Difference& change : picture.differences)
+            {
+                ++findings.setApart;
+                findings.sharedWithLibrary += inLibrary.contains({picture.entry.place, change.object, change.change});
+            }
 }
 
 double MeanContrast(const Raster& first, const Raster& second)
@@ -138,8 +162,9 @@ std::vector<Drawn> DrawAll(const std::vector<Entry>& pictures, int threads)
         for (size_t i; (i = next++) < pictures.size();)
         {
             Puzzle puzzle = DrawPuzzle(pictures[i].ToRecipe());
+            const size_t levelSize = PictureFiles::LevelOf(pictures[i].key, puzzle).size();
             drawn[i] = {pictures[i], std::move(puzzle.differences), std::move(puzzle.spares),
-                        DrawPicture(pictures[i].ToRecipe(), ThumbnailWidth, ThumbnailHeight)};
+                        DrawPicture(pictures[i].ToRecipe(), ThumbnailWidth, ThumbnailHeight), levelSize};
         }
     };
     std::vector<std::jthread> workers;
@@ -156,6 +181,8 @@ Findings Judge(const std::vector<Drawn>& drawn)
     for (const Drawn& picture : drawn)
     {
         findings.layouts[picture.entry.place].insert(picture.entry.visit % Stage::Layouts);
+        if (!findings.largestLevel || picture.levelSize > findings.largestLevel->levelSize)
+            findings.largestLevel = &picture;
         for (size_t i = 0; i < picture.differences.size(); ++i)
             findings.leastVisible.push_back({&picture, i});
     }
@@ -163,8 +190,18 @@ Findings Judge(const std::vector<Drawn>& drawn)
     std::ranges::sort(findings.leastVisible, {}, [](const ZoneOf& zone) { return Plainness(zone.Change().seen); });
     findings.leastVisible.resize(std::min(findings.leastVisible.size(), LeastVisibleListed));
     JudgeReturns(drawn, findings);
+    JudgeSharing(drawn, findings);
     JudgeMonths(drawn, findings);
     return findings;
+}
+
+std::string DescribeZones(const std::vector<Drawn>& drawn)
+{
+    std::string text;
+    for (const Drawn& picture : drawn)
+        for (size_t i = 0; i < picture.differences.size(); ++i)
+            text += DescribeZone({&picture, i}) + "\n";
+    return text;
 }
 
 std::string Describe(const Findings& findings)
@@ -178,14 +215,22 @@ std::string Describe(const Findings& findings)
     text += "Layouts per place:";
     for (const auto& [place, layouts] : findings.layouts)
         text += fmt::format(" {}:{}", int(place), layouts.size());
-    text += fmt::format("\nChanges made again within {} pictures of a place: {}\n", ChangeTurns, findings.soonReturns);
+    text += fmt::format("\nChanges taken from their picture's own turn: {}\n", findings.fromOwnTurn);
+    text += fmt::format("Changes made again within {} pictures of a place: {}\n", Findings::SoonWindow,
+                        findings.soonReturns);
     text += "Fewest pictures of a place between two of the same change:";
     for (const auto& [place, distance] : findings.closestReturn)
         text += fmt::format(" {}:{}", int(place), distance);
-    text += fmt::format("\nChanges made again while a spare change of the kind had not been made since: {}\n",
-                        findings.needlessReturns.size());
+    text += fmt::format("\nChanges made again within {} pictures of a place while a spare change of the kind had not "
+                        "been made within them: {}\n",
+                        Findings::Window, findings.needlessReturns.size());
     for (size_t i = 0; i < std::min<size_t>(findings.needlessReturns.size(), LeastVisibleListed); ++i)
         text += "  " + DescribeZone(findings.needlessReturns[i]) + "\n";
+    text += fmt::format("Changes of collections and events that a library picture of the place makes too: {} of {}\n",
+                        findings.sharedWithLibrary, findings.setApart);
+    if (findings.largestLevel)
+        text += fmt::format("The largest level file: {}, {} KB\n", findings.largestLevel->entry.key,
+                            findings.largestLevel->levelSize / 1024);
     text += fmt::format("The most alike dailies of a place in a month (mean contrast of {}x{} thumbnails, of 255), "
                         "in {} months:\n",
                         ThumbnailWidth, ThumbnailHeight, findings.lookAlikes.size());

@@ -19,6 +19,7 @@ struct Drawn
     std::vector<Spare> spares;
     /// The picture at the size of a thumbnail, where what a glance takes in is all that is left.
     Raster thumbnail;
+    size_t levelSize = 0;
 };
 
 /// Draws the pictures on `threads` threads, in the order given.
@@ -42,11 +43,18 @@ struct Findings
     /// The layouts that each place's pictures show.
     std::map<Place, std::set<int>> layouts;
     /// For each place, the fewest of its pictures from one change of an object to the same change again, within
-    /// a run of pictures that a player goes through in order (the library or the dailies).
+    /// a run of pictures that a player goes through in order (the library, the dailies, a collection).
     std::map<Place, int> closestReturn;
-    /// Changes that came back within `ChangeTurns` pictures of their place.
+    /// Changes that their picture took from its own turn.
+    size_t fromOwnTurn = 0;
+    /// Changes that came back within so many pictures of their place.
+    static constexpr int SoonWindow = 6;
     size_t soonReturns = 0;
-    /// Changes that came back while the picture had a spare change of the same kind that had not been made since.
+    /// Within so many pictures of its place, no change should come back while another of its kind could serve. A
+    /// change that every layout of the place can make comes back to its own turn after `ChangeTurns` pictures.
+    static constexpr int Window = ChangeTurns - 1;
+    /// Changes that came back within `Window` pictures of their place while the picture had a spare change of the
+    /// same kind that had not been made within them.
     std::vector<ZoneOf> needlessReturns;
     /// The two dailies of one place and month whose thumbnails differ least, for every month: a player who
     /// plays every day should not take one for the other.
@@ -58,9 +66,15 @@ struct Findings
         double difference = 0;
     };
     std::vector<LookAlike> lookAlikes;
+    /// The changes of collections and events, and how many of them a library picture of the same place makes too.
+    size_t setApart = 0, sharedWithLibrary = 0;
+    /// The picture whose level file is largest.
+    const Drawn* largestLevel = nullptr;
 };
 
 Findings Judge(const std::vector<Drawn>& drawn);
 std::string Describe(const Findings& findings);
+/// Every zone of the pictures, a line each.
+std::string DescribeZones(const std::vector<Drawn>& drawn);
 
 } // namespace pelmora::sample

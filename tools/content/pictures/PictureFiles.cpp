@@ -108,10 +108,14 @@ Raster Silhouette(Raster sprite, Ink ink)
 
 Bytes Level(const Recipe& recipe)
 {
-    const Puzzle puzzle = DrawPuzzle(recipe);
+    return LevelOf(recipe.seed, DrawPuzzle(recipe));
+}
+
+Bytes LevelOf(const std::string& key, const Puzzle& puzzle)
+{
     LevelRecord level = {.first = Codecs::EncodeJpeg(ToBitmap(puzzle.first), JpegQuality),
                          .second = Codecs::EncodeJpeg(ToBitmap(puzzle.second), JpegQuality),
-                         .key = recipe.seed};
+                         .key = key};
     for (const Difference& difference : puzzle.differences)
     {
         const Point offset = (difference.centre - WholePicture.Centre()) * (1 / PixelsPerUnit);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Types.h"
-#include "pictures/Recipe.h"
+#include "pictures/Puzzle.h"
 
 /// Draws and encodes each kind of picture that the game downloads. Safe on any thread.
 namespace pelmora::sample::PictureFiles
@@ -9,6 +9,8 @@ namespace pelmora::sample::PictureFiles
 
 /// Both pictures and their zones. The recipe's seed is the level's key.
 Bytes Level(const Recipe& recipe);
+/// The level file of a puzzle already drawn.
+Bytes LevelOf(const std::string& key, const Puzzle& puzzle);
 Bytes BigPreview(const Recipe& recipe);
 Bytes SmallPreview(const Recipe& recipe);
 /// Both pictures as PNG, one above the other, with the zones ringed on the second: for judging them by eye.

@@ -2,6 +2,9 @@
 
 #include "drawing/Emoji.h"
 
+#include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -19,6 +22,10 @@ constexpr int ClearContrast = 56;
 constexpr double MostHidden = 0.12;
 constexpr double LeastShareOfProp = 0.2;
 constexpr double SmallestProp = 46;
+/// The turns that a picture takes changes from before it lets its markers come closer: its own, and the farthest.
+constexpr int NearRanks = 2;
+/// The fewest kinds of change in a picture.
+constexpr size_t LeastKinds = 3;
 
 /// What is asked of the differences at one difficulty.
 struct Rules
@@ -78,53 +85,50 @@ bool IsLopsided(const Raster& sprite)
     return unmatched > solid / 4;
 }
 
+using ChangesMade = std::set<std::pair<std::string, Change>>;
+
+/// What a picture takes from its own turn, the first time it is asked for.
+const ChangesMade& OwnTurnChanges(const Recipe& recipe);
+
+/// The neighbours whose own turn comes at the rank in the picture's order of turns.
+std::vector<const Recipe*> OwnersOf(int visit, const std::vector<Recipe>& neighbours, int rank)
+{
+    const int turn = TurnsInOrder(visit)[rank];
+    std::vector<const Recipe*> owners;
+    for (const Recipe& neighbour : neighbours)
+        if ((neighbour.visit % ChangeTurns + ChangeTurns) % ChangeTurns == turn)
+            owners.push_back(&neighbour);
+    return owners;
+}
+
+/// The changes chosen first left no room for the rest.
+struct NoRoom
+{};
+
 /// Makes the second picture out of the first, one change after another.
 class PuzzleMaker
 {
 public:
-    explicit PuzzleMaker(const Recipe& recipe)
-        : _recipe(recipe), _picture(recipe, PictureWidth, PictureHeight), _dice(recipe.seed + "/changes"),
-          _rules(RulesFor(recipe.difficulty, _dice))
+    PuzzleMaker(const Recipe& recipe, const std::vector<Recipe>& neighbours, const Picture& picture, int attempt)
+        : _recipe(recipe), _neighbours(neighbours), _picture(picture),
+          _dice(recipe.seed + "/changes" + std::string(attempt, '+')), _rules(RulesFor(recipe.difficulty, _dice))
     {
+        const std::array<int, ChangeTurns> turns = TurnsInOrder(recipe.visit);
+        for (int rank = 0; rank < ChangeTurns; ++rank)
+            _rankOfTurn[turns[rank]] = rank;
         _puzzle.first = _picture.Finished();
         _puzzle.second = _puzzle.first;
     }
 
     Puzzle Make() &&
     {
-        // First from this picture's own turn of changes, then from any other.
-        std::vector<Change> missed;
-        const size_t details = std::ranges::count(_rules.changes, Change::Backdrop);
-        size_t detailsMissed = details - ChangeDetails(details);
-        for (Change change : _rules.changes)
-            if (change != Change::Backdrop && !ChangeAnyProp(change))
-                missed.push_back(change);
-        // Next from the turns of pictures in the other layouts, whose casts and scenery differ, so that the change
-        // is less likely to have been made.
-        _takes = Takes::OtherLayouts;
-        detailsMissed -= ChangeDetails(detailsMissed);
-        std::erase_if(missed, [&](Change change) { return ChangeAnyProp(change); });
-        while (_puzzle.differences.size() < _rules.changes.size())
+        TakeOwnTurn();
+        // Then, less and less particular, from further down the order of turns.
+        while (Wanting() > 0)
         {
-            if (std::ranges::any_of(FewestFirst(), [&](Change change) { return ChangeAnyProp(change); }))
-                continue;
-            if (_takes != Takes::Any)
-            {
-                _takes = Takes::Any;
-                ChangeDetails(detailsMissed);
-                continue;
-            }
-            if (_rules.spacing <= 0 && ChangeDetails(_rules.changes.size() - _puzzle.differences.size()) > 0)
-                continue;
-            // At last a second change of the same kind of thing, such as a second duck among several.
-            if (_rules.spacing <= 0 && !_mayRepeatObjects)
-            {
-                _mayRepeatObjects = true;
-                continue;
-            }
-            if (_rules.spacing <= 0)
-                throw std::runtime_error("no room for the differences of " + _recipe.seed);
-            _rules.spacing = std::max(0.0, _rules.spacing - 30);
+            if (!Relax())
+                throw NoRoom();
+            FillUp();
         }
         ListSpares();
         // Hints go by this order, and should not always begin with the same kind.
@@ -133,14 +137,100 @@ public:
         return std::move(_puzzle);
     }
 
+    /// What the picture takes from its own turn, which its neighbours keep clear of.
+    ChangesMade OwnTurn() &&
+    {
+        TakeOwnTurn();
+        ChangesMade made;
+        for (const Difference& difference : _puzzle.differences)
+            made.emplace(difference.object, difference.change);
+        return made;
+    }
+
 private:
-    /// The kinds of change to fill up with, those made least often so far first.
+    /// The changes asked for, from the picture's own turn, and other kinds from it where those fail.
+    void TakeOwnTurn()
+    {
+        const size_t details = std::ranges::count(_rules.changes, Change::Backdrop);
+        _detailsMissed = details - ChangeDetails(details);
+        for (Change change : _rules.changes)
+            if (change != Change::Backdrop && !ChangeAnyProp(change))
+                _missed.push_back(change);
+        FillUp();
+    }
+
+    void FillUp()
+    {
+        while (Wanting() > 0 &&
+               std::ranges::any_of(FewestFirst(), [&](Change change) { return ChangeAnyProp(change); }))
+            ;
+    }
+
+    /// Gives up a little of what is wanted of the changes, the least noticeable first: answers false when nothing
+    /// is left to give up.
+    bool Relax()
+    {
+        const auto retryMissed = [&] {
+            _detailsMissed -= ChangeDetails(std::min(_detailsMissed, Wanting()));
+            std::erase_if(_missed, [&](Change change) { return Wanting() > 0 && ChangeAnyProp(change); });
+            return true;
+        };
+        // Changes of another turn that the neighbours who own it did not make.
+        if (_mostRank < NearRanks - 1)
+        {
+            KeepClearOfOwners(++_mostRank);
+            return retryMissed();
+        }
+        if (_rules.spacing > 0)
+        {
+            _rules.spacing = std::max(0.0, _rules.spacing - 30);
+            return true;
+        }
+        if (ChangeDetails(Wanting()) > 0)
+            return true;
+        // A second change of the same kind of thing, such as a second duck among several, before turns whose own
+        // pictures are nearer.
+        if (!std::exchange(_mayRepeatObjects, true))
+            return true;
+        if (_mostRank < ChangeTurns - 1)
+        {
+            KeepClearOfOwners(++_mostRank);
+            return retryMissed();
+        }
+        // At last what a neighbour may have made too.
+        if (!std::exchange(_mayFollowNeighbours, true))
+            return retryMissed();
+        return !std::exchange(_fewKinds, true);
+    }
+
+    /// Notes what the neighbours whose own turn comes at the rank took from it.
+    void KeepClearOfOwners(int rank)
+    {
+        // Side by side, since a level is often asked for alone.
+        std::vector<std::future<ChangesMade>> owners;
+        for (const Recipe* owner : OwnersOf(_recipe.visit, _neighbours, rank))
+            owners.push_back(std::async(std::launch::async, [owner] { return OwnTurnChanges(*owner); }));
+        for (std::future<ChangesMade>& made : owners)
+            _madeNearby.merge(made.get());
+    }
+
+    size_t Wanting() const { return _rules.changes.size() - _puzzle.differences.size(); }
+
+    /// The kinds of change to fill up with, those made least often so far first. While a picture has too few kinds
+    /// for the changes left, only new ones.
     std::vector<Change> FewestFirst() const
     {
         std::vector<Change> kinds = {Change::Missing, Change::Swapped, Change::Resized, Change::Recoloured,
                                      Change::Mirrored};
-        std::ranges::stable_sort(
-            kinds, {}, [&](Change kind) { return std::ranges::count(_puzzle.differences, kind, &Difference::change); });
+        const auto made = [&](Change kind) {
+            return std::ranges::count(_puzzle.differences, kind, &Difference::change);
+        };
+        std::set<Change> distinct;
+        for (const Difference& difference : _puzzle.differences)
+            distinct.insert(difference.change);
+        if (!_fewKinds && distinct.size() + Wanting() <= LeastKinds)
+            std::erase_if(kinds, [&](Change kind) { return distinct.contains(kind); });
+        std::ranges::stable_sort(kinds, {}, made);
         return kinds;
     }
 
@@ -153,27 +243,24 @@ private:
         return order;
     }
 
-    enum class Takes
+    /// How far down this picture's order of turns a change's turn comes.
+    int RankOf(std::string_view object, Change change) const
     {
-        OwnTurn,
-        OtherLayouts,
-        Any,
-    };
+        return _rankOfTurn[TurnOfChange(_recipe.place, object, change)];
+    }
 
-    bool MayTake(std::string_view object, Change change) const
+    /// The candidates that may be taken now, those of the picture's own turn first, each turn in a random order.
+    template <class NameOf>
+    std::vector<size_t> ByRank(size_t count, Change change, NameOf nameOf)
     {
-        const int ahead =
-            (TurnOfChange(_recipe.place, object, change) - _recipe.visit % ChangeTurns + ChangeTurns) % ChangeTurns;
-        switch (_takes)
-        {
-        case Takes::OwnTurn:
-            return ahead == 0;
-        case Takes::OtherLayouts:
-            return ahead % Stage::Layouts != 0;
-        case Takes::Any:
-            break;
-        }
-        return true;
+        std::vector<size_t> order = InRandomOrder(count);
+        const auto rank = [&](size_t index) { return RankOf(nameOf(index), change); };
+        std::erase_if(order, [&](size_t index) {
+            return rank(index) > _mostRank ||
+                   (!_mayFollowNeighbours && _madeNearby.contains({std::string(nameOf(index)), change}));
+        });
+        std::ranges::stable_sort(order, {}, rank);
+        return order;
     }
 
     /// Notes the changes of the kinds made that were never tried and pass what can be told without trying them.
@@ -231,15 +318,20 @@ private:
             return 0;
         std::set<size_t> chosen;
         std::vector<std::pair<Area, size_t>> windows;
-        for (size_t index : InRandomOrder(_picture.details.size()))
+        const auto nameOf = [&](size_t index) -> std::string_view { return _picture.details[index].what; };
+        // Only so many are tried at once, so those that were tried before and failed come last.
+        std::vector<size_t> order = ByRank(_picture.details.size(), Change::Backdrop, nameOf);
+        std::ranges::stable_partition(order, [&](size_t index) {
+            return !_tried.contains({_picture.details[index].what, Change::Backdrop});
+        });
+        for (size_t index : order)
         {
             const Detail& detail = _picture.details[index];
             const Area window = detail.area.Grown(12);
             const auto touches = [&](const auto& other) { return window.CoveredBy(other.first) > 0; };
             if (chosen.size() < wanted + 4 && detail.area.Width() >= 36 && detail.area.Width() <= 200 &&
-                !_changedObjects.contains(detail.what) && MayTake(detail.what, Change::Backdrop) &&
-                HasRoomFor(detail.area.Centre(), MarkerRadii[0]) && std::ranges::none_of(windows, touches) &&
-                !IsHidden(detail.area, 0))
+                !_changedObjects.contains(detail.what) && HasRoomFor(detail.area.Centre(), MarkerRadii[0]) &&
+                std::ranges::none_of(windows, touches) && !IsHidden(detail.area, 0))
             {
                 chosen.insert(index);
                 windows.emplace_back(OnWholePixels(window), index);
@@ -269,12 +361,12 @@ private:
 
     bool ChangeAnyProp(Change change)
     {
-        for (size_t index : InRandomOrder(_picture.props.size()))
+        const auto nameOf = [&](size_t index) -> std::string_view { return _picture.props[index].role.glyph; };
+        for (size_t index : ByRank(_picture.props.size(), change, nameOf))
         {
             const Prop& prop = _picture.props[index];
             if (prop.size < SmallestProp || (!_mayRepeatObjects && _changedObjects.contains(prop.role.glyph)) ||
-                !MayTake(prop.role.glyph, change) || !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) ||
-                IsHidden(prop.Body(), index + 1))
+                !HasRoomFor(prop.Body().Centre(), MarkerRadii[0]) || IsHidden(prop.Body(), index + 1))
                 continue;
 
             _tried.insert({prop.role.glyph, change});
@@ -387,6 +479,7 @@ private:
         if (!difference || !HasRoomFor(difference->centre, difference->radius))
             return false;
         difference->object = object;
+        difference->rank = RankOf(object, change);
         difference->seen = MeasureChange(_puzzle.first, corner, patch);
         if (!difference->seen.IsPlain())
             return false;
@@ -417,16 +510,46 @@ private:
     }
 
     const Recipe& _recipe;
-    const Picture _picture;
+    const std::vector<Recipe>& _neighbours;
+    const Picture& _picture;
     Random _dice;
     Rules _rules;
     Puzzle _puzzle;
     std::set<std::string> _changedObjects;
-    Takes _takes = Takes::OwnTurn;
+    std::array<int, ChangeTurns> _rankOfTurn;
+    /// The farthest down the order of turns that changes may now be taken from.
+    int _mostRank = 0;
     /// The changes tried so far, whether they served or not.
-    std::set<std::pair<std::string, Change>> _tried;
+    ChangesMade _tried;
     bool _mayRepeatObjects = false;
+    /// What the neighbours took from their own turns, so far as the picture has looked.
+    ChangesMade _madeNearby;
+    bool _mayFollowNeighbours = false;
+    /// Whether the picture may do with fewer than `LeastKinds` kinds of change.
+    bool _fewKinds = false;
+    /// The kinds asked for that the picture could not make yet.
+    std::vector<Change> _missed;
+    size_t _detailsMissed = 0;
 };
+
+const ChangesMade& OwnTurnChanges(const Recipe& recipe)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_future<ChangesMade>> made;
+    std::shared_future<ChangesMade> changes;
+    {
+        const std::lock_guard lock(mutex);
+        auto [known, added] = made.try_emplace(recipe.seed);
+        if (added)
+            known->second = std::async(std::launch::deferred, [recipe] {
+                                const Picture picture(recipe, PictureWidth, PictureHeight);
+                                return PuzzleMaker(recipe, {}, picture, 0).OwnTurn();
+                            }).share();
+        changes = known->second;
+    }
+    // The map keeps the result as long as the program runs.
+    return changes.get();
+}
 
 } // namespace
 
@@ -442,9 +565,50 @@ int TurnOfChange(Place place, std::string_view object, Change change)
     return int(hash % ChangeTurns);
 }
 
+std::array<int, ChangeTurns> TurnsInOrder(int visit)
+{
+    // Each next the one farthest round the circle of turns from all taken so far.
+    std::array<int, ChangeTurns> ahead = {};
+    std::array<bool, ChangeTurns> taken = {true};
+    for (int rank = 1; rank < ChangeTurns; ++rank)
+    {
+        int best = 0, bestDistance = -1;
+        for (int candidate = 1; candidate < ChangeTurns; ++candidate)
+        {
+            int distance = ChangeTurns;
+            for (int other = 0; other < ChangeTurns; ++other)
+                if (taken[other])
+                    distance =
+                        std::min({distance, std::abs(candidate - other), ChangeTurns - std::abs(candidate - other)});
+            if (!taken[candidate] && distance > bestDistance)
+                std::tie(best, bestDistance) = std::pair(candidate, distance);
+        }
+        taken[best] = true;
+        ahead[rank] = best;
+    }
+    std::array<int, ChangeTurns> turns;
+    for (int rank = 0; rank < ChangeTurns; ++rank)
+        turns[rank] = ((visit + ahead[rank]) % ChangeTurns + ChangeTurns) % ChangeTurns;
+    return turns;
+}
+
 Puzzle DrawPuzzle(const Recipe& recipe)
 {
-    return PuzzleMaker(recipe).Make();
+    // A picture often needs them, and a level asked for alone should not wait for them one after another.
+    const std::vector<Recipe> neighbours = recipe.neighbours ? recipe.neighbours() : std::vector<Recipe>();
+    std::vector<std::future<void>> owners;
+    for (const Recipe* owner : OwnersOf(recipe.visit, neighbours, NearRanks - 1))
+        owners.push_back(std::async(std::launch::async, [owner] { OwnTurnChanges(*owner); }));
+    constexpr int Attempts = 4;
+    const Picture picture(recipe, PictureWidth, PictureHeight);
+    for (int attempt = 0; attempt < Attempts; ++attempt)
+        try
+        {
+            return PuzzleMaker(recipe, neighbours, picture, attempt).Make();
+        }
+        catch (const NoRoom&)
+        {}
+    throw std::runtime_error("no room for the differences of " + recipe.seed);
 }
 
 } // namespace pelmora::sample

@@ -3,6 +3,8 @@
 #include "pictures/Picture.h"
 #include "pictures/Visibility.h"
 
+#include <array>
+
 namespace pelmora::sample
 {
 
@@ -25,13 +27,20 @@ struct Difference
     /// The prop's emoji, or the detail of the backdrop.
     std::string object;
     Visibility seen;
+    /// How far down the picture's order of turns the change was taken from: 0 for its own turn.
+    int rank = 0;
 };
 
 /// A place's pictures deal its changes out like cards: a change of an object belongs to one of so many turns, and
 /// a picture takes the changes of its own turn while they serve. The same change thus returns to a place only after
-/// so many pictures.
-constexpr int ChangeTurns = 6;
+/// so many pictures. The count shares no factor with the layouts', so that each layout's pictures go through every
+/// turn, and a change that only one layout's cast can make comes back only after `ChangeTurns` of its pictures.
+/// Where its own turn runs short, a picture takes from the others what their own pictures nearby did not.
+constexpr int ChangeTurns = 8;
 int TurnOfChange(Place place, std::string_view object, Change change);
+/// The turns that a picture of the given visit takes its changes from, in order: its own first, then the one whose
+/// own pictures are farthest away from it, then those halfway between, and so on.
+std::array<int, ChangeTurns> TurnsInOrder(int visit);
 
 /// A change that a picture could have made but did not need.
 struct Spare

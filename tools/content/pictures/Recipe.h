@@ -2,7 +2,9 @@
 
 #include "places/Place.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace pelmora::sample
 {
@@ -26,6 +28,9 @@ struct Recipe
     /// How many pictures of the same place come before it in the catalogue. The place's pictures take their layouts,
     /// hours and changes in turn by it, so that those a player meets one after another look different.
     int visit = 0;
+    /// The pictures of the same place that a player meets shortly before or after it in the same list, if the list
+    /// is a long one. Where a picture's own turn of changes runs short, it keeps clear of what theirs take.
+    std::function<std::vector<Recipe>()> neighbours;
 };
 
 } // namespace pelmora::sample

@@ -288,15 +288,21 @@ void DinosaurSwamp(Stage& stage, Arrangement side)
         Snag(stage, {x, horizon + stage.Between(120, 200)}, stage.Between(0.8, 1.1));
     Reeds(stage, {side.X(150), horizon + 260}, 1.2);
     Reeds(stage, {side.X(1000), horizon + 265}, 1);
+    Reeds(stage, {side.X(560), horizon + 262}, 0.9);
     Fern(stage, {side.X(1380), 960}, side.Facing(-1.4), 0x2F8F52);
+    Fern(stage, {side.X(40), 955}, side.Facing(1.2), 0x3F9A5A);
     Rock(stage, {side.X(700), 930}, 1.2, 0x8F9A88);
+    Rock(stage, {side.X(330), horizon + 330}, 0.8, 0x7F8A78);
+    Nest(stage, {side.X(1130), horizon + 360}, 0.9);
     CornerLeaves(stage, 0x1F7548);
     stage.Reserve({0, horizon, PictureWidth, horizon + 60});
 
     stage.Perspective(horizon + 20, 0.62);
-    stage.Swim({60, horizon + 80, 1365, horizon + 230}, 8, "🦕180+ 🐊130 🐢90 🦆70 🐸56 🦛130");
+    stage.Swim({60, horizon + 80, 1365, horizon + 230}, 11, "🦕180+ 🐊130 🐢90 🦆70 🐸56 🦛130 🪷60");
+    // The herd on the bank, before the small things in the grass.
+    stage.Stand({40, horizon + 280, 1385, horizon + 420}, 5, "🦕180+ 🦖170 🦣160 🦤110");
     stage.Stand(
-        {40, horizon + 300, 1385, 942}, 28,
+        {40, horizon + 300, 1385, 942}, 34,
         "🦖170 🦤110 🐸56 🐍74* 🐌54 🪲48* 🐛54 🍄60* 🦴60 🪺68 🥚54+ 🪷60 🦎72* 🌿76");
     stage.Fly({60, 50, 1365, horizon - 40}, 8, "🦟40 🦋58* 🦅88 🪰40 🦇80 🐦58*");
 }
@@ -326,12 +332,14 @@ void DinosaurNest(Stage& stage, Arrangement side)
         Fern(stage, {side.X(x), floor + side.Pick(60, 140, 20) + stage.Between(0, 60)}, stage.Between(1.1, 1.5),
              stage.OneOf({0x2F9E52, 0x3FAF5A, 0x2A8F62}));
     Flowers(stage, {side.X(1100), 930}, 1.1);
+    Flowers(stage, {side.X(260), floor + 120}, 0.9);
+    Rock(stage, {side.X(1280), floor + 170}, 0.9, 0x8F9A88);
     CornerLeaves(stage, 0x1B7A4E);
 
     stage.Perspective(floor, 0.7);
-    stage.Stand({60, floor + 100, 1365, 925}, 8, "🦕180+ 🦖170 🦤110 🦣160");
+    stage.Stand({60, floor + 100, 1365, 925}, 10, "🦕180+ 🦖170 🦤110 🦣160");
     stage.Stand(
-        {30, floor + 90, 1395, 942}, 30,
+        {30, floor + 90, 1395, 942}, 36,
         "🐣56+ 🥚54+ 🦴60 🦎72* 🐢76 🍄60* 🐌54 🐛54 🪲48* 🐍74* 🌺56* 🍃52 🐸56 🦋50* 🥥52");
     stage.Fly({120, 140, 1300, floor - 40}, 9, "🦋58*+ 🐝48 🦜76 🐦58* 🍃54");
 }

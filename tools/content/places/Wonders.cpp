@@ -303,10 +303,21 @@ void SpaceStationOrbit(Stage& stage, Arrangement side)
     Starfield(stage, WholePicture, 240);
     const Ink world = stage.OneOf({0x4FB0E8, 0xF59A5C, 0x6FD09C});
     const double rim = stage.Between(640, 720);
-    stage.Oval({side.X(stage.Between(500, 900)), rim + 900}, 1300, 900, {world.Lighter(0.3), world.Darker(0.3)});
+    const Point middle = {side.X(stage.Between(500, 900)), rim + 900};
+    stage.Oval(middle, 1300, 900, {world.Lighter(0.3), world.Darker(0.3)});
+    // Lands and bands of cloud, kept clear of the world's edge.
+    const auto belowEdge = [&](double x, double depth) {
+        const double across = std::min(0.95, std::abs(x - middle.x) / 1300);
+        return middle.y - 900 * std::sqrt(1 - across * across) + depth;
+    };
+    for (const Spot& spot : stage.Spots({80, 0, 1345, 1}, 4))
+        stage.Oval({spot.at.x, belowEdge(spot.at.x, 90 + 60 * spot.scale)}, 150 * spot.scale, 34 * spot.scale,
+                   Ink(0x5FAF5A).Mix(world, 0.35));
+    for (const Spot& spot : stage.Spots({40, 0, 1385, 1}, 5))
+        stage.Oval({spot.at.x, belowEdge(spot.at.x, 40 + 90 * spot.scale)}, 220 * spot.scale, 10, White.Alpha(0.4));
     stage.Glow({712, rim}, 700, world.Lighter(0.5).Alpha(0.3), 0.12);
-    const Point hub = {side.Pick(450.0, 712.0, 980.0), stage.Between(280, 360) + side.Pick(0, 0, 160)};
-    SpaceStation(stage, hub, 1.1);
+    const Point hub = {side.Pick(450.0, 712.0, 980.0), stage.Between(280, 340) + side.Pick(0, 0, 150)};
+    SpaceStation(stage, hub, 1.45);
     Planet(stage, {side.X(1250), 110}, 44, 0xE8E0C8, false);
 
     stage.Perspective(0, 1);
