@@ -156,6 +156,11 @@ Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken t
                 ProgressManager::UpdateProgressForOldUsers();
         }
     }
+    if (const auto library = MainManager::LibraryManager())
+    {
+        const Task<> refreshing = library->Refreshed();
+        co_await refreshing;
+    }
     _isLibraryUpdated = true;
     OnLibraryUpdated.Raise();
 }

@@ -6,6 +6,7 @@
 #include "content/documents/LibraryInfo.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "progress/ProgressManager.h"
+#include "progress/pictures/LibraryProgressData.h"
 
 #include <unordered_set>
 
@@ -30,15 +31,26 @@ void AppendRewards(const EventsModel& events, LevelInfoList& pictures)
 
 } // namespace
 
+/// What a worker makes of the library.
+struct LibraryManager::Refresh
+{
+    LevelInfoList pictures;
+    LibraryOrder order;
+    LibraryBuildInputs inputs;
+    std::optional<std::string> anchor;
+    LibraryBuild built;
+};
+
 LibraryManager::LibraryManager(ProgressManager* progressManager) : _progressManager(progressManager)
 {
+    _refreshed.Complete();
     MainManager::DataManager()->OnEventsUpdated.Subscribe(this, &LibraryManager::RefreshLibrary);
     RemoteConfigManager::SaveDefaultConfig.Subscribe(this, &LibraryManager::RefreshLibrary);
 }
 
 bool LibraryManager::Ready() const
 {
-    return _libraryInfo && _booksInfo && _progressManager && _progressManager->Ready();
+    return _libraryInfo && _handedOver && _booksInfo && _progressManager && _progressManager->Ready();
 }
 
 void LibraryManager::SetLibrary(std::shared_ptr<LibraryInfo> library)
@@ -64,10 +76,38 @@ void LibraryManager::RefreshLibrary()
     std::erase_if(pictures, [](const LevelInfoPtr& picture) { return picture->FromEvent(); });
     if (const auto& events = MainManager::DataManager()->EventsData())
         AppendRewards(*events, pictures);
-    ReorderLibrary(pictures);
 
-    _progressManager->UpdateLibrary(pictures);
+    if (_refreshed.GetTask().IsDone())
+        _refreshed = {};
+    // The worker asks the pictures for their kinds, which read the switch once it has been read here.
+    LevelInfo::IsDisableCoinsLevels();
+    auto refresh = std::make_shared<Refresh>(Refresh{.pictures = pictures,
+                                                     .order = LibraryOrder::Read(LibraryInfo::StoredAnchor()),
+                                                     .inputs = LibraryBuildInputs::Read()});
+    const Task<std::shared_ptr<Refresh>> building = RunOnWorker([refresh] {
+        refresh->anchor = LibraryInfo::Reorder(refresh->pictures, refresh->order);
+        if (!Workers::Leaving().IsCancelled())
+            refresh->built = LibraryProgressData::Build(refresh->pictures, refresh->inputs);
+        return refresh;
+    });
+    building.Then(this, [this, generation = ++_generation](const std::shared_ptr<Refresh>& done) {
+        HandOver(generation, *done);
+    });
+}
+
+void LibraryManager::HandOver(std::uint64_t generation, Refresh& refresh)
+{
+    if (generation != _generation)
+        return Workers::Release(std::move(refresh));
+    // A choice that was stored meanwhile stands.
+    if (LibraryInfo::StoredAnchor() == refresh.order.preorderKey)
+        LibraryInfo::StoreAnchor(refresh.anchor);
+    std::swap(_libraryInfo->Images, refresh.pictures);
+    _progressManager->UpdateLibrary(std::move(refresh.built));
+    Workers::Release(std::move(refresh));
+    _handedOver = true;
     OnUpdate.Raise();
+    _refreshed.Complete();
 }
 
 void LibraryManager::ReorderLibrary(LevelInfoList& pictures)

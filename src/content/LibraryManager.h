@@ -2,6 +2,7 @@
 
 #include "content/documents/LevelInfo.h"
 #include "engine/core/Event.h"
+#include "engine/core/Task.h"
 #include "foundation/prefs/PrefsValue.h"
 
 namespace pelmora
@@ -13,6 +14,10 @@ class ProgressManager;
 
 /// Holds the library and the collections that the game works with. It adds the events' reward pictures, puts the
 /// pictures in display order, feeds them to the progress service and tells the screens.
+///
+/// Sorting and indexing a large library takes longer than a frame, so a refresh does it on a worker from a copy of
+/// the list and what the order depends on, and hands the result over on the main thread, where the events are
+/// raised. A refresh that a newer one overtakes is dropped.
 class LibraryManager : public virtual Object
 {
 public:
@@ -21,6 +26,7 @@ public:
     /// The catalogue service must exist already, and the progress service must outlive this.
     explicit LibraryManager(ProgressManager* progressManager);
 
+    /// Once the first refresh has been handed over.
     bool Ready() const;
     /// Null until the collections have been read.
     const std::shared_ptr<BooksInfo>& GetBooks() const { return _booksInfo; }
@@ -28,6 +34,8 @@ public:
     void SetLibrary(std::shared_ptr<LibraryInfo> library);
     void SetBooks(std::shared_ptr<BooksInfo> books);
     void RefreshLibrary();
+    /// Ends once every refresh begun so far has been handed over.
+    Task<> Refreshed() const { return _refreshed.GetTask(); }
     void ReorderLibrary(LevelInfoList& pictures);
     void RemoveProgressFromLibrary(const LevelInfoPtr& picture);
 
@@ -38,9 +46,15 @@ public:
     PrefsInt libraryVersion{"library-version-key", LIBRARY_VERSION};
 
 private:
+    struct Refresh;
+    void HandOver(std::uint64_t generation, Refresh& refresh);
+
     ProgressManager* _progressManager;
     std::shared_ptr<LibraryInfo> _libraryInfo;
     std::shared_ptr<BooksInfo> _booksInfo;
+    std::uint64_t _generation = 0;
+    bool _handedOver = false;
+    TaskSource<> _refreshed;
 };
 
 } // namespace pelmora

@@ -43,6 +43,75 @@ bool IsStale(const LibraryPagesInfo* localIndex, const std::string& key, const L
 
 } // namespace
 
+/// What the assembly of the library reads, taken on the main thread, and what it gives.
+struct LibraryPagesUpdate::Assembly
+{
+    std::vector<std::string> pageKeys;
+    std::string fileFormat;
+    CancellationToken token;
+    std::optional<DayPlan> dayPlan;
+    DateTime firstOpen;
+    LibraryOrder order;
+    /// On a first install there is nothing that a picture could be newer than.
+    bool marksNew = false;
+    std::int64_t minDateToNew = 0;
+    std::shared_ptr<Plan> plan;
+
+    std::shared_ptr<LibraryInfo> library = std::make_shared<LibraryInfo>();
+    std::optional<std::string> anchor;
+};
+
+namespace
+{
+
+/// Dates each planned picture to its day after the first start, and lets it count as new.
+void ApplyDayPlan(const DayPlan& dayPlan, DateTime firstOpen, LibraryInfo& library,
+                  std::unordered_set<std::string>& knownPictures)
+{
+    std::unordered_map<std::string_view, LevelInfo*> planned;
+    for (const auto& [day, keys] : dayPlan)
+    {
+        for (const std::string& key : keys)
+            planned[key] = nullptr;
+    }
+    for (const LevelInfoPtr& picture : Reversed(library.Images))
+    {
+        if (const auto entry = planned.find(picture->key); entry != planned.end())
+            entry->second = picture.get();
+    }
+
+    for (const auto& [day, keys] : dayPlan)
+    {
+        if (day == 0)
+            continue;
+        std::int64_t stamp = DateTimeExtensions::Timestamp(firstOpen.AddDays(day).Date() + PlannedTimeOfDay);
+        for (const std::string& key : Reversed(keys))
+        {
+            if (LevelInfo* picture = planned[key])
+            {
+                picture->ChangeDate(stamp);
+                picture->ChangeLastUpdate(stamp++);
+                knownPictures.erase(key);
+            }
+        }
+    }
+}
+
+/// Marks what was published today and is neither known from before nor pre-ordered.
+void MarkNewPictures(LibraryInfo& library, std::int64_t minDateToNew, DateTime firstOpen,
+                     const std::unordered_set<std::string>& knownPictures, const HashList<std::string>& preordered)
+{
+    const std::int64_t firstOpenTime = DateTimeExtensions::Timestamp(firstOpen);
+    for (const LevelInfoPtr& picture : library.Images)
+    {
+        if (picture->date >= minDateToNew && picture->lastupdate >= firstOpenTime &&
+            !knownPictures.contains(picture->key) && !preordered.Contains(picture->key))
+            picture->SetNew(true);
+    }
+}
+
+} // namespace
+
 LibraryPagesUpdate::LibraryPagesUpdate(const GameConfig& config, const StorageManager& storage,
                                        IServerDataManager& servers, CancellationToken token)
     : _config(config), _storage(storage), _servers(servers), _token(std::move(token))
@@ -65,16 +134,15 @@ Task<std::shared_ptr<LibraryInfo>> LibraryPagesUpdate::Run()
     }
     co_await FetchPages();
 
-    const std::shared_ptr<LibraryInfo> library = co_await AssembleLibrary();
+    const std::shared_ptr<Assembly> assembly = co_await AssembleLibrary();
+    const std::shared_ptr<LibraryInfo> library = assembly->library;
     if (_token.IsCancelled() || (library->Images.empty() && !_failedPages.empty()))
         co_return nullptr;
-    ApplyDayPlan(*library);
+    CountOpenDays();
     ApplicationData::PreorderedPackTimestampActive().Set(true);
-    const std::string anchor = LibraryInfo::StoredAnchor();
-    LibraryInfo::Reorder(library->Images, anchor);
-    // On a first install there is nothing that a picture could be newer than.
-    if (_localIndex && !anchor.empty())
-        MarkNewPictures(*library);
+    // A choice that was stored meanwhile stands.
+    if (LibraryInfo::StoredAnchor() == assembly->order.preorderKey)
+        LibraryInfo::StoreAnchor(assembly->anchor);
 
     const Task<> storing = Store(library);
     co_await storing;
@@ -146,74 +214,45 @@ Task<bool> LibraryPagesUpdate::FetchPage(LibraryPageInfo page)
     co_return co_await writing;
 }
 
-Task<std::shared_ptr<LibraryInfo>> LibraryPagesUpdate::AssembleLibrary()
+Task<std::shared_ptr<LibraryPagesUpdate::Assembly>> LibraryPagesUpdate::AssembleLibrary()
 {
-    return RunOnWorker([keys = _serverIndex->Pages.Keys(), fileFormat = _config.PageFileNameFormat, token = _token] {
-        auto library = std::make_shared<LibraryInfo>();
-        for (const std::string& key : keys)
+    auto assembly = std::make_shared<Assembly>(
+        Assembly{.pageKeys = _serverIndex->Pages.Keys(),
+                 .fileFormat = _config.PageFileNameFormat,
+                 .token = _token,
+                 .dayPlan = RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels),
+                 .firstOpen = ApplicationData::FirstOpenTime(),
+                 .order = LibraryOrder::Read(LibraryInfo::StoredAnchor()),
+                 .marksNew = _localIndex && !LibraryInfo::StoredAnchor().empty(),
+                 .minDateToNew = DateTimeExtensions::Timestamp(DateTime::Today()),
+                 .plan = _plan});
+    // The update keeps the anchor that it chooses.
+    assembly->order.mayStoreAnchor = true;
+    // The pictures' kinds read the switch once it has been read here.
+    LevelInfo::IsDisableCoinsLevels();
+    return RunOnWorker([assembly] {
+        LibraryInfo& library = *assembly->library;
+        for (const std::string& key : assembly->pageKeys)
         {
-            if (const auto page = token.IsCancelled() ? nullptr : ReadPage(fileFormat, key))
-                std::ranges::move(page->Items, std::back_inserter(library->Images));
+            if (const auto page = assembly->token.IsCancelled() ? nullptr : ReadPage(assembly->fileFormat, key))
+                std::ranges::move(page->Items, std::back_inserter(library.Images));
         }
-        return library;
+        if (assembly->token.IsCancelled())
+            return assembly;
+        if (assembly->dayPlan)
+            ApplyDayPlan(*assembly->dayPlan, assembly->firstOpen, library, assembly->plan->knownPictures);
+        assembly->anchor = LibraryInfo::Reorder(library.Images, assembly->order);
+        if (assembly->marksNew)
+            MarkNewPictures(library, assembly->minDateToNew, assembly->firstOpen, assembly->plan->knownPictures,
+                            assembly->order.preordered);
+        return assembly;
     });
-}
-
-/// Dates each planned picture to its day after the first start, and lets it count as new.
-void LibraryPagesUpdate::ApplyDayPlan(LibraryInfo& library)
-{
-    const auto plan = RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels);
-    if (!plan)
-        return;
-
-    std::unordered_map<std::string_view, LevelInfo*> planned;
-    for (const auto& [day, keys] : *plan)
-    {
-        for (const std::string& key : keys)
-            planned[key] = nullptr;
-    }
-    for (const LevelInfoPtr& picture : Reversed(library.Images))
-    {
-        if (const auto entry = planned.find(picture->key); entry != planned.end())
-            entry->second = picture.get();
-    }
-
-    const DateTime firstOpen = ApplicationData::FirstOpenTime();
-    for (const auto& [day, keys] : *plan)
-    {
-        if (day == 0)
-            continue;
-        std::int64_t stamp = DateTimeExtensions::Timestamp(firstOpen.AddDays(day).Date() + PlannedTimeOfDay);
-        for (const std::string& key : Reversed(keys))
-        {
-            if (LevelInfo* picture = planned[key])
-            {
-                picture->ChangeDate(stamp);
-                picture->ChangeLastUpdate(stamp++);
-                _plan->knownPictures.erase(key);
-            }
-        }
-    }
-    CountOpenDays();
 }
 
 void LibraryPagesUpdate::CountOpenDays()
 {
     if (RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels))
         Preferences::SetInt(LastUnblockedDayKey, (DateTime::Now() - ApplicationData::FirstOpenTime()).Days());
-}
-
-void LibraryPagesUpdate::MarkNewPictures(LibraryInfo& library) const
-{
-    const HashList<std::string> preordered = MainManager::ProgressManager()->GetPreOrderList();
-    const std::int64_t minDateToNew = DateTimeExtensions::Timestamp(DateTime::Today());
-    const std::int64_t firstOpenTime = DateTimeExtensions::Timestamp(ApplicationData::FirstOpenTime());
-    for (const LevelInfoPtr& picture : library.Images)
-    {
-        if (picture->date >= minDateToNew && picture->lastupdate >= firstOpenTime &&
-            !_plan->knownPictures.contains(picture->key) && !preordered.Contains(picture->key))
-            picture->SetNew(true);
-    }
 }
 
 Task<> LibraryPagesUpdate::Store(std::shared_ptr<LibraryInfo> library)

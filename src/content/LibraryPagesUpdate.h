@@ -43,9 +43,9 @@ private:
     Task<std::shared_ptr<Plan>> MakePlan();
     Task<> FetchPages();
     Task<bool> FetchPage(LibraryPageInfo page);
-    Task<std::shared_ptr<LibraryInfo>> AssembleLibrary();
-    void ApplyDayPlan(LibraryInfo& library);
-    void MarkNewPictures(LibraryInfo& library) const;
+    struct Assembly;
+    /// Reads the pages on a worker, and dates, sorts and marks the pictures there.
+    Task<std::shared_ptr<Assembly>> AssembleLibrary();
     Task<> Store(std::shared_ptr<LibraryInfo> library);
 
     const GameConfig& _config;

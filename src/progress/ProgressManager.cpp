@@ -45,6 +45,12 @@ void ProgressManager::UpdateLibrary(const Pictures& pictures)
     OnModified.Raise();
 }
 
+void ProgressManager::UpdateLibrary(LibraryBuild built)
+{
+    _progressData->Adopt(std::move(built));
+    OnModified.Raise();
+}
+
 void ProgressManager::UpdateBooks(const std::shared_ptr<BooksInfo>& books)
 {
     _booksProgressData->UpdateBooks(books);

@@ -16,6 +16,7 @@ namespace pelmora
 class BooksProgressData;
 class DailyLibrary;
 class LibraryProgressData;
+struct LibraryBuild;
 class ProgressIndex;
 class UserDataModel;
 
@@ -42,6 +43,8 @@ public:
 
     bool Ready() const { return true; }
     void UpdateLibrary(const Pictures& pictures);
+    /// The same with an index that a worker has built.
+    void UpdateLibrary(LibraryBuild built);
     /// Leaves the document's collections sorted by priority.
     void UpdateBooks(const std::shared_ptr<BooksInfo>& books);
     /// Takes the picture off the in-progress and finished lists; its files stay.

@@ -14,6 +14,7 @@
 #include "menu/library/CategoriesPanel.h"
 #include "progress/ProgressManager.h"
 #include "progress/UserDataModel.h"
+#include "progress/pictures/LevelProgressData.h"
 
 namespace pelmora::test
 {
@@ -230,6 +231,43 @@ TEST_F(Catalogue, EventRewardsJoinTheLibraryOnce)
     MainManager::LibraryManager()->SetLibrary(library);
     MainManager::LibraryManager()->RefreshLibrary();
     EXPECT_EQ(library->Images.size(), 3u);
+}
+
+TEST_F(Catalogue, OfOverlappingRefreshesOnlyTheNewestIsHandedOverAndTold)
+{
+    Run();
+    int updates = 0;
+    MainManager::LibraryManager()->OnUpdate.Subscribe(&owner, [&] { ++updates; });
+    const auto libraryOf = [](const Keys& keys, std::int64_t newestDate) {
+        auto library = std::make_shared<LibraryInfo>();
+        library->Parse(Pictures(keys, newestDate).dump());
+        return library;
+    };
+    MainManager::LibraryManager()->SetLibrary(libraryOf({"x", "y"}, 50));
+    MainManager::LibraryManager()->SetLibrary(libraryOf({"r", "p", "q"}, 60));
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d"})) << "the last index serves until the new one is ready";
+
+    Await(MainManager::LibraryManager()->Refreshed());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(LibraryKeys(), (Keys{"r", "p", "q"}));
+    EXPECT_EQ(Picture("x"), nullptr);
+    EXPECT_EQ(Picture("q")->key, "q");
+}
+
+TEST_F(Catalogue, ProgressMadeWhileTheLibraryIsIndexedIsInTheNewIndex)
+{
+    Run();
+    ProgressManager& progress = *MainManager::ProgressManager();
+    MainManager::LibraryManager()->RefreshLibrary();
+    progress.CompleteLevel("b", false);
+    const LevelProgressDataPtr started = Await(progress.GetImageProgressDataAsync("c"));
+    started->SetStatus(true, false);
+    progress.UpdateImageProgressAndSave(Picture("c"));
+
+    Await(MainManager::LibraryManager()->Refreshed());
+    EXPECT_TRUE(progress.IsImageFinished(Picture("b")));
+    EXPECT_TRUE(progress.IsStarted(Picture("c")));
+    EXPECT_FALSE(progress.IsStarted(Picture("a")));
 }
 
 TEST_F(Catalogue, TheUpdateReportsOnItsNinthFrameWithoutWaitingForTheServer)

@@ -1,5 +1,7 @@
+#include "engine/core/Random.h"
 #include "foundation/AObservable.h"
 #include "foundation/collections/DynamicList.h"
+#include "foundation/collections/FlatMap.h"
 #include "foundation/collections/HashList.h"
 #include "foundation/collections/SerializedDictionary.h"
 #include "foundation/dormant/ViewPool.h"
@@ -19,6 +21,13 @@ struct Record
     bool operator==(const Record&) const = default;
     size_t GetHashCode() const { return id; }
     int id;
+};
+
+/// Few hashes for many items, so that most of them share their probe runs with others.
+struct Crowded
+{
+    size_t operator()(int item) const { return static_cast<size_t>(item % 5); }
+    bool operator()(int a, int b) const { return a == b; }
 };
 
 struct View : Component, IDynamicItem, IPoolable, IObserver<int>
@@ -59,6 +68,58 @@ TEST(HashLists, CompareSharedRecordsByWhatTheyHold)
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.IndexOf(record(2)), 1);
     EXPECT_FALSE(list.Contains(nullptr));
+}
+
+TEST(HashLists, StayInStepWithAPlainListThroughInsertsAndRemovalsAnywhere)
+{
+    Random random(19);
+    HashList<int, Crowded> list;
+    std::vector<int> model;
+    for (int step = 0; step < 3000; ++step)
+    {
+        const int item = random.Range(0, 400);
+        const int index = random.Range(0, static_cast<int>(model.size()) + 1);
+        const bool held = std::ranges::find(model, item) != model.end();
+        if (random.Chance(0.55f))
+        {
+            list.Insert(index, item);
+            if (!held)
+                model.insert(model.begin() + index, item);
+        }
+        else
+        {
+            EXPECT_EQ(list.Remove(item), held);
+            std::erase(model, item);
+        }
+        if (step % 100 == 0)
+            list.Reserve(model.size() * 2);
+    }
+    ASSERT_EQ(list.ToList(), model);
+    for (int item = 0; item < 400; ++item)
+    {
+        const auto found = std::ranges::find(model, item);
+        EXPECT_EQ(list.IndexOf(item), found == model.end() ? -1 : found - model.begin()) << item;
+    }
+}
+
+TEST(FlatMaps, KeepTheOrderOfAddingAndTheFirstOrTheLatestValue)
+{
+    FlatMap<std::string, int> map;
+    map.Reserve(2);
+    for (int i = 0; i < 1000; ++i)
+        map[std::to_string(i)] = i;
+    map["7"] = 70;
+    EXPECT_FALSE(map.Emplace("8", 80));
+    EXPECT_TRUE(map.Emplace("new", 1));
+
+    ASSERT_EQ(map.size(), 1001u);
+    EXPECT_EQ(*map.Find("7"), 70);
+    EXPECT_EQ(*map.Find("8"), 8);
+    EXPECT_EQ(map.Find("1000"), nullptr);
+    EXPECT_EQ(map.begin()->first, "0");
+    EXPECT_EQ(std::prev(map.end())->first, "new");
+    map.Clear();
+    EXPECT_FALSE(map.Contains("7"));
 }
 
 TEST(DynamicLists, MoveOneViewFromEndToEnd)

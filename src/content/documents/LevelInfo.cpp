@@ -45,9 +45,8 @@ std::string_view NameOf(Kind kind)
 
 Kind LevelInfo::GameType() const
 {
-    if (!_gameType)
-        _gameType = TypeFromCode();
-    return *_gameType == Kind::PREMIUM && IsDisableCoinsLevels() ? Kind::REGULAR : *_gameType;
+    const Kind kind = TypeFromCode();
+    return kind == Kind::PREMIUM && IsDisableCoinsLevels() ? Kind::REGULAR : kind;
 }
 
 Kind LevelInfo::TypeFromCode() const

@@ -28,11 +28,12 @@ public:
     virtual bool IsHardMode() const { return hard_mode; }
     virtual bool FromBook() const { return false; }
     virtual bool FromEvent() const { return false; }
-    /// A premium picture reads as a regular one while paying for pictures is switched off. Main thread only.
+    /// A premium picture reads as a regular one while paying for pictures is switched off. A worker may ask once
+    /// the switch has been read on the main thread.
     virtual IGameplay::GameType GameType() const;
-    /// The kind without that exception; `REGULAR` until `GameType` has been asked.
-    IGameplay::GameType RealGameType() const { return _gameType.value_or(IGameplay::GameType::REGULAR); }
-    /// The remote switch as it stood when it was first asked in this run.
+    /// The kind without that exception.
+    IGameplay::GameType RealGameType() const { return TypeFromCode(); }
+    /// The remote switch as it stood when it was first asked in this run. Main thread only, until it has been asked.
     static bool IsDisableCoinsLevels();
 
     std::int64_t Date() const { return date; }
@@ -75,7 +76,7 @@ public:
 private:
     IGameplay::GameType TypeFromCode() const;
 
-    mutable std::optional<IGameplay::GameType> _gameType;
+    /// Main thread only.
     mutable DateTime _dailyDate;
 };
 

@@ -8,6 +8,7 @@
 #include "progress/ApplicationData.h"
 #include "progress/ProgressManager.h"
 
+#include <optional>
 #include <ranges>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,18 +21,6 @@ namespace
 
 using KeySet = HashList<std::string>;
 
-void SortNewestFirst(LevelInfoList& images)
-{
-    // Sorting the dates beside the pointers spares a cache miss for each comparison.
-    std::vector<std::pair<std::int64_t, LevelInfoPtr>> dated;
-    dated.reserve(images.size());
-    for (LevelInfoPtr& image : images)
-        dated.emplace_back(image->date, std::move(image));
-    std::ranges::stable_sort(dated, [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < dated.size(); ++i)
-        images[i] = std::move(dated[i].second);
-}
-
 bool CanBeAnchor(const LevelInfo& image, const KeySet& preordered)
 {
     const IGameplay::GameType kind = image.GameType();
@@ -39,14 +28,62 @@ bool CanBeAnchor(const LevelInfo& image, const KeySet& preordered)
            !preordered.Contains(image.key);
 }
 
-void MovePreorderedTo(std::ptrdiff_t index, LevelInfoList& images, const KeySet& preordered)
+/// The pictures that `Reorder` moves, each the first of its key in the sorted list.
+struct Picked
 {
-    std::unordered_map<std::string_view, LevelInfoPtr> byKey;
-    for (const LevelInfoPtr& image : images)
+    std::unordered_map<std::string_view, LevelInfoPtr> preordered;
+    /// The stored anchor, if it can still be one.
+    LevelInfoPtr anchor;
+};
+
+/// Sorts the pictures newest first, and picks out on the way the ones that `Reorder` moves. After the sort the
+/// records lie scattered in memory, so walking them again would miss the cache for each one.
+Picked SortNewestFirst(LevelInfoList& images, const KeySet& preordered, const std::string& anchorKey)
+{
+    struct Dated
     {
-        if (preordered.Contains(image->key))
-            byKey.emplace(image->key, image);
+        std::int64_t date;
+        size_t position;
+        LevelInfoPtr image;
+        /// The stable sort's order.
+        bool operator<(const Dated& other) const
+        {
+            return date != other.date ? date > other.date : position < other.position;
+        }
+    };
+    std::unordered_map<std::string_view, Dated> preorderedByKey;
+    std::optional<Dated> anchor;
+    std::vector<Dated> dated;
+    dated.reserve(images.size());
+    for (LevelInfoPtr& image : images)
+    {
+        Dated entry{image->date, dated.size(), std::move(image)};
+        if (preordered.Contains(entry.image->key))
+        {
+            const auto [held, added] = preorderedByKey.emplace(entry.image->key, entry);
+            if (!added && entry < held->second)
+                held->second = entry;
+        }
+        else if (!anchorKey.empty() && entry.image->key == anchorKey && CanBeAnchor(*entry.image, preordered) &&
+                 (!anchor || entry < *anchor))
+            anchor = entry;
+        dated.push_back(std::move(entry));
     }
+    std::sort(dated.begin(), dated.end());
+    for (size_t i = 0; i < dated.size(); ++i)
+        images[i] = std::move(dated[i].image);
+
+    Picked picked;
+    for (const auto& [key, entry] : preorderedByKey)
+        picked.preordered.emplace(key, entry.image);
+    if (anchor)
+        picked.anchor = anchor->image;
+    return picked;
+}
+
+void MovePreorderedTo(std::ptrdiff_t index, LevelInfoList& images, const KeySet& preordered,
+                      const std::unordered_map<std::string_view, LevelInfoPtr>& byKey)
+{
     for (const std::string& key : Reversed(preordered.GetOriginalList()))
     {
         const auto found = byKey.find(key);
@@ -68,9 +105,8 @@ LevelInfoPtr NthMatching(const LevelInfoList& images, int position, Predicate ma
     return nullptr;
 }
 
-LevelInfoPtr ChooseAnchor(const LevelInfoList& images, const KeySet& preordered)
+LevelInfoPtr ChooseAnchor(const LevelInfoList& images, const KeySet& preordered, const std::optional<DayPlan>& plan)
 {
-    const auto plan = RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels);
     if (!plan || plan->empty())
         return NthMatching(images, 0, [&](const LevelInfo& image) { return CanBeAnchor(image, preordered); });
 
@@ -87,32 +123,49 @@ bool LibraryInfo::Parse(std::string_view text)
     return documents::ParseInto(text, Images);
 }
 
+LibraryOrder LibraryOrder::Read(const std::string& preorderKey)
+{
+    return {.preordered = MainManager::ProgressManager()->GetPreOrderList(),
+            .preorderKey = preorderKey,
+            .anchorStored = ApplicationData::PreorderKey().Exists(),
+            .mayStoreAnchor = ApplicationData::PreorderedPackTimestampActive().Value(),
+            .plan = RemoteConfigManager::GetLocalClass<DayPlan>(RemoteKey::picture_order_for_premium_levels)};
+}
+
 void LibraryInfo::Reorder(LevelInfoList& images, const std::string& preorderKey)
 {
-    if (images.empty())
-        return;
-    SortNewestFirst(images);
+    StoreAnchor(Reorder(images, LibraryOrder::Read(preorderKey)));
+}
 
-    const KeySet preordered = MainManager::ProgressManager()->GetPreOrderList();
-    bool anchored = ApplicationData::PreorderKey().Exists();
+std::optional<std::string> LibraryInfo::Reorder(LevelInfoList& images, const LibraryOrder& order)
+{
+    if (images.empty())
+        return std::nullopt;
+    const KeySet& preordered = order.preordered;
+    const Picked picked = SortNewestFirst(images, preordered, order.preorderKey);
+    bool anchored = order.anchorStored;
     std::ptrdiff_t index = 0;
-    if (!preorderKey.empty())
+    if (!order.preorderKey.empty())
     {
-        const auto anchor = std::ranges::find_if(images, [&](const LevelInfoPtr& image) {
-            return image->key == preorderKey && CanBeAnchor(*image, preordered);
-        });
-        if (anchor == images.end())
-            anchored = false;
+        if (picked.anchor)
+            index = std::ranges::find(images, picked.anchor) - images.begin();
         else
-            index = anchor - images.begin();
+            anchored = false;
     }
-    MovePreorderedTo(index, images, preordered);
+    MovePreorderedTo(index, images, preordered, picked.preordered);
 
     if (anchored)
-        return;
-    const LevelInfoPtr anchor = ChooseAnchor(images, preordered);
-    if (anchor && ApplicationData::PreorderedPackTimestampActive().Value())
-        ApplicationData::PreorderKey().Set(anchor->key);
+        return std::nullopt;
+    const LevelInfoPtr anchor = ChooseAnchor(images, preordered, order.plan);
+    if (anchor && order.mayStoreAnchor)
+        return anchor->key;
+    return std::nullopt;
+}
+
+void LibraryInfo::StoreAnchor(const std::optional<std::string>& anchor)
+{
+    if (anchor)
+        ApplicationData::PreorderKey().Set(*anchor);
 }
 
 std::string LibraryInfo::StoredAnchor()

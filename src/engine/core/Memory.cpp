@@ -26,6 +26,7 @@ void KeepLargeBlocksApart()
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     mallopt(M_ARENA_MAX, Heaps);
+    mallopt(M_MXFAST, 0);
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Types.h"
 
 #include <chrono>
+#include <memory>
 
 namespace pelmora
 {
@@ -48,6 +49,14 @@ namespace Workers
 {
 
 void Run(Callback work);
+
+/// Frees `value` on a worker. Freeing a large container of shared records takes milliseconds, and the records are
+/// plain data, so that those it holds last may end there too.
+template <class T>
+void Release(T value)
+{
+    Run([held = std::make_shared<T>(std::move(value))]() mutable { held.reset(); });
+}
 
 /// Blocks until no work is queued or running.
 void Drain();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "foundation/collections/FlatIndex.h"
+
 #include <algorithm>
 #include <memory>
 #include <ranges>
 #include <stdexcept>
-#include <unordered_set>
 #include <vector>
 
 namespace pelmora
@@ -36,7 +37,7 @@ struct ItemIdentity<std::shared_ptr<Record>>
     }
 };
 
-/// A list without duplicates: it keeps the order of adding and answers `Contains` in constant time.
+/// A list without duplicates: it keeps the order of adding and answers `Contains` and `IndexOf` in constant time.
 template <class T, class Identity = ItemIdentity<T>>
 class HashList
 {
@@ -103,13 +104,14 @@ public:
     /// Throws when there is no such position.
     const T& Item(int index) const { return _list.at(index); }
     const T& operator[](int index) const { return Item(index); }
-    bool Contains(const T& item) const { return _hash.contains(item); }
+    bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 
     /// -1 when it is absent.
     int IndexOf(const T& item) const
     {
-        const auto found = std::ranges::find_if(_list, [&](const T& held) { return Identity()(held, item); });
-        return found == _list.end() ? -1 : static_cast<int>(found - _list.begin());
+        const std::uint32_t position =
+            _index.Find(Identity()(item), [&](std::uint32_t held) { return Identity()(_list[held], item); });
+        return position == FlatIndex::None ? -1 : static_cast<int>(position);
     }
 
     template <class Predicate>
@@ -130,25 +132,27 @@ public:
     void Reserve(size_t count)
     {
         _list.reserve(count);
-        _hash.reserve(count);
+        _index.Reserve(count);
     }
 
     void Insert(int index, T item)
     {
         if (index < 0 || index > Count())
             throw std::out_of_range("inserted outside a list");
-        if (!_hash.insert(item).second)
+        if (Contains(item))
             return;
+        if (index < Count())
+            _index.Shift(static_cast<std::uint32_t>(index), 1);
+        _index.Add(Identity()(item), static_cast<std::uint32_t>(index));
         _list.insert(_list.begin() + index, std::move(item));
         ++_version;
     }
 
     bool Remove(const T& item)
     {
-        if (!Contains(item))
-            return false;
-        RemoveAt(IndexOf(item));
-        return true;
+        const int index = IndexOf(item);
+        RemoveAt(index);
+        return index >= 0;
     }
 
     /// Does nothing when there is no such position.
@@ -156,21 +160,31 @@ public:
     {
         if (index < 0 || index >= Count())
             return;
-        _hash.erase(_list[index]);
+        _index.Remove(Identity()(_list[index]), static_cast<std::uint32_t>(index));
         _list.erase(_list.begin() + index);
+        _index.Shift(static_cast<std::uint32_t>(index) + 1, -1);
         ++_version;
+    }
+
+    /// Trades contents with `other`. A walk of either list that is under way throws at its next step.
+    void Swap(HashList& other)
+    {
+        std::swap(_list, other._list);
+        std::swap(_index, other._index);
+        ++_version;
+        ++other._version;
     }
 
     void Clear()
     {
-        _hash.clear();
+        _index.Clear();
         _list.clear();
         ++_version;
     }
 
 private:
     std::vector<T> _list;
-    std::unordered_set<T, Identity, Identity> _hash;
+    FlatIndex _index;
     unsigned _version = 0;
 };
 

@@ -44,7 +44,11 @@ void FreezeRemoteValues()
 LevelInfoList PicturesOf(const std::string& category)
 {
     LevelInfoList pictures = MainManager::ProgressManager()->GetImagesFromCategory(category);
-    std::erase_if(pictures, &FilteredTab::IsHidden);
+    // The switch is read once: a large library would read it for each of its pictures.
+    if (RemoteConfigManager::GetLocalBool(RemoteKey::hide_completed))
+        std::erase_if(pictures, [&progress = *MainManager::ProgressManager()](const LevelInfoPtr& picture) {
+            return progress.IsImageFinished(picture);
+        });
     return pictures;
 }
 

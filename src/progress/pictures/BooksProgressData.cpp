@@ -33,7 +33,7 @@ void SortByPriority(BooksInfo& document)
 
 void BooksProgressData::UpdateBooks(const std::shared_ptr<pelmora::BooksInfo>& document)
 {
-    _pictures.clear();
+    _pictures.Clear();
     BooksInfo.clear();
     LinkImagesToBooks.clear();
     ImageInfosList.Clear();
@@ -55,7 +55,7 @@ void BooksProgressData::AddBook(const BookInfoPtr& book)
     {
         for (const BookImageInfoPtr& picture : pictures)
         {
-            _pictures.emplace(picture->Key(), picture);
+            _pictures.Emplace(picture->Key(), picture);
             LinkImagesToBooks.emplace(picture->Key(), book);
             ImageInfosList.Add(picture);
         }

@@ -5,6 +5,7 @@
 #include "content/GameConfig.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/core/Text.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Preferences.h"
 #include "progress/ApplicationData.h"
 #include "progress/pictures/LevelProgressData.h"
@@ -73,46 +74,58 @@ LevelInfoList TakeFirst(int count, std::initializer_list<const LevelInfoList*> g
 
 } // namespace
 
-void LibraryProgressData::UpdateLibrary(const LevelInfoList& pictures)
+LibraryBuildInputs LibraryBuildInputs::Read()
 {
     const DayPlan plan = ReadDayPlan();
-    const std::unordered_set<std::string> closedKeys = KeysOfClosedDays(plan);
+    LibraryBuildInputs inputs{.closedKeys = KeysOfClosedDays(plan)};
+    if (plan.empty())
+        inputs.placeholders = LibraryProgressData::GetPreOrderList().ToList();
+    return inputs;
+}
 
-    _pictures.clear();
-    _pictures.reserve(pictures.size());
-    _mainList.Clear();
-    _mainList.Reserve(pictures.size());
-    _bonusList.Clear();
-    LevelInfoList dailyPictures;
+LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const LibraryBuildInputs& inputs)
+{
+    LibraryBuild built;
+    built.pictures.Reserve(pictures.size());
+    built.mainList.Reserve(pictures.size());
     for (const LevelInfoPtr& picture : pictures)
     {
         if (!picture)
             continue;
-        _pictures[picture->Key()] = picture;
-        if (picture->GameType() == GameType::BONUS)
-            _bonusList.Add(picture);
-        else if (picture->GameType() == GameType::DAILY)
-            dailyPictures.push_back(picture);
-        else if (!closedKeys.contains(picture->Key()))
-            _mainList.Add(picture);
+        built.pictures[picture->Key()] = picture;
+        const GameType kind = picture->GameType();
+        if (kind == GameType::BONUS)
+            built.bonusList.Add(picture);
+        else if (kind == GameType::DAILY)
+            built.dailyPictures.push_back(picture);
+        else if (!inputs.closedKeys.contains(picture->Key()))
+            built.mainList.Add(picture);
     }
-    if (plan.empty())
-        AddPlaceholders();
+    // A pre-ordered picture can be played by its key alone, before the catalogue lists it.
+    for (const std::string& key : inputs.placeholders)
+    {
+        if (!built.pictures.Contains(key))
+            built.mainList.Add(built.pictures[key] = std::make_shared<LevelInfo>(key));
+    }
+    return built;
+}
+
+void LibraryProgressData::UpdateLibrary(const LevelInfoList& pictures)
+{
+    Adopt(Build(pictures, LibraryBuildInputs::Read()));
+}
+
+void LibraryProgressData::Adopt(LibraryBuild built)
+{
+    std::swap(_pictures, built.pictures);
+    _mainList.Swap(built.mainList);
+    _bonusList.Swap(built.bonusList);
     ScanFiles();
 
     if (!_dailyLibrary)
         _dailyLibrary = std::make_unique<pelmora::DailyLibrary>();
-    _dailyLibrary->Build(dailyPictures);
-}
-
-/// A pre-ordered picture can be played by its key alone, before the catalogue lists it.
-void LibraryProgressData::AddPlaceholders()
-{
-    for (const std::string& key : GetPreOrderList())
-    {
-        if (!_pictures.contains(key))
-            _mainList.Add(_pictures[key] = std::make_shared<LevelInfo>(key));
-    }
+    _dailyLibrary->Build(built.dailyPictures);
+    Workers::Release(std::move(built));
 }
 
 HashList<std::string> LibraryProgressData::GetPreOrderList()

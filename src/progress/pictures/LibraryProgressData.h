@@ -3,16 +3,44 @@
 #include "progress/daily/DailyLibrary.h"
 #include "progress/pictures/ProgressIndex.h"
 
+#include <unordered_set>
+
 namespace pelmora
 {
+
+/// The containers of the library's index, built from values alone, so that a worker can build them.
+struct LibraryBuild
+{
+    ProgressIndex::PictureMap pictures;
+    ProgressIndex::PictureSet mainList;
+    ProgressIndex::PictureSet bonusList;
+    LevelInfoList dailyPictures;
+};
+
+/// What a build reads besides the pictures. Read on the main thread.
+struct LibraryBuildInputs
+{
+    static LibraryBuildInputs Read();
+
+    /// The pictures of the days that have not opened yet.
+    std::unordered_set<std::string> closedKeys;
+    /// The pre-ordered keys, when their pictures can be played before the catalogue lists them.
+    std::vector<std::string> placeholders;
+};
 
 /// The index of every picture that is not in a collection. It sorts them into the main list, the bonus list and the
 /// daily calendar, and chooses which to offer next.
 class LibraryProgressData : public ProgressIndex
 {
 public:
+    /// On any thread. The pictures must not change meanwhile.
+    static LibraryBuild Build(const LevelInfoList& pictures, const LibraryBuildInputs& inputs);
+
     /// Rebuilds everything but the cached records.
     void UpdateLibrary(const LevelInfoList& pictures);
+    /// The same with a finished build: takes its containers, and reads which pictures are started or finished as
+    /// the files stand now. The old containers are freed on a worker.
+    void Adopt(LibraryBuild built);
 
     /// Every picture of the last update, and the placeholders of the pictures still to come.
     const PictureMap& LevelInfos() const { return _pictures; }
@@ -50,7 +78,6 @@ protected:
     DateTime MarkerDate() const override { return DateTime::MinValue(); }
 
 private:
-    void AddPlaceholders();
     bool IsCandidate(const LevelInfoPtr& picture, const std::string& categoryKey) const;
 
     PictureSet _mainList;

@@ -21,8 +21,8 @@ LevelProgressDataPtr FreshRecord(const LevelInfoPtr& picture)
 
 LevelInfoPtr ProgressIndex::Find(const std::string& key) const
 {
-    const auto found = _pictures.find(key);
-    return found == _pictures.end() ? nullptr : found->second;
+    const LevelInfoPtr* found = _pictures.Find(key);
+    return found ? *found : nullptr;
 }
 
 LevelProgressDataPtr ProgressIndex::GetProgressData(const std::string& key) const

@@ -2,6 +2,7 @@
 
 #include "content/documents/LevelInfo.h"
 #include "engine/core/Task.h"
+#include "foundation/collections/FlatMap.h"
 #include "foundation/collections/HashList.h"
 #include "progress/ProgressTypes.h"
 
@@ -16,6 +17,7 @@ class ProgressIndex : public virtual Object
 {
 public:
     using PictureSet = HashList<LevelInfoPtr>;
+    using PictureMap = FlatMap<std::string, LevelInfoPtr>;
 
     /// Null for a key that it does not know.
     LevelInfoPtr Find(const std::string& key) const;
@@ -51,8 +53,6 @@ protected:
     virtual void OnDamagedRecord(const LevelInfoPtr&) {}
     /// A marker holds no date, so this one stands in.
     virtual DateTime MarkerDate() const = 0;
-
-    using PictureMap = std::unordered_map<std::string, LevelInfoPtr>;
 
     /// Each index names these after what it holds.
     PictureMap _pictures;

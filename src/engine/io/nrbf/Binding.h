@@ -2,7 +2,6 @@
 
 #include "engine/io/nrbf/Graph.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -10,6 +9,21 @@
 
 namespace pelmora::nrbf
 {
+
+/// Shared records are looked up once each, so a stream of many of them wants constant-time lookups.
+struct SharedKeyHash
+{
+    template <class Key>
+    std::size_t operator()(const std::pair<Key, const Type*>& key) const
+    {
+        std::size_t held;
+        if constexpr (requires { key.first.get(); })
+            held = std::hash<const void*>()(key.first.get());
+        else
+            held = std::hash<Key>()(key.first);
+        return held ^ (std::hash<const Type*>()(key.second) * 0x9E3779B97F4A7C15ull);
+    }
+};
 
 /// Counts one level of records within records, and throws at a depth that only a circle or an attack reaches.
 class Nesting
@@ -61,7 +75,7 @@ private:
     std::size_t _budget;
     int _depth = 0;
     std::unordered_set<const Type*> _allowed;
-    std::map<std::pair<std::uint64_t, const Type*>, std::shared_ptr<void>> _shared;
+    std::unordered_map<std::pair<std::uint64_t, const Type*>, std::shared_ptr<void>, SharedKeyHash> _shared;
 };
 
 /// Collects objects into a stream. A `Type` given to it must outlive it.
@@ -92,7 +106,7 @@ private:
     Graph _graph;
     int _depth = 0;
     std::unordered_map<const Type*, const ClassLayout*> _layouts;
-    std::map<std::pair<std::shared_ptr<const void>, const Type*>, Value> _shared;
+    std::unordered_map<std::pair<std::shared_ptr<const void>, const Type*>, Value, SharedKeyHash> _shared;
 };
 
 } // namespace pelmora::nrbf
