@@ -266,7 +266,7 @@ void SetUpBlossomGarden(Stage& stage)
 {
     const bool flip = stage.Flipped();
     const double horizon = stage.Between(370, 430) + (flip ? -20 : 20);
-    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Sunset, Hour::Morning, Hour::Night});
+    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Sunset, Hour::Night});
     Mountains(stage, horizon + 10, stage.Layout() == 1 ? 300 : 240, 0x8C92D6, haze, true);
     TreeLine(stage, Hills(stage, horizon + 10, 20, 0x7FBF8A), 0xF2B1CC, 22);
     Meadow(stage, horizon + 60, 0x7CC663);
@@ -370,7 +370,7 @@ void SetUpWinterVillage(Stage& stage)
 {
     const bool flip = stage.Flipped();
     const double horizon = stage.Between(350, 380) + (flip ? 0 : 30), street = horizon + 160;
-    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Morning, Hour::Night, Hour::Sunset});
+    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Morning, Hour::Sunset});
     Mountains(stage, horizon + 10, stage.Layout() == 2 ? 150 : 215, 0x8FA3DB, haze, true);
     PineLine(stage, Hills(stage, horizon + 15, 26, 0xDCE9FA), 0x5C93AE, 44);
     Ground(stage, horizon + 75, 0xF6FAFF, 0xD5E5FA);
@@ -479,7 +479,7 @@ void SetUpRailway(Stage& stage)
 {
     const bool flip = stage.Flipped();
     const double horizon = stage.Between(290, 320) + (stage.Round() % 4 < 2 ? 0 : 30);
-    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Noon, Hour::Sunset, Hour::Noon}), grass = Grass(stage);
+    const Ink haze = Sky(stage, horizon, {Hour::Morning, Hour::Noon, Hour::Sunset}), grass = Grass(stage);
     Mountains(stage, horizon + 10, stage.Layout() == 1 ? 230 : 170, 0x8C9FD9, haze, true);
     TreeLine(stage, Hills(stage, horizon + 5, 22, Ink(0x6FB88A).Mix(haze, 0.3)), 0x4FA377, 20);
     Fields(stage, horizon + 45, grass);
@@ -676,7 +676,7 @@ void StreamAndBridge(Stage& stage, double floor, bool flip)
 /// Rows of fruit trees in the open, with ladders and full crates.
 void OrchardHarvest(Stage& stage, double floor, bool flip)
 {
-    const Ink haze = Sky(stage, floor - 120, {Hour::Morning, Hour::Sunset, Hour::Noon, Hour::Sunset});
+    const Ink haze = Sky(stage, floor - 120, {Hour::Morning, Hour::Sunset, Hour::Noon});
     TreeLine(stage, Hills(stage, floor - 110, 30, Ink(0xD9B45A).Mix(haze, 0.3)), 0xD98A3A, 18);
     Fields(stage, floor - 80, 0xC5B544);
     Meadow(stage, floor + 20, 0xA9B844);

@@ -119,7 +119,7 @@ void Midway(Stage& stage)
 {
     const bool centred = stage.Round() % 2 == 0;
     const double horizon = stage.Between(400, 430), ground = horizon + 60;
-    Sky(stage, horizon, {Hour::Noon, Hour::Morning, Hour::Noon, Hour::Sunset});
+    Sky(stage, horizon, {Hour::Noon, Hour::Morning, Hour::Sunset});
     TreeLine(stage, Hills(stage, horizon + 5, 12, 0x5FB36E), 0x47A070, 30);
     Meadow(stage, horizon + 20, 0x74C45C);
     stage.Box({0, ground + 10, PictureWidth, PictureHeight}, {Ink(0xF2D7A6).Glowing(), Ink(0xE2B57E).Glowing()});

@@ -85,7 +85,7 @@ void SetUpSavanna(Stage& stage)
 {
     const int layout = stage.Layout();
     const double horizon = stage.Between(370, 420) + (layout == 2 ? 40 : 0);
-    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Noon, Hour::Sunset, Hour::Morning});
+    const Ink haze = Sky(stage, horizon, {Hour::Sunset, Hour::Noon, Hour::Morning});
     Mountains(stage, horizon + 5, layout == 2 ? 260 : 150, 0xA58CC4, haze, layout == 2);
     TreeLine(stage, Hills(stage, horizon + 8, 8, 0xD9C070), 0x9CA85A, 12);
     Meadow(stage, horizon + 34, layout == 1 ? Ink(0xC9B048) : Ink(0xE0B84C));
@@ -364,7 +364,7 @@ void SetUpArctic(Stage& stage)
 {
     const int layout = stage.Layout();
     const double horizon = stage.Between(330, 370), shore = stage.Between(630, 670) - (layout == 1 ? 120 : 0);
-    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Noon, Hour::Night, Hour::Morning});
+    const Ink haze = Sky(stage, horizon, {Hour::Night, Hour::Noon, Hour::Morning});
     if (stage.IsDark())
         Aurora(stage);
     Mountains(stage, horizon, layout == 2 ? 250 : 170, 0xB5CDF2, haze, true);

@@ -17,8 +17,8 @@ enum class Hour
 };
 
 /// Paints the sky at one of the given hours and sets the light by it. Answers the haze that far things fade into.
-/// A layout's next round takes a neighbour in the list, so that it comes back at another hour: an hour named twice
-/// must have others between.
+/// A layout's pictures go through the list in turn; with three different hours, its next two rounds, which may fall
+/// in the same month of dailies, come at other hours.
 Ink Sky(Stage& stage, double horizon,
         std::initializer_list<Hour> hours = {Hour::Morning, Hour::Noon, Hour::Noon, Hour::Sunset});
 
