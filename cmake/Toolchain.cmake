@@ -19,6 +19,7 @@ endif()
 if(PELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(PELMORA_SANITIZED)
 endif()
 
 if(PELMORA_FUZZ)

@@ -8,7 +8,12 @@ namespace pelmora
 namespace
 {
 
+// A sanitized build does everything several times slower, the sample server's drawings included.
+#ifdef PELMORA_SANITIZED
+constexpr std::chrono::seconds PatienceWithOneJob(8);
+#else
 constexpr std::chrono::seconds PatienceWithOneJob(2);
+#endif
 constexpr double RestBeforeRelease = 0.1;
 
 std::int64_t FramesIn(double seconds)
