@@ -8,6 +8,8 @@
 #include "scenery/Plants.h"
 #include "scenery/Sky.h"
 
+#include <array>
+
 namespace pelmora::sample
 {
 
@@ -33,16 +35,29 @@ void Dock(Stage& stage, double top)
     }
 }
 
+/// The water of a reef by the round: sunlit shallows, the deep blue of open sea, the green of a lagoon.
+struct ReefLight
+{
+    Ink shallow, deep, sand;
+    double rays;
+};
+
 } // namespace
 
 void SetUpReef(Stage& stage)
 {
+    // The two layouts with a wreck take their landmarks and their water out of step, so that they differ too.
+    const int turn = stage.Round() + stage.Layout();
+    const bool other = (stage.Round() + (stage.Layout() == 2 ? 1 : 0)) % 2 == 1;
+    const ReefLight light = std::array<ReefLight, 3>{{{0x55DCEB, 0x1668B8, 0xF2D596, 0.24},
+                                                      {0x3F9FE0, 0x1A2F8A, 0xE8D9C4, 0.12},
+                                                      {0x8AE8C4, 0x1A8C8A, 0xF7E3A8, 0.3}}}[size_t(turn % 3)];
     const double bed = stage.Between(700, 750);
-    const Ink deep = stage.OneOf({0x1668B8, 0x1485B0, 0x2F55B8});
-    stage.Box({0, 0, PictureWidth, bed + 60}, {0x55DCEB, deep});
+    const Ink deep = light.deep;
+    stage.Box({0, 0, PictureWidth, bed + 60}, {light.shallow, deep});
     for (double y : {46.0, 22.0})
         stage.Mound(Skyline(stage, y, 12, 14), 0, White.Alpha(0.2));
-    SunRays(stage, 720, 0.24);
+    SunRays(stage, 720, light.rays);
     for (double rise : {190.0, 90.0})
     {
         const Points ridge = Skyline(stage, bed - rise, 70, 7);
@@ -51,17 +66,27 @@ void SetUpReef(Stage& stage)
             Seaweed(stage, {spot.at.x, HeightAt(ridge, spot.at.x) + 20}, 130 * spot.scale, far);
         stage.Mound(ridge, bed + 60, {far.Lighter(0.06), far.Darker(0.1)});
     }
-    Ground(stage, bed, 0xCDDDB8, 0xF2D596);
+    Ground(stage, bed, light.sand.Mix(deep, 0.2), light.sand);
     Flecks(stage, {0, bed + 30, PictureWidth, PictureHeight}, 80, 7, {0xD9B878, Cream, 0xE8A79C});
 
     const std::vector<double> plots = stage.Shuffled({370, 1040});
-    if (stage.Layout() != 1)
+    // A wreck or the sunken steps of a temple; a great rock under coral or a forest of coral alone.
+    if (stage.Layout() != 1 && !other)
         Shipwreck(stage, {plots[0], bed + 40}, 0.95);
-    else
+    else if (stage.Layout() != 1)
+    {
+        Pyramid(stage, {plots[0], bed + 50}, 0.8);
+        Seaweed(stage, {plots[0] + 150, bed + 50}, 220, 0x35B878);
+    }
+    else if (!other)
     {
         Rock(stage, {plots[0], bed + 50}, 2.6, 0x7F86C4);
         BranchCoral(stage, {plots[0] - 20, bed - 62}, 1.2, 0xFF9A52);
     }
+    else
+        for (double x : {-120.0, 0.0, 120.0})
+            BranchCoral(stage, {plots[0] + x, bed + 40 - std::abs(x) * 0.2}, 1.9 - std::abs(x) / 300,
+                        x == 0 ? Ink(0xFF9A52) : Ink(0xF2607A));
     Seaweed(stage, {plots[1] - 130, bed + 30}, 300, 0x35B878);
     Rock(stage, {plots[1], bed + 55}, 1.7, 0x8F7FC4);
     TubeCoral(stage, {plots[1] + 130, bed + 70}, 1.15, 0xB07BF0);
