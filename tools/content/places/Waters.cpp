@@ -116,9 +116,12 @@ void SetUpReef(Stage& stage)
 
 void SetUpBeach(Stage& stage)
 {
+    // The huts, the palm and the cape change sides every other round.
+    const bool flip = stage.Flipped();
+    const auto side = [flip](double x) { return flip ? PictureWidth - x : x; };
     const double horizon = stage.Between(270, 320), shore = horizon + stage.Between(200, 240);
     const Ink haze = Sky(stage, horizon);
-    const double cape = stage.Between(950, 1200);
+    const double cape = side(stage.Between(950, 1200));
     stage.Mound({{cape - 300, horizon}, {cape - 120, horizon - 46}, {cape + 40, horizon - 58}, {cape + 330, horizon}},
                 horizon + 2, Shaded(Ink(0x4FAF7F).Mix(haze, 0.2)));
     if (stage.Layout() == 0)
@@ -138,16 +141,16 @@ void SetUpBeach(Stage& stage)
     Flecks(stage, {0, shore + 70, PictureWidth, PictureHeight}, 150, 5, {0xE3BA76, Cream, 0xEBC585});
 
     const std::vector<double> plots = stage.Shuffled({430, 770});
-    BeachHut(stage, {1130, shore + 140}, 1.05);
-    BeachHut(stage, {1290, shore + 165}, 1.15);
+    BeachHut(stage, {side(1130), shore + 140}, 1.05);
+    BeachHut(stage, {side(1290), shore + 165}, 1.15);
     Blanket(stage, {plots[0] + 20, shore + 215}, 250, 84);
     Parasol(stage, {plots[0] - 60, shore + 190}, 1.1);
     if (stage.Layout() != 2)
         Sandcastle(stage, {plots[1] + 40, stage.Between(800, 880)}, 1.05);
     else
         Rock(stage, {plots[1] + 40, stage.Between(820, 880)}, 1.4, 0xB8A89C);
-    Palm(stage, {80, shore + 230}, stage.Between(1.5, 1.75));
-    Fern(stage, {1410, 965}, 1.3, 0x35A05A);
+    Palm(stage, {side(80), shore + 230}, (flip ? -1 : 1) * stage.Between(1.5, 1.75));
+    Fern(stage, {side(1410), 965}, 1.3, 0x35A05A);
 
     stage.Perspective(horizon, 0.58);
     stage.Swim({200, horizon + 60, 1385, shore - 45}, 9,

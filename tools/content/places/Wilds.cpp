@@ -390,15 +390,19 @@ void DinosaurSwamp(Stage& stage, Arrangement side)
 /// Tall ferns round a nest of eggs, with the mother close by.
 void DinosaurNest(Stage& stage, Arrangement side)
 {
+    const ForestLight light = JungleLight(stage);
     const double floor = stage.Between(480, 540);
-    stage.Box({0, 0, PictureWidth, floor + 60}, {0x8FD9B0, 0xE3F7C4});
+    stage.Box({0, 0, PictureWidth, floor + 60}, light.air);
     for (const Spot& spot : stage.Spots({0, floor - 160, PictureWidth, floor - 40}, 9))
-        Foliage(stage, spot.at, 140 * spot.scale, 110, Ink(0x4FA86A).Lighter((floor - spot.at.y) / 400));
-    Meadow(stage, floor - 10, 0x6FB04A);
+        Foliage(stage, spot.at, 140 * spot.scale, 110, light.foliage.Lighter(0.08 + (floor - spot.at.y) / 400));
+    Meadow(stage, floor - 10, light.grass.Lighter(0.08));
     Trunk(stage, {side.X(90), floor + 150}, 110, 0x7A5A3E);
     Trunk(stage, {side.X(1340), floor + 110}, 80, 0x7A5A3E);
-    Canopy(stage, 100, {0x2F9A5A, 0x45A84F, 0x1E8F5C});
-    SunRays(stage, 700, 0.18);
+    Canopy(stage, 100, {light.canopy.Lighter(0.06), light.canopy.Lighter(0.16), light.canopy});
+    if (light.rays > 0)
+        SunRays(stage, 700, light.rays + 0.02);
+    if (light.rain)
+        Rain(stage, {0, 110, PictureWidth, floor + 200}, 90);
     if (side.variant == 2)
     {
         // The third arrangement has the nest beside a waterfall and its pool.
@@ -414,7 +418,7 @@ void DinosaurNest(Stage& stage, Arrangement side)
     Flowers(stage, {side.X(1100), 930}, 1.1);
     Flowers(stage, {side.X(260), floor + 120}, 0.9);
     Rock(stage, {side.X(1280), floor + 170}, 0.9, 0x8F9A88);
-    CornerLeaves(stage, 0x1B7A4E);
+    CornerLeaves(stage, light.corner);
 
     stage.Perspective(floor, 0.7);
     stage.Stand({60, floor + 100, 1365, 925}, 10, "🦕180+ 🦖170 🦤110 🦣160");
