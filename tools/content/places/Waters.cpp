@@ -46,9 +46,9 @@ struct ReefLight
 
 void SetUpReef(Stage& stage)
 {
-    // The two layouts with a wreck take their landmarks and their water out of step, so that they differ too.
+    // Each layout has landmarks of its own; the water comes round out of step between them.
     const int turn = stage.Round() + stage.Layout();
-    const bool other = (stage.Round() + (stage.Layout() == 2 ? 1 : 0)) % 2 == 1;
+    const bool other = stage.Round() % 2 == 1;
     const ReefLight light = std::array<ReefLight, 3>{{{0x55DCEB, 0x1668B8, 0xF2D596, 0.24},
                                                       {0x3F9FE0, 0x1A2F8A, 0xE8D9C4, 0.12},
                                                       {0x8AE8C4, 0x1A8C8A, 0xF7E3A8, 0.3}}}[size_t(turn % 3)];
@@ -70,10 +70,12 @@ void SetUpReef(Stage& stage)
     Flecks(stage, {0, bed + 30, PictureWidth, PictureHeight}, 80, 7, {0xD9B878, Cream, 0xE8A79C});
 
     const std::vector<double> plots = stage.Shuffled({370, 1040});
-    // A wreck or the sunken steps of a temple; a great rock under coral or a forest of coral alone.
-    if (stage.Layout() != 1 && !other)
+    // A wreck or a sunken castle; a great rock under coral or a forest of coral alone; the steps of a temple.
+    if (stage.Layout() == 0 && !other)
         Shipwreck(stage, {plots[0], bed + 40}, 0.95);
-    else if (stage.Layout() != 1)
+    else if (stage.Layout() == 0)
+        Castle(stage, {plots[0], bed + 50}, 0.62);
+    else if (stage.Layout() == 2)
     {
         Pyramid(stage, {plots[0], bed + 50}, 0.8);
         Seaweed(stage, {plots[0] + 150, bed + 50}, 220, 0x35B878);
