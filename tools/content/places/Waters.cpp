@@ -143,8 +143,17 @@ void SetUpBeach(Stage& stage)
     Flecks(stage, {0, shore + 70, PictureWidth, PictureHeight}, 150, 5, {0xE3BA76, Cream, 0xEBC585});
 
     const std::vector<double> plots = stage.Shuffled({430, 770});
-    BeachHut(stage, {side(1130), shore + 140}, 1.05);
-    BeachHut(stage, {side(1290), shore + 165}, 1.15);
+    if (stage.Layout() == 2)
+    {
+        // A rocky cove in place of the huts.
+        Rock(stage, {side(1180), shore + 150}, 2.6, 0xB8A89C);
+        Rock(stage, {side(1330), shore + 185}, 1.8, 0xA8978A);
+    }
+    else
+    {
+        BeachHut(stage, {side(1130), shore + 140}, 1.05);
+        BeachHut(stage, {side(1290), shore + 165}, 1.15);
+    }
     Blanket(stage, {plots[0] + 20, shore + 215}, 250, 84);
     Parasol(stage, {plots[0] - 60, shore + 190}, 1.1);
     if (stage.Layout() != 2)

@@ -484,8 +484,10 @@ void SetUpArctic(Stage& stage)
     }
     else
     {
-        // A frozen lake among pines, with holes for fishing.
+        // A frozen lake among pines, with holes for fishing, and every other round a cabin on its far shore.
         PineLine(stage, Hills(stage, horizon + 12, 12, 0xDCE9FA), 0x5C93AE, 40);
+        if (stage.Round() % 2 == 1)
+            Cottage(stage, {plots[0] < 700 ? 1180.0 : 250.0, horizon + 120}, 0.8, true);
         const Area lake = Pond(stage, {plots[1], horizon + 260}, 480, 130, White, {0x9CD5F5, 0xD5F2FF});
         hole = Pond(stage, {plots[2], 820}, 110, 38, White, {0x1F66B0, 0x45A5DC});
         Pine(stage, {40, 960}, 1.5, 0x23785F, true);
