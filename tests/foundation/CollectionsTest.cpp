@@ -1,7 +1,7 @@
+#include "engine/core/FlatMap.h"
 #include "engine/core/Random.h"
 #include "foundation/AObservable.h"
 #include "foundation/collections/DynamicList.h"
-#include "foundation/collections/FlatMap.h"
 #include "foundation/collections/HashList.h"
 #include "foundation/collections/SerializedDictionary.h"
 #include "foundation/dormant/ViewPool.h"

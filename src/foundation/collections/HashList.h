@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/collections/FlatIndex.h"
+#include "engine/core/FlatIndex.h"
 
 #include <algorithm>
 #include <memory>

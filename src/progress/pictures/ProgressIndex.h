@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/documents/LevelInfo.h"
+#include "engine/core/FlatMap.h"
 #include "engine/core/Task.h"
-#include "foundation/collections/FlatMap.h"
 #include "foundation/collections/HashList.h"
 #include "progress/ProgressTypes.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FlatMap.h"
 #include "engine/io/nrbf/Graph.h"
 
 #include <memory>
@@ -16,12 +17,7 @@ struct SharedKeyHash
     template <class Key>
     std::size_t operator()(const std::pair<Key, const Type*>& key) const
     {
-        std::size_t held;
-        if constexpr (requires { key.first.get(); })
-            held = std::hash<const void*>()(key.first.get());
-        else
-            held = std::hash<Key>()(key.first);
-        return held ^ (std::hash<const Type*>()(key.second) * 0x9E3779B97F4A7C15ull);
+        return std::hash<Key>()(key.first) ^ (std::hash<const Type*>()(key.second) * 0x9E3779B97F4A7C15ull);
     }
 };
 
@@ -93,10 +89,13 @@ public:
     Value Array(const Type& itemType, std::vector<Value> items);
     Value Instance(const Type& type, const std::vector<Field>& fields);
 
-    /// Where the object that was made from this pointer is kept; null at first.
-    Value& Shared(std::shared_ptr<const void> pointer, const Type& type)
+    /// The object that was made from this pointer, if it has been written.
+    const Value* Written(const void* pointer, const Type& type) const { return _shared.Find({pointer, &type}); }
+    /// Keeps the pointer alive until the stream is finished, so that no other object can take its address.
+    void KeepWritten(std::shared_ptr<const void> pointer, const Type& type, Value written)
     {
-        return _shared[{std::move(pointer), &type}];
+        _shared.Emplace({pointer.get(), &type}, written);
+        _kept.push_back(std::move(pointer));
     }
     Nesting Nest() { return Nesting(_depth); }
 
@@ -106,7 +105,8 @@ private:
     Graph _graph;
     int _depth = 0;
     std::unordered_map<const Type*, const ClassLayout*> _layouts;
-    std::unordered_map<std::pair<std::shared_ptr<const void>, const Type*>, Value, SharedKeyHash> _shared;
+    FlatMap<std::pair<const void*, const Type*>, Value, SharedKeyHash> _shared;
+    std::vector<std::shared_ptr<const void>> _kept;
 };
 
 } // namespace pelmora::nrbf

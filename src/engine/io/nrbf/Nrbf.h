@@ -135,9 +135,10 @@ struct Form<std::shared_ptr<T>>
     static Value WriteAs(Writer& writer, const Pointer& pointer)
     {
         const auto object = std::static_pointer_cast<Concrete>(pointer);
-        Value& written = writer.Shared(object, TypeOf<Concrete>());
-        if (written.IsNull())
-            written = Form<Concrete>::Write(writer, *object);
+        if (const Value* written = writer.Written(object.get(), TypeOf<Concrete>()))
+            return *written;
+        const Value written = Form<Concrete>::Write(writer, *object);
+        writer.KeepWritten(object, TypeOf<Concrete>(), written);
         return written;
     }
 
