@@ -149,6 +149,9 @@ TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRe
     // it can tell only for what they made first.
     EXPECT_GT(findings.fromOwnTurn * 4, findings.zones * 3) << Describe(findings);
     EXPECT_LT(findings.needlessReturns.size() * 100, findings.zones) << Describe(findings);
+    // Every month of dailies since the first keeps its two most alike pictures of a place above this.
+    ASSERT_FALSE(findings.lookAlikes.empty());
+    EXPECT_GT(findings.lookAlikes.front().difference, 33) << Describe(findings);
     ASSERT_EQ(findings.layouts.size(), size_t(PlaceCount));
     for (const auto& [place, layouts] : findings.layouts)
         EXPECT_EQ(layouts.size(), size_t(Stage::Layouts)) << int(place);

@@ -8,6 +8,8 @@
 #include "scenery/Plants.h"
 #include "scenery/Sky.h"
 
+#include <array>
+
 namespace pelmora::sample
 {
 
@@ -33,16 +35,29 @@ void Dock(Stage& stage, double top)
     }
 }
 
+/// The water of a reef by the round: sunlit shallows, the deep blue of open sea, the green of a lagoon.
+struct ReefLight
+{
+    Ink shallow, deep, sand;
+    double rays;
+};
+
 } // namespace
 
 void SetUpReef(Stage& stage)
 {
+    // Each layout has landmarks of its own; the water comes round out of step between them.
+    const int turn = stage.Round() + stage.Layout();
+    const bool other = stage.Round() % 2 == 1;
+    const ReefLight light = std::array<ReefLight, 3>{{{0x55DCEB, 0x1668B8, 0xF2D596, 0.24},
+                                                      {0x3F9FE0, 0x1A2F8A, 0xE8D9C4, 0.12},
+                                                      {0x8AE8C4, 0x1A8C8A, 0xF7E3A8, 0.3}}}[size_t(turn % 3)];
     const double bed = stage.Between(700, 750);
-    const Ink deep = stage.OneOf({0x1668B8, 0x1485B0, 0x2F55B8});
-    stage.Box({0, 0, PictureWidth, bed + 60}, {0x55DCEB, deep});
+    const Ink deep = light.deep;
+    stage.Box({0, 0, PictureWidth, bed + 60}, {light.shallow, deep});
     for (double y : {46.0, 22.0})
         stage.Mound(Skyline(stage, y, 12, 14), 0, White.Alpha(0.2));
-    SunRays(stage, 720, 0.24);
+    SunRays(stage, 720, light.rays);
     for (double rise : {190.0, 90.0})
     {
         const Points ridge = Skyline(stage, bed - rise, 70, 7);
@@ -51,17 +66,29 @@ void SetUpReef(Stage& stage)
             Seaweed(stage, {spot.at.x, HeightAt(ridge, spot.at.x) + 20}, 130 * spot.scale, far);
         stage.Mound(ridge, bed + 60, {far.Lighter(0.06), far.Darker(0.1)});
     }
-    Ground(stage, bed, 0xCDDDB8, 0xF2D596);
+    Ground(stage, bed, light.sand.Mix(deep, 0.2), light.sand);
     Flecks(stage, {0, bed + 30, PictureWidth, PictureHeight}, 80, 7, {0xD9B878, Cream, 0xE8A79C});
 
     const std::vector<double> plots = stage.Shuffled({370, 1040});
-    if (stage.Layout() != 1)
+    // A wreck or a sunken castle; a great rock under coral or a forest of coral alone; the steps of a temple.
+    if (stage.Layout() == 0 && !other)
         Shipwreck(stage, {plots[0], bed + 40}, 0.95);
-    else
+    else if (stage.Layout() == 0)
+        Castle(stage, {plots[0], bed + 50}, 0.62);
+    else if (stage.Layout() == 2)
+    {
+        Pyramid(stage, {plots[0], bed + 50}, 0.8);
+        Seaweed(stage, {plots[0] + 150, bed + 50}, 220, 0x35B878);
+    }
+    else if (!other)
     {
         Rock(stage, {plots[0], bed + 50}, 2.6, 0x7F86C4);
         BranchCoral(stage, {plots[0] - 20, bed - 62}, 1.2, 0xFF9A52);
     }
+    else
+        for (double x : {-120.0, 0.0, 120.0})
+            BranchCoral(stage, {plots[0] + x, bed + 40 - std::abs(x) * 0.2}, 1.9 - std::abs(x) / 300,
+                        x == 0 ? Ink(0xFF9A52) : Ink(0xF2607A));
     Seaweed(stage, {plots[1] - 130, bed + 30}, 300, 0x35B878);
     Rock(stage, {plots[1], bed + 55}, 1.7, 0x8F7FC4);
     TubeCoral(stage, {plots[1] + 130, bed + 70}, 1.15, 0xB07BF0);
@@ -91,9 +118,12 @@ void SetUpReef(Stage& stage)
 
 void SetUpBeach(Stage& stage)
 {
+    // The huts, the palm and the cape change sides every other round.
+    const bool flip = stage.Flipped();
+    const auto side = [flip](double x) { return flip ? PictureWidth - x : x; };
     const double horizon = stage.Between(270, 320), shore = horizon + stage.Between(200, 240);
     const Ink haze = Sky(stage, horizon);
-    const double cape = stage.Between(950, 1200);
+    const double cape = side(stage.Between(950, 1200));
     stage.Mound({{cape - 300, horizon}, {cape - 120, horizon - 46}, {cape + 40, horizon - 58}, {cape + 330, horizon}},
                 horizon + 2, Shaded(Ink(0x4FAF7F).Mix(haze, 0.2)));
     if (stage.Layout() == 0)
@@ -113,16 +143,25 @@ void SetUpBeach(Stage& stage)
     Flecks(stage, {0, shore + 70, PictureWidth, PictureHeight}, 150, 5, {0xE3BA76, Cream, 0xEBC585});
 
     const std::vector<double> plots = stage.Shuffled({430, 770});
-    BeachHut(stage, {1130, shore + 140}, 1.05);
-    BeachHut(stage, {1290, shore + 165}, 1.15);
+    if (stage.Layout() == 2)
+    {
+        // A rocky cove in place of the huts.
+        Rock(stage, {side(1180), shore + 150}, 2.6, 0xB8A89C);
+        Rock(stage, {side(1330), shore + 185}, 1.8, 0xA8978A);
+    }
+    else
+    {
+        BeachHut(stage, {side(1130), shore + 140}, 1.05);
+        BeachHut(stage, {side(1290), shore + 165}, 1.15);
+    }
     Blanket(stage, {plots[0] + 20, shore + 215}, 250, 84);
     Parasol(stage, {plots[0] - 60, shore + 190}, 1.1);
     if (stage.Layout() != 2)
         Sandcastle(stage, {plots[1] + 40, stage.Between(800, 880)}, 1.05);
     else
         Rock(stage, {plots[1] + 40, stage.Between(820, 880)}, 1.4, 0xB8A89C);
-    Palm(stage, {80, shore + 230}, stage.Between(1.5, 1.75));
-    Fern(stage, {1410, 965}, 1.3, 0x35A05A);
+    Palm(stage, {side(80), shore + 230}, (flip ? -1 : 1) * stage.Between(1.5, 1.75));
+    Fern(stage, {side(1410), 965}, 1.3, 0x35A05A);
 
     stage.Perspective(horizon, 0.58);
     stage.Swim({200, horizon + 60, 1385, shore - 45}, 9,

@@ -11,28 +11,100 @@
 namespace pelmora::sample
 {
 
+namespace
+{
+
+/// The light of a forest under its own leaves, which a place without a sky varies instead of the hour.
+struct ForestLight
+{
+    Fill air;
+    Ink farTrunks, foliage, grass, undergrowth, canopy, corner;
+    double rays;
+    bool rain;
+};
+
+/// The clear green of midday, the gold of late afternoon and the blue-green of rain.
+ForestLight JungleLight(const Stage& stage)
+{
+    return stage.InTurn<ForestLight>(
+        {{{0x7FD9C0, 0xDDF7C4}, 0x7CCBA5, 0x3FA878, 0x4FB04F, 0x2F9E52, 0x23905A, 0x1B7A4E, 0.16, false},
+         {{0xEFB45E, 0xFBEAB4}, 0xC9A86E, 0x7A9E3E, 0x8CB043, 0x5E9A38, 0x4F862A, 0x3F6A22, 0.34, false},
+         {{0x4A8C9E, 0xA9D6CF}, 0x5F9A9A, 0x2A8070, 0x3A8F6A, 0x237A5E, 0x145E50, 0x0F5A46, 0, true}});
+}
+
+void FallenLog(Stage& stage, Point at, double scale, Ink bark)
+{
+    const auto placed = stage.At(at, scale);
+    stage.Reserve({-170, -70, 170, 10});
+    stage.Oval({0, 4}, 180, 14, Shadow);
+    stage.Line({{-160, -22}, {150, -38}}, 50, bark);
+    stage.Line({{-150, -36}, {140, -52}}, 10, bark.Lighter(0.18));
+    stage.Disc({152, -38}, 25, bark.Lighter(0.35));
+    stage.Disc({152, -38}, 13, bark.Lighter(0.15));
+    for (double x : {-110.0, -20.0, 70.0})
+        stage.Oval({x, -48 - x * 0.05}, 34, 10, 0x4F9E3A);
+}
+
+/// The forest's tallest plant by the round: a palm, a giant fern or a fallen log.
+void JungleGiant(Stage& stage, Point at, const ForestLight& light)
+{
+    switch (stage.Round() % 3)
+    {
+    case 0:
+        return Palm(stage, at, 1.05);
+    case 1:
+        return Fern(stage, at + Point{40, 0}, 2.3, light.undergrowth.Lighter(0.1));
+    default:
+        return FallenLog(stage, at + Point{40, 10}, 1, 0x7A5A3E);
+    }
+}
+
+void Rain(Stage& stage, Area area, int count)
+{
+    for (const Spot& spot : stage.Spots(area, count))
+        stage.Line({spot.at, spot.at + Point{-14, 58 * spot.scale}}, 2.2, White.Alpha(0.4));
+}
+
+} // namespace
+
 void SetUpJungle(Stage& stage)
 {
     const int layout = stage.Layout();
+    const bool other = stage.Round() % 2 == 1;
+    const ForestLight light = JungleLight(stage);
     const double floor = stage.Between(530, 570), falls = stage.Between(560, 860);
-    stage.Box({0, 0, PictureWidth, floor + 60}, {0x7FD9C0, 0xDDF7C4});
+    stage.Box({0, 0, PictureWidth, floor + 60}, light.air);
     for (const Spot& spot : stage.Spots({0, 0, PictureWidth, 0}, 12))
-        stage.Line({spot.at, {spot.at.x + spot.pick % 60 - 30, floor}}, 22 * spot.scale, 0x7CCBA5);
+        stage.Line({spot.at, {spot.at.x + spot.pick % 60 - 30, floor}}, 22 * spot.scale, light.farTrunks);
     for (const Spot& spot : stage.Spots({0, floor - 150, PictureWidth, floor - 40}, 10))
-        Foliage(stage, spot.at, 130 * spot.scale, 105, Ink(0x3FA878).Lighter((floor - spot.at.y) / 400));
-    Meadow(stage, floor - 10, 0x4FB04F);
+        Foliage(stage, spot.at, 130 * spot.scale, 105, light.foliage.Lighter((floor - spot.at.y) / 400));
+    Meadow(stage, floor - 10, light.grass);
     if (layout == 1)
     {
-        // The ruins of a temple in a clearing.
-        Pyramid(stage, {falls, floor + 30}, 0.8);
-        Pyramid(stage, {falls + (falls > 710 ? -400 : 400), floor + 40}, 0.5);
+        // The ruins of a temple in a clearing: two pyramids, or one great one among fallen stones.
+        if (other)
+        {
+            Pyramid(stage, {falls, floor + 20}, 1.15);
+            for (double x : {-330.0, 300.0, 420.0})
+                Rock(stage, {falls + x, floor + 60 + std::abs(x) * 0.1}, 1.1, 0xB5A58A);
+        }
+        else
+        {
+            Pyramid(stage, {falls, floor + 30}, 0.8);
+            Pyramid(stage, {falls + (falls > 710 ? -400 : 400), floor + 40}, 0.5);
+        }
     }
     Area water;
     const Point pool = {falls, floor + 85};
     if (layout == 0)
     {
         water = Pond(stage, pool, 330, 105, 0xB5A56A, {0x2FB8CE, 0x7FE8DC});
-        Waterfall(stage, falls, stage.Between(200, 250), floor + 25, 0x8E94A8);
+        // One high fall, or two lower ones side by side.
+        if (other)
+            for (double x : {-110.0, 110.0})
+                Waterfall(stage, falls + x, stage.Between(300, 340), floor + 25, 0x8E94A8);
+        else
+            Waterfall(stage, falls, stage.Between(200, 250), floor + 25, 0x8E94A8);
         LilyPad(stage, pool + Point{-230, 20}, 1);
         water = {water.left, pool.y + 15, water.right, water.bottom};
     }
@@ -42,22 +114,30 @@ void SetUpJungle(Stage& stage)
         for (Point bend : river)
             stage.Reserve({bend.x - 100, bend.y - 24, bend.x + 100, bend.y + 24});
         water = Area{-150, -22, 150, 26}.Moved(river[14]);
-        Bridge(stage, river[8] + Point{0, 10}, 1.1, Wood);
+        // A rope bridge over the river, or stepping stones across it.
+        if (other)
+            for (double x : {-90.0, -30.0, 30.0, 90.0})
+                Rock(stage, river[8] + Point{x, 14 + std::abs(x) * 0.05}, 0.6, 0x9A9486);
+        else
+            Bridge(stage, river[8] + Point{0, 10}, 1.1, Wood);
     }
     else
         Footpath(stage, {falls, floor + 20}, falls + stage.Between(-250, 250), 280, 0xC9B583);
 
-    Palm(stage, {falls > 710 ? 300.0 : 1080.0, floor + 40}, 1.05);
+    JungleGiant(stage, {falls > 710 ? 300.0 : 1080.0, floor + 40}, light);
     Trunk(stage, {70, floor + 150}, 100, 0x7A5A3E);
     Trunk(stage, {1350, floor + 120}, 88, 0x7A5A3E);
     for (const Spot& spot : stage.Spots({130, 230, 1300, 400}, layout == 2 ? 9 : 6))
         Vine(stage, spot.at.x, std::abs(spot.at.x - falls) < 200 ? spot.at.y * 0.55 : spot.at.y);
-    Canopy(stage, 120, {0x23905A, 0x35A84F, 0x1E7F5C});
-    SunRays(stage, 750, 0.16);
-    Fern(stage, {falls - 350, floor + 70}, 0.95, 0x2F9E52);
-    Bush(stage, {falls + 370, floor + 70}, 1.1, 0x2F9E52);
+    Canopy(stage, 120, {light.canopy, light.canopy.Lighter(0.12), light.canopy.Darker(0.1)});
+    if (light.rays > 0)
+        SunRays(stage, 750, light.rays);
+    if (light.rain)
+        Rain(stage, {0, 120, PictureWidth, floor + 200}, 90);
+    Fern(stage, {falls - 350, floor + 70}, 0.95, light.undergrowth);
+    Bush(stage, {falls + 370, floor + 70}, 1.1, light.undergrowth);
     Flowers(stage, {stage.Between(400, 1000), 930}, 1.2);
-    CornerLeaves(stage, 0x1B7A4E);
+    CornerLeaves(stage, light.corner);
 
     stage.Perspective(floor, 0.72);
     if (layout != 1)
@@ -310,15 +390,19 @@ void DinosaurSwamp(Stage& stage, Arrangement side)
 /// Tall ferns round a nest of eggs, with the mother close by.
 void DinosaurNest(Stage& stage, Arrangement side)
 {
+    const ForestLight light = JungleLight(stage);
     const double floor = stage.Between(480, 540);
-    stage.Box({0, 0, PictureWidth, floor + 60}, {0x8FD9B0, 0xE3F7C4});
+    stage.Box({0, 0, PictureWidth, floor + 60}, light.air);
     for (const Spot& spot : stage.Spots({0, floor - 160, PictureWidth, floor - 40}, 9))
-        Foliage(stage, spot.at, 140 * spot.scale, 110, Ink(0x4FA86A).Lighter((floor - spot.at.y) / 400));
-    Meadow(stage, floor - 10, 0x6FB04A);
+        Foliage(stage, spot.at, 140 * spot.scale, 110, light.foliage.Lighter(0.08 + (floor - spot.at.y) / 400));
+    Meadow(stage, floor - 10, light.grass.Lighter(0.08));
     Trunk(stage, {side.X(90), floor + 150}, 110, 0x7A5A3E);
     Trunk(stage, {side.X(1340), floor + 110}, 80, 0x7A5A3E);
-    Canopy(stage, 100, {0x2F9A5A, 0x45A84F, 0x1E8F5C});
-    SunRays(stage, 700, 0.18);
+    Canopy(stage, 100, {light.canopy.Lighter(0.06), light.canopy.Lighter(0.16), light.canopy});
+    if (light.rays > 0)
+        SunRays(stage, 700, light.rays + 0.02);
+    if (light.rain)
+        Rain(stage, {0, 110, PictureWidth, floor + 200}, 90);
     if (side.variant == 2)
     {
         // The third arrangement has the nest beside a waterfall and its pool.
@@ -334,7 +418,7 @@ void DinosaurNest(Stage& stage, Arrangement side)
     Flowers(stage, {side.X(1100), 930}, 1.1);
     Flowers(stage, {side.X(260), floor + 120}, 0.9);
     Rock(stage, {side.X(1280), floor + 170}, 0.9, 0x8F9A88);
-    CornerLeaves(stage, 0x1B7A4E);
+    CornerLeaves(stage, light.corner);
 
     stage.Perspective(floor, 0.7);
     stage.Stand({60, floor + 100, 1365, 925}, 10, "🦕180+ 🦖170 🦤110 🦣160");
@@ -400,8 +484,10 @@ void SetUpArctic(Stage& stage)
     }
     else
     {
-        // A frozen lake among pines, with holes for fishing.
+        // A frozen lake among pines, with holes for fishing, and every other round a cabin on its far shore.
         PineLine(stage, Hills(stage, horizon + 12, 12, 0xDCE9FA), 0x5C93AE, 40);
+        if (stage.Round() % 2 == 1)
+            Cottage(stage, {plots[0] < 700 ? 1180.0 : 250.0, horizon + 120}, 0.8, true);
         const Area lake = Pond(stage, {plots[1], horizon + 260}, 480, 130, White, {0x9CD5F5, 0xD5F2FF});
         hole = Pond(stage, {plots[2], 820}, 110, 38, White, {0x1F66B0, 0x45A5DC});
         Pine(stage, {40, 960}, 1.5, 0x23785F, true);
