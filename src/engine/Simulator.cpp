@@ -8,11 +8,12 @@ namespace pelmora
 namespace
 {
 
-// A sanitized build does everything several times slower, the sample server's drawings included.
+// The sample server draws a picture on first request, and with it those of its neighbours that it depends on, which
+// on a busy machine can take some seconds. A sanitized build does everything several times slower.
 #ifdef PELMORA_SANITIZED
-constexpr std::chrono::seconds PatienceWithOneJob(8);
+constexpr std::chrono::seconds PatienceWithOneJob(20);
 #else
-constexpr std::chrono::seconds PatienceWithOneJob(2);
+constexpr std::chrono::seconds PatienceWithOneJob(6);
 #endif
 constexpr double RestBeforeRelease = 0.1;
 

@@ -135,20 +135,22 @@ TEST(SamplePictures, OnlyChangesThatSurviveABlurAtPhoneSizeArePlain)
         EXPECT_EQ(MeasureChange(before, {0, 0}, after).IsPlain(), plain) << what;
 }
 
-TEST(SamplePictures, AMonthOfDailiesAndAFewRoundsOfTheLibraryArePlainVariedAndRepeatNoChangeNeedlessly)
+TEST(SamplePictures, AMonthOfDailiesAFewRoundsOfTheLibraryAndACollectionArePlainVariedAndRepeatNoChangeNeedlessly)
 {
     const Catalogue catalogue({2026, 12, 29}, Catalogue::DefaultLibrarySize);
     std::vector<Entry> sample(catalogue.pages[0].pictures.begin(), catalogue.pages[0].pictures.begin() + 75);
     const std::vector<Entry>& thisYear = catalogue.pages.back().pictures;
     sample.insert(sample.end(), thisYear.end() - 150, thisYear.end());
+    // It comes back to each of its places.
+    const Collection& collection = catalogue.collections.front();
+    sample.insert(sample.end(), collection.pictures.begin(), collection.pictures.end());
+    sample.push_back(collection.reward);
 
     const std::vector<Drawn> drawn = DrawAll(sample, 4);
     const Findings findings = Judge(drawn);
     EXPECT_TRUE(findings.leastVisible.front().Change().seen.IsPlain()) << Describe(findings);
-    // Where its own turn runs short, a picture borrows changes that the neighbours who own them did not make, which
-    // it can tell only for what they made first.
     EXPECT_GT(findings.fromOwnTurn * 4, findings.zones * 3) << Describe(findings);
-    EXPECT_LT(findings.needlessReturns.size() * 100, findings.zones) << Describe(findings);
+    EXPECT_THAT(findings.needlessReturns, testing::IsEmpty()) << Describe(findings);
     // Every month of dailies since the first keeps its two most alike pictures of a place above this.
     ASSERT_FALSE(findings.lookAlikes.empty());
     EXPECT_GT(findings.lookAlikes.front().difference, 33) << Describe(findings);

@@ -59,7 +59,7 @@ std::string CategoryOf(Place place)
     return std::string(std::ranges::find_if(CategoryThemes(), holdsIt)->name);
 }
 
-Entry LibraryPicture(int number, bool withNeighbours = true)
+Entry LibraryPicture(int number)
 {
     // The library shows the newest first.
     Entry picture = {.key = fmt::format("p{}", number),
@@ -84,14 +84,13 @@ Entry LibraryPicture(int number, bool withNeighbours = true)
     else if (number % 14 == 12)
         picture.kind = Kind::Premium;
     picture.category = picture.kind == Kind::Bonus ? "Bonus" : CategoryOf(picture.place);
-    if (withNeighbours)
-        picture.neighbours = [place = picture.place, visit = picture.visit] {
-            return NeighboursOf(place, visit, [](int turn) { return LibraryPicture(turn + 1, false); });
-        };
+    picture.neighbours = [place = picture.place, visit = picture.visit] {
+        return NeighboursOf(place, visit, [](int turn) { return LibraryPicture(turn + 1); });
+    };
     return picture;
 }
 
-Entry DailyPicture(int turn, bool withNeighbours = true)
+Entry DailyPicture(int turn)
 {
     const int index = turn % DailiesADay + 1;
     Entry picture = {
@@ -102,10 +101,9 @@ Entry DailyPicture(int turn, bool withNeighbours = true)
         .kind = Kind::Daily,
         .published = Catalogue::FirstDay().AddDays(turn / DailiesADay),
         .dailyIndex = index};
-    if (withNeighbours)
-        picture.neighbours = [place = picture.place, visit = picture.visit] {
-            return NeighboursOf(place, visit, [](int turn) { return DailyPicture(turn, false); });
-        };
+    picture.neighbours = [place = picture.place, visit = picture.visit] {
+        return NeighboursOf(place, visit, [](int turn) { return DailyPicture(turn); });
+    };
     return picture;
 }
 
@@ -133,21 +131,39 @@ void AddDailies(std::vector<Page>& pages, DateTime end)
     }
 }
 
+/// A picture of a collection, or at the last index its reward. A collection comes back to a place, and its pictures
+/// there are each other's neighbours.
+Entry CollectionPicture(const Theme& theme, int priority, int index)
+{
+    Entry picture = {.key = fmt::format("{}{}", theme.name, index + 1),
+                     .place = theme.places[(index + 1) % theme.places.size()],
+                     .visit = SetApartVisit(priority + index),
+                     .difficulty = index == 0 ? Difficulty::Easy : Difficulty::Normal,
+                     .published = Catalogue::FirstDay()};
+    if (index == PicturesInACollection)
+        picture = {.key = fmt::format("{}_reward", theme.name),
+                   .place = theme.places[0],
+                   .visit = SetApartVisit(priority),
+                   .difficulty = Difficulty::Hard,
+                   .kind = Kind::Bonus,
+                   .published = Catalogue::FirstDay()};
+    picture.neighbours = [&theme, priority, index, place = picture.place, visit = picture.visit] {
+        std::vector<Recipe> neighbours;
+        for (int other = 0; other <= PicturesInACollection; ++other)
+            if (const Entry neighbour = CollectionPicture(theme, priority, other);
+                other != index && neighbour.place == place && std::abs(neighbour.visit - visit) < ChangeTurns)
+                neighbours.push_back(neighbour.ToRecipe());
+        return neighbours;
+    };
+    return picture;
+}
+
 Collection CollectionOn(const Theme& theme, int priority)
 {
     Collection collection = {.key = fmt::format("book_{}", theme.name), .theme = &theme, .priority = priority};
     for (int i = 0; i < PicturesInACollection; ++i)
-        collection.pictures.push_back({.key = fmt::format("{}{}", theme.name, i + 1),
-                                       .place = theme.places[(i + 1) % theme.places.size()],
-                                       .visit = SetApartVisit(priority + i),
-                                       .difficulty = i == 0 ? Difficulty::Easy : Difficulty::Normal,
-                                       .published = Catalogue::FirstDay()});
-    collection.reward = {.key = fmt::format("{}_reward", theme.name),
-                         .place = theme.places[0],
-                         .visit = SetApartVisit(priority),
-                         .difficulty = Difficulty::Hard,
-                         .kind = Kind::Bonus,
-                         .published = Catalogue::FirstDay()};
+        collection.pictures.push_back(CollectionPicture(theme, priority, i));
+    collection.reward = CollectionPicture(theme, priority, PicturesInACollection);
     return collection;
 }
 

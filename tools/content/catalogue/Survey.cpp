@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <optional>
+#include <span>
 #include <thread>
 
 namespace pelmora::sample
@@ -39,12 +39,14 @@ std::string RunOf(const Entry& entry)
 std::string DescribeZone(const ZoneOf& zone)
 {
     const Difference& change = zone.Change();
-    return fmt::format("{} zone {} ({} {}): blurred difference {} of 255 over {:.0f} screen pixels",
-                       zone.picture->entry.key, zone.zone, ChangeNames[int(change.change)], change.object,
+    return fmt::format("{} zone {} ({} {}) r{}: blurred difference {} of 255 over {:.0f} screen pixels",
+                       zone.picture->entry.key, zone.zone, ChangeNames[int(change.change)], change.object, change.rank,
                        change.seen.strength, change.seen.area);
 }
 
-/// Goes through each run's pictures of each place in order, remembering when each change was last made.
+/// Goes through each run's pictures of each place in order. A change that comes back is needless where its picture
+/// had a spare change of the kind that no picture within the window on either side makes: one that a picture shortly
+/// after makes could not have served without coming back itself. Pictures still to come count too.
 void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
 {
     std::vector<const Drawn*> inOrder;
@@ -55,37 +57,50 @@ void JudgeReturns(const std::vector<Drawn>& drawn, Findings& findings)
     });
 
     using Made = std::tuple<std::string, Place, std::string_view, Change>;
-    std::map<Made, int> lastMade;
-    const auto lastOf = [&](const Drawn& picture, std::string_view object, Change change) {
-        const auto found = lastMade.find({RunOf(picture.entry), picture.entry.place, object, change});
-        return found == lastMade.end() ? std::optional<int>() : found->second;
+    std::map<Made, std::vector<int>> visitsMade;
+    for (const Drawn* picture : inOrder)
+        for (const Difference& change : picture->differences)
+            visitsMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}].push_back(
+                picture->entry.visit);
+    const auto visitsOf = [&](const Drawn& picture, std::string_view object, Change change) {
+        static const std::vector<int> none;
+        const auto found = visitsMade.find({RunOf(picture.entry), picture.entry.place, object, change});
+        return found == visitsMade.end() ? std::span(none) : std::span(found->second);
     };
     for (const Drawn* picture : inOrder)
     {
         const int visit = picture->entry.visit;
-        const auto madeWithin = [&](std::string_view object, Change change, int window) {
-            const std::optional<int> last = lastOf(*picture, object, change);
-            return last && visit - *last <= window;
+        const auto madeNearby = [&](std::string_view object, Change change) {
+            return std::ranges::any_of(visitsOf(*picture, object, change), [&](int other) {
+                return other != visit && std::abs(other - visit) <= Findings::Window;
+            });
         };
         for (size_t i = 0; i < picture->differences.size(); ++i)
         {
             const Difference& change = picture->differences[i];
             findings.fromOwnTurn += change.rank == 0;
-            const std::optional<int> last = lastOf(*picture, change.object, change.change);
-            if (!last)
+            const std::span<const int> visits = visitsOf(*picture, change.object, change.change);
+            const auto here = std::ranges::lower_bound(visits, visit);
+            if (here == visits.begin())
                 continue;
-            const int distance = visit - *last;
+            const int distance = visit - *(here - 1);
             findings.soonReturns += distance <= Findings::SoonWindow;
             auto [closest, _] = findings.closestReturn.try_emplace(picture->entry.place, distance);
             closest->second = std::min(closest->second, distance);
+            // A spare would take the change's place, so it needs room from the others alone.
+            const auto hasRoom = [&](const Spare& spare) {
+                return std::ranges::all_of(picture->differences, [&](const Difference& other) {
+                    return &other == &change ||
+                           (other.centre - spare.centre).Length() > Spare::LeastRadius + other.radius + 2;
+                });
+            };
             const auto fresh = [&](const Spare& spare) {
-                return spare.change == change.change && !madeWithin(spare.object, spare.change, Findings::Window);
+                return spare.change == change.change && !madeNearby(spare.object, spare.change) &&
+                       !picture->neighboursMake.contains({spare.object, spare.change}) && hasRoom(spare);
             };
             if (distance <= Findings::Window && std::ranges::any_of(picture->spares, fresh))
                 findings.needlessReturns.push_back({picture, i});
         }
-        for (const Difference& change : picture->differences)
-            lastMade[{RunOf(picture->entry), picture->entry.place, change.object, change.change}] = visit;
     }
 }
 
@@ -161,10 +176,21 @@ std::vector<Drawn> DrawAll(const std::vector<Entry>& pictures, int threads)
     const auto work = [&] {
         for (size_t i; (i = next++) < pictures.size();)
         {
-            Puzzle puzzle = DrawPuzzle(pictures[i].ToRecipe());
+            const Recipe recipe = pictures[i].ToRecipe();
+            Puzzle puzzle = DrawPuzzle(recipe);
             const size_t levelSize = PictureFiles::LevelOf(pictures[i].key, puzzle).size();
-            drawn[i] = {pictures[i], std::move(puzzle.differences), std::move(puzzle.spares),
-                        DrawPicture(pictures[i].ToRecipe(), ThumbnailWidth, ThumbnailHeight), levelSize};
+            drawn[i] = {pictures[i],
+                        std::move(puzzle.differences),
+                        std::move(puzzle.spares),
+                        {},
+                        DrawPicture(recipe, ThumbnailWidth, ThumbnailHeight),
+                        levelSize};
+            if (recipe.neighbours)
+                for (const Recipe& neighbour : recipe.neighbours())
+                {
+                    const ChangesMade& made = ChangesMadeBy(neighbour);
+                    drawn[i].neighboursMake.insert(made.begin(), made.end());
+                }
         }
     };
     std::vector<std::jthread> workers;

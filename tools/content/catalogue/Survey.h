@@ -17,6 +17,8 @@ struct Drawn
     Entry entry;
     std::vector<Difference> differences;
     std::vector<Spare> spares;
+    /// What its neighbours in its list make, those not surveyed with it included.
+    ChangesMade neighboursMake;
     /// The picture at the size of a thumbnail, where what a glance takes in is all that is left.
     Raster thumbnail;
     size_t levelSize = 0;

@@ -6,7 +6,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 
 namespace pelmora::sample
 {
@@ -14,7 +16,7 @@ namespace
 {
 
 // The smaller sizes that the game draws markers in.
-constexpr double MarkerRadii[] = {60, 67.5, 75, 82.5, 85, 90, 95, 105};
+constexpr double MarkerRadii[] = {Spare::LeastRadius, 67.5, 75, 82.5, 85, 90, 95, 105};
 // A phone shows this much until the player pans.
 constexpr Area PhoneView = {150, 0, 1275, PictureHeight};
 constexpr int VisibleContrast = 10;
@@ -24,8 +26,12 @@ constexpr double LeastShareOfProp = 0.2;
 constexpr double SmallestProp = 46;
 /// The turns that a picture takes changes from before it lets its markers come closer: its own, and the farthest.
 constexpr int NearRanks = 2;
+/// Each picture within so many of another of its place settles in another round.
+constexpr int Rounds = ChangeTurns;
 /// The fewest kinds of change in a picture.
 constexpr size_t LeastKinds = 3;
+/// How many times a picture starts over with other changes before it gives up on keeping clear of its neighbours.
+constexpr int Attempts = 4;
 
 /// What is asked of the differences at one difficulty.
 struct Rules
@@ -85,21 +91,89 @@ bool IsLopsided(const Raster& sprite)
     return unmatched > solid / 4;
 }
 
-using ChangesMade = std::set<std::pair<std::string, Change>>;
-
-/// What a picture takes from its own turn, the first time it is asked for.
-const ChangesMade& OwnTurnChanges(const Recipe& recipe);
-
-/// The neighbours whose own turn comes at the rank in the picture's order of turns.
-std::vector<const Recipe*> OwnersOf(int visit, const std::vector<Recipe>& neighbours, int rank)
+/// What a picture takes from its own turn when it is drawn with no regard for its neighbours.
+struct OwnTurn
 {
-    const int turn = TurnsInOrder(visit)[rank];
-    std::vector<const Recipe*> owners;
-    for (const Recipe& neighbour : neighbours)
-        if ((neighbour.visit % ChangeTurns + ChangeTurns) % ChangeTurns == turn)
-            owners.push_back(&neighbour);
-    return owners;
+    ChangesMade made;
+    /// Whether that was all it needed.
+    bool enough = false;
+};
+
+const OwnTurn& OwnTurnOf(const Recipe& recipe);
+
+/// Pictures that make their changes side by side would each take the one that the other is taking. So of two
+/// neighbours, one settles what it makes first, and the other keeps clear of it, in rounds: all pictures of a round
+/// lie further apart than any neighbours, and each depends only on rounds before its own, so that a picture still
+/// depends on its key alone. A picture that its own turn leaves short does not settle even that until it knows what
+/// the neighbours of earlier rounds make; one that needs nothing more keeps what its own turn gave it.
+int RoundOf(int visit)
+{
+    return (visit % Rounds + Rounds) % Rounds;
 }
+
+/// What the neighbours of a picture make, so far as it can know: before it in their list and after it, and what
+/// those of later rounds that have yet to settle take from their own turns now, which they will give up for it.
+struct Nearby
+{
+    ChangesMade before, after, yielding;
+};
+
+Nearby WhatNeighboursMake(int visit, const std::vector<Recipe>& neighbours)
+{
+    struct Theirs
+    {
+        const ChangesMade* made;
+        bool settled;
+    };
+    // Side by side, since a level is often asked for alone.
+    std::vector<std::future<Theirs>> known;
+    for (const Recipe& neighbour : neighbours)
+        known.push_back(std::async(std::launch::async, [&neighbour, visit]() -> Theirs {
+            if (RoundOf(neighbour.visit) < RoundOf(visit))
+                return {&ChangesMadeBy(neighbour), true};
+            const OwnTurn& own = OwnTurnOf(neighbour);
+            return {&own.made, own.enough};
+        }));
+    Nearby nearby;
+    for (size_t i = 0; i < neighbours.size(); ++i)
+    {
+        const auto [made, settled] = known[i].get();
+        (!settled                      ? nearby.yielding
+         : neighbours[i].visit < visit ? nearby.before
+                                       : nearby.after)
+            .insert(made->begin(), made->end());
+    }
+    return nearby;
+}
+
+/// Drawing a picture takes much memory, so no more are drawn at once than the machine can work on.
+class DrawingSlot
+{
+public:
+    DrawingSlot() { Slots().acquire(); }
+    ~DrawingSlot() { Slots().release(); }
+    DrawingSlot(const DrawingSlot&) = delete;
+    DrawingSlot& operator=(const DrawingSlot&) = delete;
+
+private:
+    static std::counting_semaphore<>& Slots()
+    {
+        static std::counting_semaphore<> slots(std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency()));
+        return slots;
+    }
+};
+
+/// How freely a picture may make what its neighbours make.
+enum class Following
+{
+    Nobody,
+    /// What a neighbour of a later round will give up for it.
+    Yielding,
+    /// It may come back to a change made shortly before it, which a player has seen, sooner than make one that a
+    /// picture shortly after it will make.
+    Earlier,
+    Anybody,
+};
 
 /// The changes chosen first left no room for the rest.
 struct NoRoom
@@ -109,9 +183,10 @@ struct NoRoom
 class PuzzleMaker
 {
 public:
-    PuzzleMaker(const Recipe& recipe, const std::vector<Recipe>& neighbours, const Picture& picture, int attempt)
-        : _recipe(recipe), _neighbours(neighbours), _picture(picture),
-          _dice(recipe.seed + "/changes" + std::string(attempt, '+')), _rules(RulesFor(recipe.difficulty, _dice))
+    PuzzleMaker(const Recipe& recipe, const Nearby& nearby, const Picture& picture, int attempt)
+        : _recipe(recipe), _nearby(nearby), _picture(picture),
+          _dice(recipe.seed + "/changes" + std::string(attempt, '+')), _rules(RulesFor(recipe.difficulty, _dice)),
+          _lastAttempt(attempt == Attempts - 1)
     {
         const std::array<int, ChangeTurns> turns = TurnsInOrder(recipe.visit);
         for (int rank = 0; rank < ChangeTurns; ++rank)
@@ -138,13 +213,13 @@ public:
     }
 
     /// What the picture takes from its own turn, which its neighbours keep clear of.
-    ChangesMade OwnTurn() &&
+    OwnTurn TakeOwnTurnAlone() &&
     {
         TakeOwnTurn();
-        ChangesMade made;
+        OwnTurn own = {.enough = Wanting() == 0};
         for (const Difference& difference : _puzzle.differences)
-            made.emplace(difference.object, difference.change);
-        return made;
+            own.made.emplace(difference.object, difference.change);
+        return own;
     }
 
 private:
@@ -175,10 +250,10 @@ private:
             std::erase_if(_missed, [&](Change change) { return Wanting() > 0 && ChangeAnyProp(change); });
             return true;
         };
-        // Changes of another turn that the neighbours who own it did not make.
+        // Changes of another turn that the neighbours did not make.
         if (_mostRank < NearRanks - 1)
         {
-            KeepClearOfOwners(++_mostRank);
+            ++_mostRank;
             return retryMissed();
         }
         if (_rules.spacing > 0)
@@ -194,24 +269,29 @@ private:
             return true;
         if (_mostRank < ChangeTurns - 1)
         {
-            KeepClearOfOwners(++_mostRank);
+            ++_mostRank;
             return retryMissed();
         }
-        // At last what a neighbour may have made too.
-        if (!std::exchange(_mayFollowNeighbours, true))
+        // At last what a neighbour makes too: what one of a later round will give up for it, then what one before
+        // it makes, and only once other arrangements of the changes have been tried, since that would just move the
+        // repeat to the picture after, what one after it makes.
+        if (_following == Following::Earlier && !_lastAttempt)
+            return false;
+        if (_following != Following::Anybody)
+        {
+            _following = Following(int(_following) + 1);
             return retryMissed();
+        }
         return !std::exchange(_fewKinds, true);
     }
 
-    /// Notes what the neighbours whose own turn comes at the rank took from it.
-    void KeepClearOfOwners(int rank)
+    /// Whether a neighbour makes the change, so far as the picture now keeps clear of them.
+    bool MadeNearby(const std::string& object, Change change) const
     {
-        // Side by side, since a level is often asked for alone.
-        std::vector<std::future<ChangesMade>> owners;
-        for (const Recipe* owner : OwnersOf(_recipe.visit, _neighbours, rank))
-            owners.push_back(std::async(std::launch::async, [owner] { return OwnTurnChanges(*owner); }));
-        for (std::future<ChangesMade>& made : owners)
-            _madeNearby.merge(made.get());
+        const std::pair<std::string, Change> made = {object, change};
+        return (_following < Following::Yielding && _nearby.yielding.contains(made)) ||
+               (_following < Following::Earlier && _nearby.before.contains(made)) ||
+               (_following < Following::Anybody && _nearby.after.contains(made));
     }
 
     size_t Wanting() const { return _rules.changes.size() - _puzzle.differences.size(); }
@@ -256,8 +336,7 @@ private:
         std::vector<size_t> order = InRandomOrder(count);
         const auto rank = [&](size_t index) { return RankOf(nameOf(index), change); };
         std::erase_if(order, [&](size_t index) {
-            return rank(index) > _mostRank ||
-                   (!_mayFollowNeighbours && _madeNearby.contains({std::string(nameOf(index)), change}));
+            return rank(index) > _mostRank || MadeNearby(std::string(nameOf(index)), change);
         });
         std::ranges::stable_sort(order, {}, rank);
         return order;
@@ -269,7 +348,7 @@ private:
         std::set<Change> kinds;
         for (const Difference& difference : _puzzle.differences)
             kinds.insert(difference.change);
-        // A spare would take the place of one of the changes made, so it needs no room from them.
+        // A spare would take the place of one of the changes made, so it needs no room from them here.
         const std::vector<Difference> made = std::exchange(_puzzle.differences, {});
         const auto untried = [&](const std::string& object, Change change) {
             return !_tried.contains({object, change}) && !_changedObjects.contains(object);
@@ -278,7 +357,7 @@ private:
             if (kinds.contains(Change::Backdrop) && untried(detail.what, Change::Backdrop) &&
                 detail.area.Width() >= 36 && detail.area.Width() <= 200 &&
                 HasRoomFor(detail.area.Centre(), MarkerRadii[0]) && !IsHidden(detail.area, 0))
-                _puzzle.spares.push_back({detail.what, Change::Backdrop});
+                _puzzle.spares.push_back({detail.what, Change::Backdrop, detail.area.Centre()});
         for (size_t index = 0; index < _picture.props.size(); ++index)
         {
             const Prop& prop = _picture.props[index];
@@ -287,7 +366,7 @@ private:
                 continue;
             for (Change change : kinds)
                 if (change != Change::Backdrop && untried(prop.role.glyph, change) && Suits(prop, change))
-                    _puzzle.spares.push_back({prop.role.glyph, change});
+                    _puzzle.spares.push_back({prop.role.glyph, change, prop.Body().Centre()});
         }
         _puzzle.differences = std::move(made);
     }
@@ -510,7 +589,7 @@ private:
     }
 
     const Recipe& _recipe;
-    const std::vector<Recipe>& _neighbours;
+    const Nearby& _nearby;
     const Picture& _picture;
     Random _dice;
     Rules _rules;
@@ -522,9 +601,8 @@ private:
     /// The changes tried so far, whether they served or not.
     ChangesMade _tried;
     bool _mayRepeatObjects = false;
-    /// What the neighbours took from their own turns, so far as the picture has looked.
-    ChangesMade _madeNearby;
-    bool _mayFollowNeighbours = false;
+    Following _following = Following::Nobody;
+    bool _lastAttempt;
     /// Whether the picture may do with fewer than `LeastKinds` kinds of change.
     bool _fewKinds = false;
     /// The kinds asked for that the picture could not make yet.
@@ -532,23 +610,68 @@ private:
     size_t _detailsMissed = 0;
 };
 
-const ChangesMade& OwnTurnChanges(const Recipe& recipe)
+/// Keeps what was worked out for each picture as long as the program runs, and works each out once.
+template <class Value>
+class Known
 {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_future<ChangesMade>> made;
-    std::shared_future<ChangesMade> changes;
+public:
+    template <class Work>
+    const Value& Get(const std::string& key, Work work)
     {
-        const std::lock_guard lock(mutex);
-        auto [known, added] = made.try_emplace(recipe.seed);
-        if (added)
-            known->second = std::async(std::launch::deferred, [recipe] {
-                                const Picture picture(recipe, PictureWidth, PictureHeight);
-                                return PuzzleMaker(recipe, {}, picture, 0).OwnTurn();
-                            }).share();
-        changes = known->second;
+        return Find(key, [&] { return std::async(std::launch::deferred, std::move(work)).share(); }).get();
     }
-    // The map keeps the result as long as the program runs.
-    return changes.get();
+
+    /// Keeps a value that was worked out on the way, unless it is known already.
+    void Offer(const std::string& key, Value value)
+    {
+        Find(key, [&] {
+            std::promise<Value> known;
+            known.set_value(std::move(value));
+            return known.get_future().share();
+        });
+    }
+
+private:
+    template <class Work>
+    std::shared_future<Value> Find(const std::string& key, Work work)
+    {
+        std::shared_future<Value> value;
+        {
+            const std::lock_guard lock(_mutex);
+            auto [known, added] = _values.try_emplace(key);
+            if (added)
+                known->second = work();
+            value = known->second;
+        }
+        return value;
+    }
+
+    std::mutex _mutex;
+    std::map<std::string, std::shared_future<Value>> _values;
+};
+
+const OwnTurn& OwnTurnOf(const Recipe& recipe)
+{
+    static Known<OwnTurn> known;
+    return known.Get(recipe.seed, [recipe] {
+        const DrawingSlot slot;
+        const Picture picture(recipe, PictureWidth, PictureHeight);
+        return PuzzleMaker(recipe, {}, picture, 0).TakeOwnTurnAlone();
+    });
+}
+
+Known<ChangesMade>& AllChangesKnown()
+{
+    static Known<ChangesMade> known;
+    return known;
+}
+
+ChangesMade ChangesIn(const Puzzle& puzzle)
+{
+    ChangesMade made;
+    for (const Difference& difference : puzzle.differences)
+        made.emplace(difference.object, difference.change);
+    return made;
 }
 
 } // namespace
@@ -592,19 +715,28 @@ std::array<int, ChangeTurns> TurnsInOrder(int visit)
     return turns;
 }
 
+const ChangesMade& ChangesMadeBy(const Recipe& recipe)
+{
+    return AllChangesKnown().Get(recipe.seed, [recipe] {
+        const OwnTurn& own = OwnTurnOf(recipe);
+        return own.enough ? own.made : ChangesIn(DrawPuzzle(recipe));
+    });
+}
+
 Puzzle DrawPuzzle(const Recipe& recipe)
 {
-    // A picture often needs them, and a level asked for alone should not wait for them one after another.
-    const std::vector<Recipe> neighbours = recipe.neighbours ? recipe.neighbours() : std::vector<Recipe>();
-    std::vector<std::future<void>> owners;
-    for (const Recipe* owner : OwnersOf(recipe.visit, neighbours, NearRanks - 1))
-        owners.push_back(std::async(std::launch::async, [owner] { OwnTurnChanges(*owner); }));
-    constexpr int Attempts = 4;
+    // Most pictures find all their changes in their own turn and need nothing of their neighbours.
+    const Nearby nearby = !recipe.neighbours || OwnTurnOf(recipe).enough
+                              ? Nearby()
+                              : WhatNeighboursMake(recipe.visit, recipe.neighbours());
+    const DrawingSlot slot;
     const Picture picture(recipe, PictureWidth, PictureHeight);
     for (int attempt = 0; attempt < Attempts; ++attempt)
         try
         {
-            return PuzzleMaker(recipe, neighbours, picture, attempt).Make();
+            Puzzle puzzle = PuzzleMaker(recipe, nearby, picture, attempt).Make();
+            AllChangesKnown().Offer(recipe.seed, ChangesIn(puzzle));
+            return puzzle;
         }
         catch (const NoRoom&)
         {}

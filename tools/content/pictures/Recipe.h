@@ -29,7 +29,8 @@ struct Recipe
     /// hours and changes in turn by it, so that those a player meets one after another look different.
     int visit = 0;
     /// The pictures of the same place that a player meets shortly before or after it in the same list, if the list
-    /// is a long one. Where a picture's own turn of changes runs short, it keeps clear of what theirs take.
+    /// is a long one, each with neighbours of its own. Where a picture's own turn of changes runs short, it keeps
+    /// clear of what they make.
     std::function<std::vector<Recipe>()> neighbours;
 };
 
