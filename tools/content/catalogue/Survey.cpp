@@ -39,8 +39,8 @@ std::string RunOf(const Entry& entry)
 std::string DescribeZone(const ZoneOf& zone)
 {
     const Difference& change = zone.Change();
-    return fmt::format("{} zone {} ({} {}) r{}: blurred difference {} of 255 over {:.0f} screen pixels",
-                       zone.picture->entry.key, zone.zone, ChangeNames[int(change.change)], change.object, change.rank,
+    return fmt::format("{} zone {} ({} {}): blurred difference {} of 255 over {:.0f} screen pixels",
+                       zone.picture->entry.key, zone.zone, ChangeNames[int(change.change)], change.object,
                        change.seen.strength, change.seen.area);
 }
 

@@ -621,6 +621,16 @@ public:
         return Find(key, [&] { return std::async(std::launch::deferred, std::move(work)).share(); }).get();
     }
 
+    /// The value, if it has been worked out.
+    const Value* Ready(const std::string& key)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto known = _values.find(key);
+        return known == _values.end() || known->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready
+                   ? nullptr
+                   : &known->second.get();
+    }
+
     /// Keeps a value that was worked out on the way, unless it is known already.
     void Offer(const std::string& key, Value value)
     {
@@ -650,14 +660,29 @@ private:
     std::map<std::string, std::shared_future<Value>> _values;
 };
 
-const OwnTurn& OwnTurnOf(const Recipe& recipe)
+Known<OwnTurn>& OwnTurnsKnown()
 {
     static Known<OwnTurn> known;
-    return known.Get(recipe.seed, [recipe] {
+    return known;
+}
+
+const OwnTurn& OwnTurnOf(const Recipe& recipe)
+{
+    return OwnTurnsKnown().Get(recipe.seed, [recipe] {
         const DrawingSlot slot;
         const Picture picture(recipe, PictureWidth, PictureHeight);
         return PuzzleMaker(recipe, {}, picture, 0).TakeOwnTurnAlone();
     });
+}
+
+/// The same, from the picture already drawn, without waiting for another thread that works it out.
+OwnTurn OwnTurnIn(const Recipe& recipe, const Picture& picture)
+{
+    if (const OwnTurn* known = OwnTurnsKnown().Ready(recipe.seed))
+        return *known;
+    OwnTurn own = PuzzleMaker(recipe, {}, picture, 0).TakeOwnTurnAlone();
+    OwnTurnsKnown().Offer(recipe.seed, own);
+    return own;
 }
 
 Known<ChangesMade>& AllChangesKnown()
@@ -718,19 +743,24 @@ std::array<int, ChangeTurns> TurnsInOrder(int visit)
 const ChangesMade& ChangesMadeBy(const Recipe& recipe)
 {
     return AllChangesKnown().Get(recipe.seed, [recipe] {
-        const OwnTurn& own = OwnTurnOf(recipe);
-        return own.enough ? own.made : ChangesIn(DrawPuzzle(recipe));
+        const OwnTurn* own = OwnTurnsKnown().Ready(recipe.seed);
+        return own && own->enough ? own->made : ChangesIn(DrawPuzzle(recipe));
     });
 }
 
 Puzzle DrawPuzzle(const Recipe& recipe)
 {
-    // Most pictures find all their changes in their own turn and need nothing of their neighbours.
-    const Nearby nearby = !recipe.neighbours || OwnTurnOf(recipe).enough
-                              ? Nearby()
-                              : WhatNeighboursMake(recipe.visit, recipe.neighbours());
-    const DrawingSlot slot;
+    std::optional<DrawingSlot> slot(std::in_place);
     const Picture picture(recipe, PictureWidth, PictureHeight);
+    // Most pictures find all their changes in their own turn and need nothing of their neighbours.
+    Nearby nearby;
+    if (recipe.neighbours && !OwnTurnIn(recipe, picture).enough)
+    {
+        // The neighbours' drawings should not wait for this one's slot.
+        slot.reset();
+        nearby = WhatNeighboursMake(recipe.visit, recipe.neighbours());
+        slot.emplace();
+    }
     for (int attempt = 0; attempt < Attempts; ++attempt)
         try
         {
