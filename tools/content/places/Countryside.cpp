@@ -158,7 +158,7 @@ void SetUpPark(Stage& stage)
         {60, horizon + 190, 1365, 900}, 7,
         stage.ByLayout("🚴‍♀️160 🏃‍♂️150 🚶‍♀️150 🤸140 🛴115* 🚲135*",
                        "🚶‍♂️150 🧘‍♀️130 👩‍🦽140 🚶‍♀️150 🧑‍🍼140 🛴115*",
-                       "🤸140 🏃‍♀️150 🧒120 🤾135 🐩100 🚲135*"));
+                       "🤸140 🏃‍♀️150 🧍110 🤾135 🐩100 🚲135*"));
     stage.Stand(
         {30, horizon + 150, 1395, 940}, 22,
         stage.ByLayout(
@@ -358,7 +358,7 @@ void SledgeHill(Stage& stage, double horizon, bool flip)
     Pine(stage, {flip ? 60.0 : 1370.0, 990}, 1.5, 0x23785F, true);
 
     stage.Perspective(horizon + 100, 0.5);
-    stage.Stand({200, 560, 1225, 690}, 5, "⛷️110 🏂110 🛷90 🧒100 🐕80");
+    stage.Stand({200, 560, 1225, 690}, 5, "⛷️110 🏂110 🛷90 🧍90 🐕80");
     stage.Stand({60, 700, 1365, 930}, 6, "⛷️130 🏂130 🛷110 ⛄125 🦌140 🐕100");
     stage.Stand({30, 720, 1395, 942}, 25,
                 "🎿84+ 🧤58* 🧣68* ☕54 🐇74 🦊90 🐦56* 🪵72 🥌62* 🔔54 🍫52 🧸72 🦉66");
@@ -467,7 +467,7 @@ void LevelCrossing(Stage& stage, bool flip, Ink grass)
     stage.Perspective(rail, 0.8);
     stage.Reserve({road - 170, rail + 30, road + 170, rail + 200});
     stage.Stand({road - 120, rail + 220, road + 120, 920}, 2, "🚗150* 🚙150* 🚲120* 🛵125*");
-    stage.Stand({40, rail + 130, 1385, 930}, 5, "🚶‍♀️150 🐕100 🐄150 🚜150 🐐120 🧒120");
+    stage.Stand({40, rail + 130, 1385, 930}, 5, "🚶‍♀️150 🐕100 🐄150 🚜150 🐐120 🧍110");
     stage.Stand(
         {30, rail + 110, 1395, 942}, 26,
         "🐓84 🐥50+ 🌾80+ 🐿️68 🍄56* 🐞44 🦋50* 🍎52 🐌52 🦔64 🪵66 📮70 🌷60*+ 🐈80");
@@ -698,7 +698,7 @@ void OrchardHarvest(Stage& stage, double floor, bool flip)
     HayBale(stage, {side(1300), floor + 250}, 0.9);
 
     stage.Perspective(floor, 0.66);
-    stage.Stand({60, floor + 120, 1365, 920}, 7, "🧑‍🌾150 👩‍🌾150 🐎150 🐕100 🚜150 🧒120");
+    stage.Stand({60, floor + 120, 1365, 920}, 7, "🧑‍🌾150 👩‍🌾150 🐎150 🐕100 🚜150 🧍110");
     stage.Stand(
         {30, floor + 100, 1395, 942}, 25,
         "🍎50+ 🍐52+ 🧺82 🥧70 🎃80+ 🪣66* 🍂58 🐿️82 🦔76 🐦60* 🐓84 🥤54 🐝48 🪵82 🍏50");

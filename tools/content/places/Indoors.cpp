@@ -58,7 +58,7 @@ void BakeryShop(Stage& stage, Ink paint)
     stage.Arrange(display.left, display.right, counter, Cakes);
     PottedPlant(stage, {55, 880}, 1.2);
     Balloons(stage, {1370, 850}, 1.25);
-    stage.Stand({180, 925, 1390, 942}, 5, "🐈92 🧺78 🐁52 🛍️74* 👩‍🍳150 🧒120 👵140");
+    stage.Stand({180, 925, 1390, 942}, 5, "🐈92 🧺78 🐁52 🛍️74* 👩‍🍳150 🧍110 👵140");
 }
 
 /// Behind the shop, where the dough is kneaded and the oven glows.
@@ -257,7 +257,7 @@ void FarmhouseKitchen(Stage& stage, Ink paint)
     stage.Reserve({table - 380, floor + 70, table + 380, floor + 305});
     stage.Perspective(floor, 0.8);
     stage.Stand({40, floor + 40, 1385, 942}, 18,
-                "🧒120 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60 🐕110 🥾70 🪣74* 🐓96");
+                "🧍110 🐈104 🐁54 🧸80 🪑140 🧺86 🍼60 🐕110 🥾70 🪣74* 🐓96");
 }
 
 constexpr auto Keepsakes =
