@@ -163,6 +163,26 @@ TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
     EXPECT_FALSE(std::filesystem::exists(file) || std::filesystem::exists(Files::PreviousCopyOf(file)));
 }
 
+TEST_F(FilesTest, APreviousCopyThatCannotBeKeptNeverStopsItsFileBeingSaved)
+{
+    const auto file = _folder / "prefs";
+    for (const auto& blocked : {Files::PreviousCopyOf(file), Files::PreviousCopyOf(file) += ".tmp"})
+    {
+        std::filesystem::create_directories(blocked / "inside");
+        for (const int coins : {5, 6})
+        {
+            Preferences::Open(file);
+            Preferences::SetInt("coins", coins);
+            Preferences::Close();
+            Preferences::Open(file);
+            EXPECT_EQ(Preferences::GetInt("coins"), coins) << blocked;
+        }
+        Preferences::Close();
+        EXPECT_TRUE(std::filesystem::exists(blocked / "inside"));
+        std::filesystem::remove_all(blocked);
+    }
+}
+
 TEST_F(FilesTest, DamagedPreferencesComeBackFromTheirPreviousCopyOrElseAreReportedLost)
 {
     const auto file = _folder / "prefs";
