@@ -346,6 +346,8 @@ TEST_F(Catalogue, DamagedUserDataComesBackFromItsPreviousCopyOrElseThePlayerIsTo
     EXPECT_EQ(restarted(), Keys{});
     DataLoss::Report();
     EXPECT_EQ(notices, 1);
+    restarted();
+    EXPECT_EQ(notices, 1) << "told at the next start again";
 }
 
 TEST_F(Catalogue, TheServerListIsKeptForWhenTheDefaultServerIsDown)

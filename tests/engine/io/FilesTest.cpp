@@ -130,17 +130,19 @@ TEST_F(FilesTest, PreferencesSaveThemselvesAndKeepTheirTypes)
     EXPECT_EQ(Preferences::GetInt("text", 5), 5);
 }
 
-TEST_F(FilesTest, DamagedPreferencesAreSetAside)
+TEST_F(FilesTest, DamagedPreferencesAreSetAsideAndOnlyTheNewestFewAreKept)
 {
-    for (const char* damaged : {"{\"coins\": 5", "[]"})
+    for (const char* damaged : {"{\"coins\": 5", "[]", "1", "2", "3"})
     {
         WriteText(_folder / "prefs", damaged);
         Preferences::Open(_folder / "prefs");
         Preferences::SetInt("coins", 0);
         Preferences::Close();
     }
-    EXPECT_EQ(ReadText(_folder / "prefs.damaged"), "{\"coins\": 5");
-    EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "[]");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged"), "3");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "2");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged3"), "1");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 4) << "with the file itself";
 }
 
 TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
@@ -222,6 +224,9 @@ TEST_F(FilesTest, DamagedPreferencesComeBackFromTheirPreviousCopyOrElseAreReport
                   overwritten(previous);
               }),
               std::pair(0, true));
+    Preferences::Close();
+    Preferences::Open(file);
+    EXPECT_FALSE(Preferences::LostValues()) << "told at the next start again";
     EXPECT_EQ(reopened([] {}), std::pair(360, false));
 }
 
