@@ -2,6 +2,7 @@
 #include "content/DataManager.h"
 #include "content/documents/LevelInfo.h"
 #include "engine/io/nrbf/Nrbf.h"
+#include "engine/render/Codecs.h"
 #include "foundation/files/Serializer.h"
 #include "play/GameController.h"
 #include "play/GameManager.h"
@@ -296,8 +297,13 @@ TEST_F(LevelJourney, ADamagedLevelFileIsReplacedByTheServers)
     const std::map<std::string, std::function<void(LevelFile&)>> damages{
         {"p21", [](LevelFile& file) { file.zones.clear(); }},
         {"p22", [](LevelFile& file) { file.zones = {std::make_shared<Zone>(0, std::nanf(""), 1)}; }},
-        {"p23", [](LevelFile& file) {
+        {"p23",
+         [](LevelFile& file) {
              file.second.resize(file.second.size() / 2);
+             file.zones.resize(1);
+         }},
+        {"p24", [](LevelFile& file) {
+             file.second = Codecs::EncodeJpeg(Bitmap(700, 1100));
              file.zones.resize(1);
          }}};
     LaunchToMenu();
