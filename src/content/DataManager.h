@@ -49,6 +49,8 @@ public:
     Task<bool> SaveBooksAsync(std::shared_ptr<BooksInfo> books) override;
     Task<> GetUserData() override;
     void SaveUserData() override;
+    /// Saves again a document whose latest save failed.
+    void SaveUserDataIfUnsaved();
     /// Fetches the pages that changed and rebuilds the library from them. Null when nothing changed.
     Task<std::shared_ptr<LibraryInfo>> UpdateLibrary(CancellationToken token);
 
@@ -77,7 +79,6 @@ private:
     Task<> UpdateServers(CancellationToken token);
     Task<> LoadUserData();
     void OnUserDataSaved(bool saved);
-    void SaveUserDataIfUnsaved();
     Task<> UpdateEvents(CancellationToken token);
     Task<> UpdateCategories(CancellationToken token);
     void SetEvents(std::shared_ptr<EventsModel> events);

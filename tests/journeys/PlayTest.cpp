@@ -283,6 +283,33 @@ TEST_F(LevelJourney, ALostConnectionEndsOnlyAPictureThatIsNotPackaged)
     EXPECT_EQ(Win(), 20);
 }
 
+TEST_F(LevelJourney, WithoutRoomForItsCoinsAFinishIsNotStoredEither)
+{
+    LaunchToMenu();
+    const int coins = Stock(CurrencyType::Coin);
+    // A folder in the place of the preferences' temporary file makes their writes fail, as a full disk would, where
+    // the empty marker of a finish would still fit.
+    const std::filesystem::path blocker = DataDir() / "preferences.json.tmp";
+    std::filesystem::create_directory(blocker);
+    Play("p2");
+    EXPECT_EQ(Win(), 20);
+    Restart();
+    EXPECT_FALSE(Progress().IsImageFinished(Picture("p2")));
+    EXPECT_EQ(Stock(CurrencyType::Coin), coins);
+
+    // Room comes back before the game goes to the background: both are stored then.
+    Play("p2");
+    EXPECT_EQ(Win(), 20);
+    std::filesystem::remove(blocker);
+    Game().Pause();
+    Game().Wait(1);
+    Game().Resume();
+    std::filesystem::create_directory(blocker);
+    Restart();
+    EXPECT_TRUE(Progress().IsImageFinished(Picture("p2")));
+    EXPECT_EQ(Stock(CurrencyType::Coin), coins + 20);
+}
+
 TEST_F(LevelJourney, ALevelWithAnOddNumberOfZonesOrTwoInOnePlaceCanBeWon)
 {
     LaunchToMenu();

@@ -278,6 +278,9 @@ const StaticReset reset([] {
     KeptFiles::Instance().Clear();
 });
 
+/// The failure flag of the step that this thread has open, if any.
+thread_local std::shared_ptr<std::atomic<bool>> openStep;
+
 ChangeQueue::Entry NewestChange(const Path& file)
 {
     ChangeQueue::Entry newest;
@@ -291,6 +294,8 @@ ChangeQueue::Entry NewestChange(const Path& file)
 
 Task<bool> Enqueue(Change change)
 {
+    if (openStep)
+        change.stepFailed = openStep;
     TaskSource<bool> source;
     Task<bool> task = source.GetTask();
     change.onDone = [source = std::move(source), job = std::make_shared<BackgroundJob>()](bool applied) mutable {
@@ -302,6 +307,8 @@ Task<bool> Enqueue(Change change)
 
 bool EnqueueAndWait(Change change)
 {
+    if (openStep)
+        change.stepFailed = openStep;
     const auto result = std::make_shared<std::promise<bool>>();
     change.onDone = [result](bool applied) { result->set_value(applied); };
     std::future<bool> applied = result->get_future();
@@ -453,6 +460,17 @@ bool Files::CreateFolder(const Path& folder)
 bool Files::DeleteFolder(const Path& folder)
 {
     return EnqueueAndWait({Change::Kind::DeleteFolder, folder});
+}
+
+Files::OneStep::OneStep() : _outer(openStep)
+{
+    if (!openStep)
+        openStep = std::make_shared<std::atomic<bool>>();
+}
+
+Files::OneStep::~OneStep()
+{
+    openStep = _outer;
 }
 
 void Files::KeepPreviousCopy(const Path& file)

@@ -165,6 +165,23 @@ TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
     EXPECT_FALSE(std::filesystem::exists(file) || std::filesystem::exists(Files::PreviousCopyOf(file)));
 }
 
+TEST_F(FilesTest, OnceAChangeOfAStepHasFailedTheRestOfItAreSkipped)
+{
+    std::filesystem::create_directory(_folder / "first.tmp");
+    {
+        const Files::OneStep step;
+        EXPECT_FALSE(Files::WriteNow(_folder / "first", ToBytes("1")));
+        const Files::OneStep joined;
+        EXPECT_FALSE(Files::WriteNow(_folder / "second", {}));
+    }
+    EXPECT_TRUE(Files::WriteNow(_folder / "third", {}));
+    {
+        const Files::OneStep step;
+        EXPECT_TRUE(Files::WriteNow(_folder / "fourth", {}));
+    }
+    EXPECT_THAT(Files::List(_folder.Path()), ElementsAre(_folder / "fourth", _folder / "third"));
+}
+
 TEST_F(FilesTest, APreviousCopyThatCannotBeKeptNeverStopsItsFileBeingSaved)
 {
     const auto file = _folder / "prefs";
