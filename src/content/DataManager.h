@@ -92,6 +92,9 @@ private:
     template <class T>
     Task<T> DownloadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
                          ProgressCallback progress);
+    template <class T>
+    Task<T> ReplaceDamagedDownload(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
+                                   ProgressCallback progress);
     Task<> CacheLevelFiles(std::vector<std::string> keys, CancellationToken token);
     Task<> GetPreviewTexture(std::string key, PreviewKind kind, TextureCallback callback, CancellationToken token);
     Task<> GetPreviewImage(std::string key, PreviewKind kind, TextureCallback callback, CancellationToken token);
