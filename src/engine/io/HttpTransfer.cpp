@@ -100,8 +100,9 @@ void HttpTransfer::Finish(CURLcode result)
     _response.status = static_cast<int>(status);
     if (const char* url = nullptr; curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
         _response.url = url;
+    _response.tooLarge = result == CURLE_WRITE_ERROR;
     if (result != CURLE_OK)
-        return Fail(result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result));
+        return Fail(_response.tooLarge ? "The answer is too large" : curl_easy_strerror(result));
     if (status / 100 != 2)
         _response.error = fmt::format("HTTP status {}", status);
     Deliver();
