@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <deque>
 #include <future>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace pelmora::sample
 {
@@ -12,27 +16,69 @@ namespace
 {
 
 constexpr const char* Loopback = "127.0.0.1";
+/// Few, so that the game that starts beside the server keeps most of the machine, and of low priority, but not the
+/// lowest: a request for a file under way waits for the same work, which on a busy machine would crawl.
+constexpr int PreparingThreads = 2;
+constexpr int PreparingNiceness = 10;
 
-/// The files made most recently. Two requests for one file share the work.
+/// The files made most recently, and those made ahead, which are kept. Two requests for one file share the work.
 class Cache
 {
 public:
     std::shared_future<Bytes> Get(const Resource& resource)
     {
         const std::lock_guard lock(_mutex);
-        for (const auto& [known, bytes] : _entries)
+        if (const auto kept = _kept.find(&resource); kept != _kept.end())
+            return kept->second;
+        for (const auto& [known, bytes] : _recent)
             if (known == &resource)
                 return bytes;
-        if (_entries.size() == Capacity)
-            _entries.pop_front();
-        return _entries.emplace_back(&resource, std::async(std::launch::deferred, resource.make)).second;
+        if (_recent.size() == Capacity)
+            _recent.pop_front();
+        return _recent.emplace_back(&resource, Making(resource)).second;
+    }
+
+    /// From now on the file stays, whether it has been made yet or not.
+    std::shared_future<Bytes> Keep(const Resource& resource)
+    {
+        const std::lock_guard lock(_mutex);
+        if (const auto kept = _kept.find(&resource); kept != _kept.end())
+            return kept->second;
+        const auto recent = std::ranges::find(_recent, &resource, &Entry::first);
+        std::shared_future<Bytes> bytes = recent == _recent.end() ? Making(resource) : recent->second;
+        if (recent != _recent.end())
+            _recent.erase(recent);
+        return _kept.emplace(&resource, std::move(bytes)).first->second;
     }
 
 private:
+    using Entry = std::pair<const Resource*, std::shared_future<Bytes>>;
     static constexpr size_t Capacity = 200;
 
+    /// Made by whoever first waits for it.
+    static std::shared_future<Bytes> Making(const Resource& resource)
+    {
+        return std::async(std::launch::deferred, resource.make);
+    }
+
     std::mutex _mutex;
-    std::deque<std::pair<const Resource*, std::shared_future<Bytes>>> _entries;
+    std::deque<Entry> _recent;
+    std::map<const Resource*, std::shared_future<Bytes>> _kept;
+};
+
+/// Files to make ahead, which the threads take in turn.
+struct Preparation
+{
+    std::vector<std::shared_future<Bytes>> files;
+    std::atomic<size_t> next = 0;
+
+    void Run(std::stop_token stop)
+    {
+        // On Linux the niceness is the thread's own, and the threads that the drawing starts take it on.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), PreparingNiceness);
+        for (size_t taken = next++; taken < files.size() && !stop.stop_requested(); taken = next++)
+            files[taken].wait();
+    }
 };
 
 } // namespace
@@ -45,6 +91,8 @@ struct SampleServer::Implementation
     socket_t socket = INVALID_SOCKET;
     int port = 0;
     std::thread listener;
+    /// Last, so that they end before what they use.
+    std::vector<std::jthread> preparers;
 
     void Answer(const httplib::Request& request, httplib::Response& response)
     {
@@ -68,9 +116,11 @@ struct SampleServer::Implementation
     }
 };
 
-SampleServer::SampleServer(const SiteOptions& options, int port) : _self(std::make_unique<Implementation>())
+SampleServer::SampleServer(const SiteOptions& options, int port) : SampleServer(Site(options), port) {}
+
+SampleServer::SampleServer(Tree site, int port) : _self(std::make_unique<Implementation>())
 {
-    _self->site = Site(options);
+    _self->site = std::move(site);
     httplib::Server& http = _self->http;
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         _self->Answer(request, response);
@@ -102,6 +152,16 @@ SampleServer::SampleServer(const SiteOptions& options, int port) : _self(std::ma
 SampleServer::~SampleServer()
 {
     Stop();
+}
+
+void SampleServer::Prepare(const std::vector<std::string>& paths)
+{
+    const auto preparation = std::make_shared<Preparation>();
+    for (const std::string& path : paths)
+        if (const auto found = _self->site.find(path); found != _self->site.end())
+            preparation->files.push_back(_self->cache.Keep(found->second));
+    for (int i = 0; i < PreparingThreads; ++i)
+        _self->preparers.emplace_back([preparation](std::stop_token stop) { preparation->Run(stop); });
 }
 
 std::string SampleServer::Url() const
