@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <deque>
 #include <future>
 
@@ -16,9 +15,9 @@ namespace
 {
 
 constexpr const char* Loopback = "127.0.0.1";
-/// Few, so that the game that starts beside the server keeps most of the machine, and of low priority, but not the
-/// lowest: a request for a file under way waits for the same work, which on a busy machine would crawl.
-constexpr int PreparingThreads = 2;
+/// Files are made ahead on one thread, since a level's drawing starts threads of its own for its neighbours, so that
+/// the game that starts beside the server keeps most of the machine. Its priority is low, but not the lowest: a request
+/// for a file under way waits for the same work, which on a busy machine would crawl.
 constexpr int PreparingNiceness = 10;
 
 /// The files made most recently, and those made ahead, which are kept. Two requests for one file share the work.
@@ -66,20 +65,14 @@ private:
     std::map<const Resource*, std::shared_future<Bytes>> _kept;
 };
 
-/// Files to make ahead, which the threads take in turn.
-struct Preparation
+/// Makes the files in turn, and stops between two once asked to.
+void MakeAhead(std::stop_token stop, const std::vector<std::shared_future<Bytes>>& files)
 {
-    std::vector<std::shared_future<Bytes>> files;
-    std::atomic<size_t> next = 0;
-
-    void Run(std::stop_token stop)
-    {
-        // On Linux the niceness is the thread's own, and the threads that the drawing starts take it on.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), PreparingNiceness);
-        for (size_t taken = next++; taken < files.size() && !stop.stop_requested(); taken = next++)
-            files[taken].wait();
-    }
-};
+    // On Linux the niceness is the thread's own, and the threads that the drawing starts take it on.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), PreparingNiceness);
+    for (size_t next = 0; next < files.size() && !stop.stop_requested(); ++next)
+        files[next].wait();
+}
 
 } // namespace
 
@@ -91,8 +84,8 @@ struct SampleServer::Implementation
     socket_t socket = INVALID_SOCKET;
     int port = 0;
     std::thread listener;
-    /// Last, so that they end before what they use.
-    std::vector<std::jthread> preparers;
+    /// Last, so that it ends before what it uses.
+    std::jthread preparer;
 
     void Answer(const httplib::Request& request, httplib::Response& response)
     {
@@ -156,12 +149,11 @@ SampleServer::~SampleServer()
 
 void SampleServer::Prepare(const std::vector<std::string>& paths)
 {
-    const auto preparation = std::make_shared<Preparation>();
+    std::vector<std::shared_future<Bytes>> files;
     for (const std::string& path : paths)
         if (const auto found = _self->site.find(path); found != _self->site.end())
-            preparation->files.push_back(_self->cache.Keep(found->second));
-    for (int i = 0; i < PreparingThreads; ++i)
-        _self->preparers.emplace_back([preparation](std::stop_token stop) { preparation->Run(stop); });
+            files.push_back(_self->cache.Keep(found->second));
+    _self->preparer = std::jthread(MakeAhead, std::move(files));
 }
 
 std::string SampleServer::Url() const

@@ -25,9 +25,9 @@ public:
     std::string Url() const;
     int Port() const;
 
-    /// Makes those files of the site in the background, on a few threads of low priority and in that order, and keeps
-    /// them while it runs. With `FirstAskedFor`, a new player's first pictures open at once. A request for a file that
-    /// is under way waits for that work.
+    /// Makes those files of the site in the background, in that order and at a low priority, and keeps them while it
+    /// runs. With `FirstAskedFor`, a new player's first pictures open at once. A request for a file that is under way
+    /// waits for that work. A later call takes the place of an earlier one.
     void Prepare(const std::vector<std::string>& paths);
 
     /// Finishes the requests in hand and refuses further connections.
