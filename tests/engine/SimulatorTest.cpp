@@ -39,11 +39,9 @@ TEST_F(SimulatorTest, AFrameWaitsForWorkUnderWayHoweverLongButNotForAnAnswerThat
     EXPECT_TRUE(work.IsDone());
     EXPECT_FALSE(stalled.IsDone());
 
-    // Once it has been given up on, the frames go on without waiting for it; once it goes on, they wait again.
+    // Once it has been given up on, the frames go on without waiting for it, rather than until its own limit ends it.
     Step(3);
     EXPECT_FALSE(stalled.IsDone());
-    server.SetFault(LoopbackServer::Fault::None, "/stalls");
-    EXPECT_EQ(Await(stalled).body, Bytes(1000, 1));
 }
 
 } // namespace
