@@ -122,6 +122,13 @@ void HttpTransfer::Deliver()
     });
 }
 
+void HttpTransfer::Hear()
+{
+    _lastHeard = std::chrono::steady_clock::now();
+    // Before this, the server may still be working on its answer; after it, silence is a stall.
+    _job.Heard();
+}
+
 void HttpTransfer::ReportProgress()
 {
     curl_off_t received = 0;
@@ -141,7 +148,7 @@ void HttpTransfer::ReportProgress()
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, void* transfer)
 {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    self._lastHeard = std::chrono::steady_clock::now();
+    self.Hear();
 
     auto& headers = self._response.headers;
     const std::string_view line(data, size);
@@ -156,7 +163,7 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
 std::size_t HttpTransfer::OnBody(char* data, std::size_t, std::size_t size, void* transfer)
 {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    self._lastHeard = std::chrono::steady_clock::now();
+    self.Hear();
 
     Bytes& body = self._response.body;
     if (body.size() + size > self._receiver->options.maxBytes)
