@@ -1,5 +1,6 @@
 #include "menu/Menu.h"
 
+#include "engine/canvas/graphics/SharedTextSize.h"
 #include "menu/MenuWindowTabController.h"
 #include "menu/banners/BannerScroller.h"
 #include "menu/collections/BooksBadge.h"
@@ -41,11 +42,15 @@ void BuildTabBar(Node& bar, MenuWindowTabController& tabs)
     // It runs on behind the ad banner, so that the bar does not float while there is none.
     kit::Backdrop(bar, kit::Tone::Card).GetNode().Fill({.bottom = -2 * TabBarHeight});
     kit::Shape(bar, "Edge", {}, kit::Tone::Line).GetNode().DockTop(3);
-    Node& row = kit::Row(bar, "Buttons", {.padding = Insets::Symmetric(12, 0), .stretch = true}).DockTop(TabBarHeight);
+    // The outer titles keep the page's margin from the window's edges.
+    const Insets padding = Insets::Symmetric(kit::Margin - TabButton::TitleGap / 2, 0);
+    Node& row = kit::Row(bar, "Buttons", {.padding = padding, .stretch = true}).DockTop(TabBarHeight);
 
+    std::vector<Ref<Label>> titles;
     const auto add = [&](MenuWindowTabType type, const char* name, const char* title, const char* icon) -> TabButton& {
         TabButton& button = row.AddChild<TabButton>(name, TabButton::Look{.title = title, .icon = icon});
         tabs.AddButton(button.GetNode().Add<MenuWindowTabButton>(type, button));
+        titles.push_back(button.Title());
         return button;
     };
     using enum MenuWindowTabType;
@@ -54,6 +59,7 @@ void BuildTabBar(Node& bar, MenuWindowTabController& tabs)
     AddBadge<DailyBadge>(add(Daily, "Tab.Daily", "menu_tab_daily", "today"));
     AddBadge<BooksBadge>(add(Collections, "Tab.Collections", "menu_tab_collections", "collections_bookmark"));
     add(Settings, "Tab.Settings", "menu_tab_settings", "settings");
+    row.Add<SharedTextSize>(std::move(titles));
 }
 
 } // namespace

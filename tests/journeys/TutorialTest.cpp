@@ -1,6 +1,7 @@
 #include "app/MainManager.h"
 #include "engine/io/Preferences.h"
 #include "progress/ProgressManager.h"
+#include "progress/currency/LivesController.h"
 #include "progress/currency/ShopContainer.h"
 #include "support/GameTest.h"
 
@@ -115,6 +116,24 @@ TEST_F(SharedLivesTutorial, TheVideoAfterALossPutsALifeInTheStock)
     EXPECT_FALSE(State().HasWindow("LooseWindow")) << "the bought life is spent first";
     Miss();
     WaitForWindow("LooseWindow");
+}
+
+TEST_F(SharedLivesTutorial, AWinWithoutLivesLeftStillLeadsToTheLibrary)
+{
+    TakeTheLessons();
+    LivesController& lives = *LivesController::Instance();
+    while (lives.Count() > 0)
+        lives.TryUse(1);
+    TapZone(3);
+    TapZone(4);
+    WaitForWindow("WinWindow");
+    EXPECT_FALSE(State().FindTappable("Close")) << "the first picture leads on to the next";
+    Tap("Continue");
+    WaitForWindow("NotEnoughLivesWindow");
+    Tap("Close");
+    WaitForWindow("WinWindow");
+    Tap("Close");
+    WaitForMenu();
 }
 
 TEST_F(TutorialJourney, ASkippedTutorialDoesNotComeBack)

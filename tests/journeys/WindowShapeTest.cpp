@@ -1,3 +1,4 @@
+#include "play/field/Field.h"
 #include "support/GameTest.h"
 
 namespace pelmora::test
@@ -155,6 +156,44 @@ TEST_P(WideWindowJourney, ALevelKeepsItsBarsBesideItsPictures)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WideWindowJourney, testing::Values(Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{600, 600}),
                          ShapeName);
+
+TEST_F(GameTest, TheClockOfATimedPictureKeepsClearOfTheStarsWhichStayWhereTheyAre)
+{
+    LaunchToMenu();
+    const Inject<Field> field;
+    const auto open = [this](const char* key) {
+        Game().OpenLink(fmt::format("differences://notification?level_id={}", key));
+        WaitForLevel();
+        Game().Wait(1);
+    };
+    const auto leave = [this] {
+        Tap("Back");
+        Game().Wait(1);
+        if (State().HasWindow("QuitGameWindow"))
+            Tap("Quit");
+        WaitForMenu();
+    };
+    for (const Vec2 size : {Vec2{360, 640}, Vec2{450, 975}, Vec2{720, 960}})
+    {
+        Game().Resize(size);
+        open("p3");
+        const Rect plainStars = field->GetNode().Find("Stars")->WorldRect();
+        leave();
+
+        open("p9");
+        const Rect stars = field->GetNode().Find("Stars")->WorldRect();
+        const Rect pill = field->GetNode().Find("Pill")->WorldRect();
+        const Rect picture = State().Find("Picture")->rect;
+        EXPECT_NEAR(stars.Max().y, plainStars.Max().y, 0.5) << size.x << "x" << size.y;
+        EXPECT_GE(stars.y - pill.Max().y, stars.height / 10)
+            << "the clock touches the stars at " << size.x << "x" << size.y;
+        EXPECT_LE(size.y - pill.y, picture.y) << "the clock covers the picture at " << size.x << "x" << size.y;
+        leave();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeJourney, testing::Values(Vec2{450, 975}, Vec2{450, 800}, Vec2{720, 960}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 } // namespace
 } // namespace pelmora::test

@@ -274,6 +274,25 @@ TEST_F(WindowsJourney, WithoutLivesAVideoGivesOneAndAGiftMakesThemUnlimitedOnceA
     EXPECT_TRUE(lives.IsUnlimited());
 }
 
+TEST_F(WindowsJourney, AVideoThatCannotPlayOfflineEndsTheLivesDialogAlsoWhenALinkMetTheSameNotice)
+{
+    Start({{"lifes_enabled", 1}, {"gift_end_lives_placements", "none"}});
+    LivesController& lives = *LivesController::Instance();
+    while (lives.Count() > 0)
+        lives.TryUse(1);
+    Game().SetOnline(false);
+    TapPicture("p1");
+    WaitForWindow("NotEnoughLivesWindow");
+    Tap("Video");
+    WaitForWindow("NotConnectionWindow");
+    // A link to a picture that needs the connection meets the same notice, which answers both.
+    Game().OpenLink("differences://notification?level_id=p23");
+    Game().Wait(1);
+    EXPECT_THAT(State().windows, ElementsAre("NotEnoughLivesWindow", "NotConnectionWindow"));
+    Tap("Close");
+    WaitForMenu();
+}
+
 TEST_F(WindowsJourney, SpecialAndTimedPicturesAreIntroducedFirst)
 {
     Start();

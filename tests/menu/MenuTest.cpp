@@ -16,6 +16,7 @@
 #include "progress/currency/LivesController.h"
 #include "progress/currency/ShopContainer.h"
 #include "support/GameTest.h"
+#include "ui/kit/Tokens.h"
 #include "ui/widgets/TabButton.h"
 
 namespace pelmora::test
@@ -57,7 +58,7 @@ public:
     Inject<Menu> menu;
 };
 
-TEST_F(MenuTest, TheTabTitlesKeepAVisibleGapInEveryLanguage)
+TEST_F(MenuTest, TheTabTitlesShareOneSizeAndKeepTheMarginAndAVisibleGapInEveryLanguage)
 {
     constexpr float LeastGapPixels = 8;
     withServer = false;
@@ -67,6 +68,8 @@ TEST_F(MenuTest, TheTabTitlesKeepAVisibleGapInEveryLanguage)
         settings.launch.language = language;
         LaunchToMenu();
         std::vector<Rect> titles;
+        std::vector<float> sizes;
+        float pixelsPerUnit = 0;
         for (const TabButton* tab : menu->GetNode().GetAllInChildren<TabButton>())
         {
             if (!tab->GetNode().Name().starts_with("Tab."))
@@ -76,11 +79,19 @@ TEST_F(MenuTest, TheTabTitlesKeepAVisibleGapInEveryLanguage)
             const Vec2 center = title.GetNode().LocalRect().Center();
             titles.push_back(
                 title.GetNode().WorldTransform().Bounds(Rect::Between(center - shown / 2, center + shown / 2)));
+            sizes.push_back(title.Style().size * title.ShownScale());
+            EXPECT_EQ(title.ShownText(), title.PlainText()) << language;
+            pixelsPerUnit = title.GetNode().WorldRect().width / title.GetNode().Width();
         }
         ASSERT_EQ(titles.size(), 5U);
+        const auto [smallest, largest] = std::ranges::minmax(sizes);
+        EXPECT_NEAR(smallest, largest, largest * 0.01f) << language << ": a title shrunk alone";
         std::ranges::sort(titles, {}, &Rect::x);
         for (size_t i = 1; i < titles.size(); ++i)
             EXPECT_GE(titles[i].x - titles[i - 1].Max().x, LeastGapPixels) << language << ", tab " << i;
+        const float margin = kit::Margin * pixelsPerUnit - 0.5f;
+        EXPECT_GE(titles.front().x, margin) << language;
+        EXPECT_GE(settings.size.x - titles.back().Max().x, margin) << language;
     }
 }
 

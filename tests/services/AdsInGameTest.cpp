@@ -75,6 +75,7 @@ TEST_F(ConsentTest, NothingLeavesTheGameUntilItIsAcceptedAndItIsAskedOnlyOnce)
     WaitForWindow("GDPRWindow");
     FollowLink("options");
     WaitForWindow("GDPRWarningWindow");
+    EXPECT_TRUE(State().Shows("Welcome to Pelmora!")) << "the consent went out of sight under its options";
     Tap("Close");
     WaitForWindow("GDPRWindow");
     FollowLink("privacy");

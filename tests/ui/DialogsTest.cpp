@@ -50,14 +50,21 @@ TEST_F(DialogsTest, AMessageLeavesOutEmptyTextsAndReportsOnceItHasHidden)
 TEST_F(DialogsTest, OnePressClosesOneWindowHoweverOftenItWasInitialised)
 {
     stack->OpenWindow<RestartWindow>()->Initialize(Note("restart"));
-    stack->OpenWindow<NotConnectionWindow>()->Initialize(Note("stale"), Note("close"));
-    stack->OpenWindow<NotConnectionWindow>()->Initialize(Note("continue"), Note("close"));
+    // Two askers of one notice, say a video and a link: each hears the player's answer, and only once.
+    stack->OpenWindow<NotConnectionWindow>()->Initialize(Note("video continues"), Note("video closed"));
+    stack->OpenWindow<NotConnectionWindow>()->Initialize(Note("link continues"), Note("link closed"));
     Answer("Continue");
     EXPECT_THAT(notes, ElementsAre());
     EXPECT_THAT(stack->OpenedNames(), ElementsAre("RestartWindow"));
     Answer("Restart");
     Settle();
-    EXPECT_THAT(notes, ElementsAre("continue", "restart"));
+    EXPECT_THAT(notes, ElementsAre("video continues", "link continues", "restart"));
+
+    notes.clear();
+    stack->OpenWindow<NotConnectionWindow>()->Initialize(Note("again continues"), Note("again closed"));
+    Answer("Close");
+    Settle();
+    EXPECT_THAT(notes, ElementsAre("again closed")) << "an answered asker is not asked again";
 }
 
 TEST_F(DialogsTest, TheDownloadWindowStartsAfreshEvenDuringItsOwnClose)

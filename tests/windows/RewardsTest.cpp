@@ -1,9 +1,12 @@
 #include "app/MainManager.h"
+#include "engine/canvas/CanvasTree.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "foundation/prefs/PrefsExtensions.h"
 #include "progress/currency/EnergyController.h"
 #include "progress/currency/LivesController.h"
+#include "progress/views/CoinItemView.h"
 #include "progress/views/CounterPill.h"
 #include "support/GameTest.h"
 #include "ui/windows/WindowsManager.h"
@@ -57,6 +60,37 @@ TEST_F(RewardsTest, ACoinFlightCarriesFiveACoinAndNeverMoreThanTenCoins)
     std::vector<int> split51(8, 6);
     split51.push_back(3);
     EXPECT_EQ(ClaimAndWatchTheCoins(51), split51);
+}
+
+TEST_F(RewardsTest, TheFlyingCoinsPassBehindTheTitle)
+{
+    LaunchToMenu();
+    RewardWindow& window = *Windows().GetWindow<RewardWindow>();
+    window.Initialize({CurrencyType::Coin, 100, 50}, [] {});
+    Windows().ShowWindow(&window);
+    Tap("Continue");
+
+    int behind = 0;
+    int over = 0;
+    CanvasTree tree;
+    while (Windows().IsOpen(&window))
+    {
+        Game().Wait(1 / 60.0);
+        const std::vector<CanvasEntry>& drawn = tree.Collect(Stage::Current());
+        const auto title = std::ranges::find_if(drawn, [&](const CanvasEntry& entry) {
+            return entry.node->Name() == "Title" && entry.node->IsInside(window.GetNode());
+        });
+        ASSERT_NE(title, drawn.end());
+        for (auto entry = drawn.begin(); entry != drawn.end(); ++entry)
+        {
+            const bool crosses =
+                entry->node->Get<CoinItemView>() && !entry->VisibleRect().Intersection(title->VisibleRect()).IsEmpty();
+            if (crosses)
+                ++(entry < title ? behind : over);
+        }
+    }
+    EXPECT_GT(behind, 0) << "no coin came near the title";
+    EXPECT_EQ(over, 0) << "frames in which a coin is drawn over the title";
 }
 
 TEST_F(RewardsTest, AGiftStampsTheDayTakesTurnsAndReportsItsKindPlaceAndMinutes)

@@ -7,6 +7,7 @@
 #include "engine/canvas/input/Input.h"
 #include "engine/tween/Animate.h"
 #include "foundation/utilities/GraphicExtensions.h"
+#include "play/field/GameScreen.h"
 #include "play/field/PinchableScrollRect.h"
 #include "play/hud/FiledHeader.h"
 #include "play/hud/GameProgressBar.h"
@@ -67,6 +68,7 @@ void Field::Initialize(std::shared_ptr<Level> level, LevelInfoPtr levelInfo, IGa
     _generation.Stop();
     _generation = MainManager::RoutineHost().StartRoutine(Generate(std::move(level)));
     FiledHeader().Set(gameplay.CurrentGameType(), gameplay.CurrentLevelInfo());
+    FitTopBar();
     gameplay.OnClicked.Subscribe(this, &Field::OnClicked);
     gameplay.OnGameStarted.Subscribe(this, &Field::OnGameStarted);
     _parts.hintButton->StopAnimation();
@@ -201,8 +203,19 @@ void Field::Dispose()
     for (const Picture& picture : _parts.pictures)
         picture.image->SetTexture({}).SetColor(Color::Clear());
     FiledHeader().Dispose();
+    FitTopBar();
     _parts.progressBar->Dispose();
     ResetWidgets();
+}
+
+void Field::FitTopBar()
+{
+    const float height =
+        GameScreen::TopPanelHeight + (FiledHeader().GetNode().IsActiveSelf() ? GameScreen::HeaderRoom : 0);
+    _parts.topBar->DockTop(height);
+    Insets margins = _parts.pictureArea->Margins();
+    margins.top = height;
+    _parts.pictureArea->SetMargins(margins);
 }
 
 void Field::DeactivateAllZones()

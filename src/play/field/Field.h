@@ -53,6 +53,8 @@ public:
         Ref<LifeIndicatorView> lifeIndicator;
         Ref<CanvasGroup> topPanel;
         Ref<CanvasGroup> bottomPanel;
+        Ref<Node> topBar;
+        Ref<Node> pictureArea;
         Ref<Node> eventFoundItemPanel;
     };
 
@@ -114,6 +116,7 @@ private:
     void OnClicked();
     void OnGameStarted();
     void FinishEndAnimation();
+    void FitTopBar();
     void ResetWidgets();
 
     Inject<MissTap::Pool> _missTapPool;

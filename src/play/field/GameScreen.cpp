@@ -26,8 +26,13 @@ using namespace kit;
 namespace
 {
 
-constexpr float TopPanelHeight = 220;
+constexpr float TopPanelHeight = GameScreen::TopPanelHeight;
 constexpr float BottomPanelHeight = 220;
+/// The star row keeps this place whether or not a header shows under it.
+constexpr float StarsTop = 58;
+constexpr float StarsHeight = 104;
+constexpr float StarsCentre = StarsTop + StarsHeight / 2;
+constexpr float HeaderGap = 16;
 constexpr float PictureGap = 6;
 constexpr float PictureRadius = 28;
 constexpr float ToolSpacing = 330;
@@ -74,7 +79,7 @@ Node& BuildEventItemPanel(Node& parent)
 TapButton& BuildBackButton(Node& panel, GameTutorialView::Parts& tutorial)
 {
     TapButton& button = Tappable(panel, "Back", 0.92f);
-    button.GetNode().Place(Anchor::Left, {TapSize, TapSize}, {Margin, 0});
+    button.GetNode().Place(Anchor::TopLeft, {TapSize, TapSize}, {Margin, TapSize / 2 - StarsCentre});
     Node& icon = Card(button.Face(), "Arrow", TapSize / 2);
     Icon(icon, "arrow_back", 65);
     Node& text = Card(button.Face(), "Skip", TapSize / 2).SetActive(false);
@@ -88,11 +93,14 @@ void BuildTopPanel(Node& panel, Field::Parts& parts, GameTutorialView::Parts& tu
 {
     parts.topPanel = panel.Add<CanvasGroup>();
     parts.lifeIndicator = panel.AddChild<LifeIndicatorView>("Heart");
-    Node& heart = parts.lifeIndicator->GetNode().Place(Anchor::Right, {120, 120}, {-48, 0});
+    constexpr float HeartSize = 120;
+    Node& heart = parts.lifeIndicator->GetNode().Place(Anchor::TopRight, {HeartSize, HeartSize},
+                                                       {-48, HeartSize / 2 - StarsCentre});
     tutorial.heartGroup = heart.Add<CanvasGroup>();
 
-    Node& middle = Column(panel, "Progress", {.spacing = 4});
-    Node& stars = Fix(middle.AddChild("Stars"), GameProgressBar::Width, 104);
+    Node& middle =
+        Column(panel, "Progress", {.spacing = HeaderGap, .padding = {.top = StarsTop}, .align = Anchor::Top});
+    Node& stars = Fix(middle.AddChild("Stars"), GameProgressBar::Width, StarsHeight);
     parts.progressBar = stars.AddChild<GameProgressBar>("Bar");
     parts.header = middle.AddChild<FiledHeader>("Header");
 }
@@ -134,6 +142,8 @@ GameScreen GameScreen::Build(Node& parent, Container& services)
 
     // After the pictures, so that a star flies over them.
     Node& topPanel = body.AddChild("TopPanel").DockTop(TopPanelHeight);
+    parts.topBar = topPanel;
+    parts.pictureArea = area;
     TapButton& back = BuildBackButton(topPanel, tutorial);
     BuildTopPanel(topPanel, parts, tutorial);
     Node& zoomInIndicator =

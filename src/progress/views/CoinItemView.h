@@ -18,18 +18,17 @@ protected:
     void OnCreated() override;
 };
 
-/// Spare coins. One that is taken stays hidden until its flight begins.
+/// Spare coins. One that is taken stays hidden until its flight begins, and flies wherever its taker puts it.
 class CoinItemView::Pool : public pelmora::Pool<CoinItemView>
 {
 public:
-    /// The coins fly under `home`, so it has to be drawn over whatever they cross.
     explicit Pool(Node& home);
 
 protected:
     void OnSpawned(CoinItemView& coin) override;
 };
 
-/// Binds the pool of coins, which fly on a canvas of their own over every window.
+/// Binds the pool of coins, whose spares wait on a canvas of their own.
 class CoinsViewPoolInstaller
 {
 public:

@@ -3,14 +3,6 @@
 namespace pelmora
 {
 
-namespace
-{
-
-/// Between the titles of two tabs of the bar, however long they are in a language: they shrink rather than meet.
-constexpr float TitleGap = 28;
-
-} // namespace
-
 void TabButton::OnCreated()
 {
     TapButton::OnCreated();

@@ -17,6 +17,9 @@ public:
         std::string icon;
     };
 
+    /// Between the titles of two tabs of the bar, however long they are in a language: they shrink rather than meet.
+    static constexpr float TitleGap = 28;
+
     explicit TabButton(Look look) : _look(std::move(look)) {}
 
     bool ActiveTab() const { return _activeTab; }

@@ -14,6 +14,9 @@ class RichTextLinker;
 class GDPRWindow : public BaseWindowAnimatedAlpha, public IGdprPlatformView
 {
 public:
+    /// It fills the screen, and stays in sight under the window of options that it opens.
+    GDPRWindow() { FullBackground = true; }
+
     void OnShowed() override;
     void OnStartHide() override;
 

@@ -38,9 +38,6 @@ void RewardWindow::Build()
     Node& safe = SafeContent(Content()).AddChild<BannerAreaResizer>("AboveBanner").GetNode();
     Node& column = FittedStage(safe, "Column", ResultStageSize);
     _shine = Rays(column, 4200, Tone::Faded(Tone::White, 0.1f)).SetY(PrizeY).Add<Rotator>();
-    Text(column, "Title", "reward_window_title", Type::Display.Tinted(Tone::White))
-        .GetNode()
-        .Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
 
     _prize = column.AddChild("Prize").Place(Anchor::Center, {560, 560}, {0, PrizeY});
     Shape(*_prize, "Glow", Sprite::Shadow(280, 90), Tone::Faded(Tone::White, 0.35f));
@@ -74,6 +71,13 @@ void RewardWindow::Build()
                       .Place(Anchor::TopRight, {360, TopBarHeight - Margin}, {-Margin, -Margin});
     _coinsPanel = Row(counter.Face(), "Row", {.align = Anchor::Right}).AddChild<CoinsPanelAnimation>("Counter");
     _coinsPanel->OnShown();
+
+    // The coins fly over the prize and into the counter, and behind the title, which stays readable.
+    _coinsInFlight = safe.AddChild("Flight");
+    Text(FittedStage(safe, "Heading", ResultStageSize), "Title", "reward_window_title",
+         Type::Display.Tinted(Tone::White))
+        .GetNode()
+        .Place(Anchor::Center, {ColumnWidth, 160}, {0, 740});
 }
 
 void LooseWindow::Build()

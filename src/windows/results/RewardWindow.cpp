@@ -128,6 +128,7 @@ Sequence RewardWindow::MoveCoinsAnimation(int count, Vec2 from)
     for (float start = 0; count > 0; start += SecondsBetweenCoins)
     {
         CoinItemView& coin = pool->Spawn();
+        coin.GetNode().SetParent(*_coinsInFlight);
         coin.Value = std::min(weight, count);
         count -= coin.Value;
         flight.Insert(

@@ -63,6 +63,7 @@ private:
     Ref<Node> _continueGroup;
     Ref<Node> _greyContinueGroup;
     Ref<Node> _doubleGroup;
+    Ref<Node> _coinsInFlight;
 
     int _amount = 0;
     Callback _onComplete;

@@ -65,6 +65,8 @@ void WinWindow::CheckAccess(const LevelInfoPtr& picture)
 void WinWindow::OnShowNotEnoughWindow()
 {
     _view->topPanel->SetActive(false);
+    // The first picture leads straight on; once the player cannot go on, the way out is offered after all.
+    _view->close->GetNode().SetActive(true);
 }
 
 void WinWindow::OnCloseNotEnoughWindow()
@@ -111,6 +113,8 @@ void WinWindow::ContinueTo(const LevelInfoPtr& picture)
 void WinWindow::OnClickClose()
 {
     ReportAction("skip");
+    if (IsFirstStart())
+        Inject<AnalyticsController>()->TutorialEnd("close");
     if (RewardBookLevelInfo)
         return ReturnToCompletedCollection();
     const bool isSpecial = _level.LevelInfo->IsHardMode() && !_level.LevelInfo->FromBook();
