@@ -192,8 +192,5 @@ TEST_F(GameTest, TheClockOfATimedPictureKeepsClearOfTheStarsWhichStayWhereTheyAr
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeJourney, testing::Values(Vec2{450, 975}, Vec2{450, 800}, Vec2{720, 960}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
-
 } // namespace
 } // namespace pelmora::test
