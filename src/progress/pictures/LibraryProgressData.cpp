@@ -86,6 +86,7 @@ LibraryBuildInputs LibraryBuildInputs::Read()
 LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const LibraryBuildInputs& inputs)
 {
     LibraryBuild built;
+    LevelInfoList dailyPictures;
     built.pictures.Reserve(pictures.size());
     built.mainList.Reserve(pictures.size());
     for (const LevelInfoPtr& picture : pictures)
@@ -97,7 +98,7 @@ LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const Lib
         if (kind == GameType::BONUS)
             built.bonusList.Add(picture);
         else if (kind == GameType::DAILY)
-            built.dailyPictures.push_back(picture);
+            dailyPictures.push_back(picture);
         else if (!inputs.closedKeys.contains(picture->Key()))
             built.mainList.Add(picture);
     }
@@ -107,6 +108,7 @@ LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const Lib
         if (!built.pictures.Contains(key))
             built.mainList.Add(built.pictures[key] = std::make_shared<LevelInfo>(key));
     }
+    built.daily.Build(dailyPictures);
     return built;
 }
 
@@ -124,7 +126,7 @@ void LibraryProgressData::Adopt(LibraryBuild built)
 
     if (!_dailyLibrary)
         _dailyLibrary = std::make_unique<pelmora::DailyLibrary>();
-    _dailyLibrary->Build(built.dailyPictures);
+    _dailyLibrary->Take(built.daily);
     Workers::Release(std::move(built));
 }
 

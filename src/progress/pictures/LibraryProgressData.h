@@ -14,7 +14,8 @@ struct LibraryBuild
     ProgressIndex::PictureMap pictures;
     ProgressIndex::PictureSet mainList;
     ProgressIndex::PictureSet bonusList;
-    LevelInfoList dailyPictures;
+    /// Whether a daily picture is finished is asked only when the calendar is read.
+    DailyLibrary daily;
 };
 
 /// What a build reads besides the pictures. Read on the main thread.
