@@ -2,6 +2,9 @@
 #include "app/MainManager.h"
 #include "content/DataManager.h"
 #include "content/LibraryManager.h"
+#include "engine/canvas/CanvasTree.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Stage.h"
 #include "menu/Menu.h"
 #include "progress/ApplicationData.h"
 #include "progress/ProgressManager.h"
@@ -45,7 +48,7 @@ public:
         WaitUntil("the consent", [](const auto& state) { return state.FindTappable("Accept"); });
     }
 
-    /// The longest main-thread frames of the catalogue's arrival, in milliseconds, without drawing.
+    /// The longest main-thread frames of the catalogue's arrival, in milliseconds.
     struct Arrival
     {
         /// While the pages come, from a second after the acceptance, when the library has had its first view.
@@ -59,6 +62,8 @@ public:
     {
         Game().Tap("Accept");
         Game().Wait(1);
+        // The library's first view, its first drawing included, is no part of the catalogue.
+        StepFrame();
         Arrival arrival;
         double last = 0;
         for (int frame = 0; !Catalogued(pictures); ++frame)
@@ -74,27 +79,24 @@ public:
         return arrival;
     }
 
-    /// The longest frame of the first view of the tab, in milliseconds, without drawing.
+    /// The longest frame of the first view of the tab, in milliseconds.
     double FirstView(TabScreen tab)
     {
-        double longest = 0;
-        for (int frame = 0; frame < FramesOfASwitch; ++frame)
-        {
-            const double start = MainThreadMilliseconds();
-            if (frame == 0)
-                Inject<Menu>()->SelectTab(tab, true);
-            Game().Wait(FrameSeconds);
-            longest = std::max(longest, MainThreadMilliseconds() - start);
-        }
+        const double start = MainThreadMilliseconds();
+        Inject<Menu>()->SelectTab(tab, true);
+        double longest = MainThreadMilliseconds() - start + StepFrame();
+        for (int frame = 1; frame < FramesOfASwitch; ++frame)
+            longest = std::max(longest, StepFrame());
         return longest;
     }
 
 private:
-    /// Gives the frame's processor time on the main thread, in milliseconds.
+    /// Gives the frame's processor time on the main thread, its draw list included, in milliseconds.
     double StepFrame()
     {
         const double start = MainThreadMilliseconds();
         Game().Wait(FrameSeconds);
+        _tree.Draw(Stage::Current(), _list);
         return MainThreadMilliseconds() - start;
     }
 
@@ -106,6 +108,9 @@ private:
     }
 
     void TestBody() override {}
+
+    CanvasTree _tree;
+    DrawList _list;
 };
 
 /// The longest main-thread frames, in processor time, of a first start's catalogue: while its pages come

@@ -108,6 +108,8 @@ LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const Lib
         if (!built.pictures.Contains(key))
             built.mainList.Add(built.pictures[key] = std::make_shared<LevelInfo>(key));
     }
+    std::ranges::copy_if(built.mainList, std::back_inserter(built.newPictures),
+                         [](const LevelInfoPtr& picture) { return picture->NewImage; });
     built.daily.Build(dailyPictures);
     return built;
 }
@@ -121,6 +123,7 @@ void LibraryProgressData::Adopt(LibraryBuild built)
 {
     std::swap(_pictures, built.pictures);
     _mainList.Swap(built.mainList);
+    std::swap(_newPictures, built.newPictures);
     _bonusList.Swap(built.bonusList);
     ScanFiles();
 
@@ -143,9 +146,9 @@ HashList<std::string> LibraryProgressData::GetPreOrderList()
 std::vector<std::string> LibraryProgressData::GetNewImagesList() const
 {
     std::vector<std::string> keys;
-    for (const LevelInfoPtr& picture : _mainList)
+    for (const LevelInfoPtr& picture : _newPictures)
     {
-        if (!picture->NewImage || IsFinished(picture) || IsInProgress(picture))
+        if (IsFinished(picture) || IsInProgress(picture))
             continue;
         const LevelProgressDataPtr record = GetProgressData(picture->Key());
         if (!record || !record->WasFinished)

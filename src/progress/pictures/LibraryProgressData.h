@@ -14,6 +14,9 @@ struct LibraryBuild
     ProgressIndex::PictureMap pictures;
     ProgressIndex::PictureSet mainList;
     ProgressIndex::PictureSet bonusList;
+    /// The main list's pictures that are marked new, in its order. A picture's mark is set before its library is
+    /// built and never changes after.
+    LevelInfoList newPictures;
     /// Whether a daily picture is finished is asked only when the calendar is read.
     DailyLibrary daily;
 };
@@ -82,6 +85,7 @@ private:
     bool IsCandidate(const LevelInfoPtr& picture, const std::string& categoryKey) const;
 
     PictureSet _mainList;
+    LevelInfoList _newPictures;
     PictureSet _bonusList;
     std::unique_ptr<pelmora::DailyLibrary> _dailyLibrary;
 };
