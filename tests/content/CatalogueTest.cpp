@@ -259,7 +259,13 @@ TEST_F(Catalogue, EventRewardsJoinTheLibraryOnce)
     library->Parse(Pictures({"a"}).dump());
     MainManager::LibraryManager()->SetLibrary(library);
     MainManager::LibraryManager()->RefreshLibrary();
-    EXPECT_EQ(library->Images.size(), 3u);
+    Await(MainManager::LibraryManager()->Refreshed());
+    MainManager::LibraryManager()->RefreshLibrary();
+    Await(MainManager::LibraryManager()->Refreshed());
+    EXPECT_EQ(LibraryKeys(), Keys{"a"});
+    for (const char* reward : {"r1", "r2"})
+        EXPECT_TRUE(Picture(reward) && Picture(reward)->FromEvent()) << reward;
+    EXPECT_EQ(Picture("spare"), nullptr);
 }
 
 TEST_F(Catalogue, OfOverlappingRefreshesOnlyTheNewestIsHandedOverAndTold)
