@@ -135,14 +135,23 @@ void ReturningStart(benchmark::State& state)
     ReportLongestFrame(state, longestFrames);
 }
 
-/// The CPU column counts every thread.
-void BySize(benchmark::internal::Benchmark* run)
+/// The CPU column counts every thread. The smaller catalogue runs more often, so that both sizes measure some
+/// hundreds of milliseconds a repetition and a moment of the machine's weather weighs little in their ratio.
+void Register(const char* name, void (*function)(benchmark::State&), int smallRuns)
 {
-    run->Arg(10'000)->Arg(100'000)->Iterations(5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+    for (const auto& [pictures, runs] : {std::pair{10'000, smallRuns}, std::pair{100'000, 5}})
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(pictures)
+            ->Iterations(runs)
+            ->MeasureProcessCPUTime()
+            ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(FirstUpdate)->Apply(BySize);
-BENCHMARK(ReturningStart)->Apply(BySize);
+[[maybe_unused]] const bool Registered = [] {
+    Register("FirstUpdate", FirstUpdate, 10);
+    Register("ReturningStart", ReturningStart, 40);
+    return true;
+}();
 
 } // namespace
 } // namespace pelmora

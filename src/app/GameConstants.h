@@ -16,6 +16,9 @@ constexpr Color ZoneHintColor = Color::White();
 constexpr Vec2 CanvasSize{1125, 2436};
 /// What a 9:16 phone shows of the canvas at its full width: every screen fits in this height.
 constexpr float ShortestCanvasHeight = 2000;
+/// The widest shape that the layouts are made for, a small tablet's, width over height. A wider window shows them
+/// centred at its full height.
+constexpr float WidestScreenShape = 3.0f / 4;
 /// Field units in one picture unit.
 constexpr int CanvasScaleFactor = 100;
 constexpr int ScreenshotMiniSize = 1024;

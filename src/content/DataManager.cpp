@@ -182,7 +182,8 @@ Task<> DataManager::GetUserData()
     return _userDataLoad;
 }
 
-/// A damaged document is set aside, and its previous copy stands in. When that fails too, the player is told.
+/// A damaged document is set aside, and its previous copy stands in. When that fails too, the player is told, and
+/// the fresh document is stored at once, so that the next start does not find the same damage and tell again.
 Task<> DataManager::LoadUserData()
 {
     const std::string& fileName = Config().UserDataFileName;
@@ -202,9 +203,10 @@ Task<> DataManager::LoadUserData()
     const auto recovering = _storageManager->GetDownloadedVersion<UserDataModel>(previous);
     const auto recovered = co_await recovering;
     _userData = recovered.Success ? recovered.Data : std::make_shared<UserDataModel>();
-    if (recovered.Success)
-        StorageManager::SaveVersion(fileName, *_userData);
-    else if (damaged || StorageManager::HasFile(previous))
+    const bool lost = !recovered.Success && (damaged || StorageManager::HasFile(previous));
+    if (recovered.Success || lost)
+        SaveUserData();
+    if (lost)
         DataLoss::Report();
 }
 

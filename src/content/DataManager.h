@@ -49,6 +49,8 @@ public:
     Task<bool> SaveBooksAsync(std::shared_ptr<BooksInfo> books) override;
     Task<> GetUserData() override;
     void SaveUserData() override;
+    /// Saves again a document whose latest save failed.
+    void SaveUserDataIfUnsaved();
     /// Fetches the pages that changed and rebuilds the library from them. Null when nothing changed.
     Task<std::shared_ptr<LibraryInfo>> UpdateLibrary(CancellationToken token);
 
@@ -77,7 +79,6 @@ private:
     Task<> UpdateServers(CancellationToken token);
     Task<> LoadUserData();
     void OnUserDataSaved(bool saved);
-    void SaveUserDataIfUnsaved();
     Task<> UpdateEvents(CancellationToken token);
     Task<> UpdateCategories(CancellationToken token);
     void SetEvents(std::shared_ptr<EventsModel> events);
@@ -91,6 +92,9 @@ private:
     template <class T>
     Task<T> DownloadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
                          ProgressCallback progress);
+    template <class T>
+    Task<T> ReplaceDamagedDownload(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
+                                   ProgressCallback progress);
     Task<> CacheLevelFiles(std::vector<std::string> keys, CancellationToken token);
     Task<> GetPreviewTexture(std::string key, PreviewKind kind, TextureCallback callback, CancellationToken token);
     Task<> GetPreviewImage(std::string key, PreviewKind kind, TextureCallback callback, CancellationToken token);

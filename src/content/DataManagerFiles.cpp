@@ -106,6 +106,29 @@ std::size_t MaxPreviewBytes(const TexturesManager::Source& source)
                                : 4 * 4 * pixels + HeadersBytes;
 }
 
+/// What the device holds of a file. A download that cannot be decoded leaves the packaged copy unread.
+template <class T>
+struct LocalCopy
+{
+    T copy;
+    bool isDownloadDamaged = false;
+};
+
+template <class T>
+Task<LocalCopy<T>> ReadLocalCopy(std::string fileName, std::function<T(ByteView)> decode, CancellationToken token)
+{
+    return RunOnWorker([fileName = std::move(fileName), decode = std::move(decode), token] {
+        using Copy = StorageManager::Copy;
+        if (token.IsCancelled())
+            return LocalCopy<T>{};
+        if (T downloaded = StorageManager::Read(fileName, decode, Copy::Downloaded))
+            return LocalCopy<T>{std::move(downloaded)};
+        if (StorageManager::HasFile(fileName))
+            return LocalCopy<T>{nullptr, true};
+        return LocalCopy<T>{StorageManager::Read(fileName, decode, Copy::Embedded)};
+    });
+}
+
 /// Null when the file is damaged. `pixelsWanted` is false when the texture exists already.
 Preview DecodePreview(ByteView file, TexturesManager::Source source, bool pixelsWanted)
 {
@@ -123,16 +146,20 @@ template <class T>
 Task<T> DataManager::LoadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
                               ProgressCallback progress)
 {
-    const Task<T> reading = RunOnWorker([fileName = place.fileName, decode, token] {
-        return token.IsCancelled() ? nullptr : StorageManager::Read(fileName, decode);
-    });
-    const T local = co_await reading;
+    const Task<LocalCopy<T>> reading = ReadLocalCopy(place.fileName, decode, token);
+    const LocalCopy<T> local = co_await reading;
     if (token.IsCancelled())
         co_return nullptr;
-    if (local)
+    if (local.isDownloadDamaged)
+    {
+        const Task<T> replacing = ReplaceDamagedDownload(place, decode, token, progress);
+        const T replaced = co_await replacing;
+        co_return token.IsCancelled() ? nullptr : replaced;
+    }
+    if (local.copy)
     {
         Call(progress, 1.0f);
-        co_return local;
+        co_return local.copy;
     }
     if (!NetworkConnection::IsConnected())
         co_return nullptr;
@@ -140,6 +167,27 @@ Task<T> DataManager::LoadFile(FilePlace place, std::function<T(ByteView)> decode
     const Task<T> downloading = DownloadFile(place, decode, token, progress);
     const T downloaded = co_await downloading;
     co_return token.IsCancelled() ? nullptr : downloaded;
+}
+
+/// The servers' copy, which takes the damaged one's place; else, offline or when no server has a sound one, the
+/// packaged copy. A packaged copy alone would stand in at every load and the download would never be mended.
+template <class T>
+Task<T> DataManager::ReplaceDamagedDownload(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
+                                            ProgressCallback progress)
+{
+    if (NetworkConnection::IsConnected())
+    {
+        const Task<T> downloading = DownloadFile(place, decode, token, progress);
+        if (T downloaded = co_await downloading)
+            co_return downloaded;
+    }
+    const Task<T> reading = RunOnWorker([fileName = place.fileName, decode] {
+        return StorageManager::Read(fileName, decode, StorageManager::Copy::Embedded);
+    });
+    T packaged = co_await reading;
+    if (packaged)
+        Call(progress, 1.0f);
+    co_return packaged;
 }
 
 template <class T>

@@ -97,7 +97,7 @@ void Engine::RunFrame(double seconds)
 
 void Engine::FitCanvases()
 {
-    if (std::exchange(_fittedSize, _stage->ScreenSize()) != _stage->ScreenSize())
+    if (std::exchange(_fittedViewport, _stage->Viewport()) != _stage->Viewport())
         CanvasTree::ScaleRoots(*_stage);
 }
 

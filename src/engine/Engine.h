@@ -63,7 +63,7 @@ private:
     std::unique_ptr<Renderer> _screenshotRenderer;
     std::unique_ptr<CanvasTree> _canvases;
     std::unique_ptr<DrawList> _drawList;
-    Vec2 _fittedSize;
+    Rect _fittedViewport;
     int _changedFrames = 0;
     bool _paused = false;
     bool _focused = true;

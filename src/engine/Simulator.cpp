@@ -8,12 +8,13 @@ namespace pelmora
 namespace
 {
 
-// The sample server draws a picture on first request, and with it those of its neighbours that it depends on, which
-// on a busy machine can take some seconds. A sanitized build does everything several times slower.
+// How long an answer that has begun may go silent before the game's own clock runs on and lets it see the stall.
+// Until an answer begins, the server may be working on it for any time, and the request's own limits end a wait
+// for a server that never answers. A sanitized build does everything several times slower.
 #ifdef PELMORA_SANITIZED
-constexpr std::chrono::seconds PatienceWithOneJob(20);
+constexpr std::chrono::seconds PatienceWithAStall(6);
 #else
-constexpr std::chrono::seconds PatienceWithOneJob(6);
+constexpr std::chrono::seconds PatienceWithAStall(2);
 #endif
 constexpr double RestBeforeRelease = 0.1;
 
@@ -33,7 +34,7 @@ void Simulator::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame)
     {
-        BackgroundJob::WaitForAll(PatienceWithOneJob);
+        BackgroundJob::WaitForAll(PatienceWithAStall);
         _engine.Step(FrameSeconds);
     }
 }

@@ -7,7 +7,8 @@ namespace pelmora
 {
 
 /// Runs the engine without a window on a virtual clock, as fast as it can, and plays the user's fingers.
-/// Before each frame it lets background work finish, so that runs repeat. Points are in world space.
+/// Before each frame it lets background work finish, however long that takes, so that runs repeat on a busy machine
+/// as on a quiet one; only an answer that stalls midway is left to the game's own clock. Points are in world space.
 class Simulator
 {
 public:

@@ -233,8 +233,9 @@ void GameController::Dispose()
 void GameController::ListenToRecord()
 {
     _runtimeData->LevelProgressData->SetListener(Guard(&*_levelLife, [this] {
-        // A timed picture cannot be resumed, so it is not stored while it is played.
-        if (IsTimed())
+        // A timed picture cannot be resumed, so it is not stored while it is played. A finished one is stored by
+        // the end of the level, after its prizes.
+        if (IsTimed() || _runtimeData->LevelProgressData->Finished)
             return;
         MainManager::ProgressManager()->UpdateProgressAndSave(Picture());
         if (!IsTutorial())

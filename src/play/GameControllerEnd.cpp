@@ -4,6 +4,8 @@
 #include "content/documents/BookInfo.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/canvas/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "menu/daily/DailyLevelsSubtab.h"
 #include "play/GameController.h"
 #include "play/field/Field.h"
@@ -115,13 +117,22 @@ void GameController::OnGameEnded(EndGameVariant variant)
     StopGame(variant);
 
     ProgressManager& progress = *MainManager::ProgressManager();
-    progress.UpdateProgressAndSave(IsFirstStart() ? progress.GetLevelFromMainList(Picture()->key) : Picture());
-    // Granted ahead of the animation, so that closing the app during it loses nothing.
+    const LevelInfoPtr played = IsFirstStart() ? progress.GetLevelFromMainList(Picture()->key) : Picture();
+    progress.UpdateProgress(played);
+    // Granted ahead of the animation, so that closing the app during it loses nothing. The prizes are written
+    // before the record and in one step with it: a finish whose prizes could not be stored, on a full disk say, is
+    // not stored either, so that the picture can still earn them.
     const bool won = variant == EndGameVariant::COMPLETE;
-    const Prizes prizes = won ? Prizes{PayCoins(*_runtimeData), GrantCollectionReward(Picture())} : Prizes{};
-    if (!IsTutorial())
-        _analytics->GameplayGameEnd(variant, Picture(), _runtimeData->Placement);
-    CountResult(Picture()->key, variant);
+    Prizes prizes;
+    {
+        const Files::OneStep together;
+        prizes = won ? Prizes{PayCoins(*_runtimeData), GrantCollectionReward(Picture())} : Prizes{};
+        if (!IsTutorial())
+            _analytics->GameplayGameEnd(variant, Picture(), _runtimeData->Placement);
+        CountResult(Picture()->key, variant);
+        Preferences::Save();
+        progress.UpdateProgressAndSave(played);
+    }
 
     const Callback showWinScreen = Guard(&*_levelLife, [this, prizes] {
         ShowWinScreen(*_windowsManager, *_runtimeData, _gameplay->CurrentGameType() == IGameplay::GameType::DAILY,

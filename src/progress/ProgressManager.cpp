@@ -2,7 +2,9 @@
 
 #include "app/GameConstants.h"
 #include "app/MainManager.h"
+#include "content/DataManager.h"
 #include "content/GameConfig.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Stage.h"
 #include "foundation/files/LoadingBinary.h"
@@ -246,6 +248,12 @@ void ProgressManager::UpdateProgressAndSave(const LevelInfoPtr& picture)
         Save(IndexFor(picture), picture->Key());
 }
 
+void ProgressManager::UpdateProgress(const LevelInfoPtr& picture)
+{
+    if (picture)
+        IndexFor(picture).UpdateLists(picture->Key());
+}
+
 void ProgressManager::UpdateImageProgressAndSave(const LevelInfoPtr& picture)
 {
     UpdateProgressAndSave(picture);
@@ -293,15 +301,28 @@ void ProgressManager::NoteWritten(ProgressIndex& index, const std::string& key, 
 
 void ProgressManager::SaveUnwritten()
 {
+    const Files::OneStep together;
+    SaveOwedPrizes();
     // A cached record's write is queued at once, so this holds on a quit too.
     for (const auto& [index, key] : std::exchange(_unwritten, {}))
         Save(*index, key);
+}
+
+/// Within a step, ahead of a record: a finish may have failed together with its prizes, as it does at the end of a
+/// level, and must not be stored without them later.
+void ProgressManager::SaveOwedPrizes()
+{
+    Preferences::Save();
+    if (const auto catalogue = MainManager::DataManager())
+        catalogue->SaveUserDataIfUnsaved();
 }
 
 void ProgressManager::UpdateProgressInFile(const LevelProgressDataPtr& record)
 {
     if (!record)
         return;
+    const Files::OneStep together;
+    SaveOwedPrizes();
     // A reset may have replaced the caller's record, and writing that one would bring the old attempt back.
     const LevelProgressDataPtr inLibrary = _progressData->GetProgressData(record->Key);
     const LevelProgressDataPtr inBooks = _booksProgressData->GetProgressData(record->Key);

@@ -100,6 +100,8 @@ public:
     // Saving and resetting. The lists change and the write is queued at once; the event follows when it is on disk.
 
     void UpdateProgressAndSave(const LevelInfoPtr& picture);
+    /// Only the lists: the write is left to a later save.
+    void UpdateProgress(const LevelInfoPtr& picture);
     void UpdateImageProgressAndSave(const LevelInfoPtr& picture);
     void UpdateBookImageProgressAndSave(const LevelInfoPtr& picture);
     /// Only writes: no list changes and no event follows.
@@ -181,6 +183,7 @@ private:
     Task<> Save(ProgressIndex& index, std::string key);
     void NoteWritten(ProgressIndex& index, const std::string& key, bool written);
     void SaveUnwritten();
+    static void SaveOwedPrizes();
     void Reset(ProgressIndex& index, const LevelInfoPtr& picture);
     void MigrateOldProgress();
     Pictures GetEarnedBonusImages() const;

@@ -6,6 +6,7 @@
 #include "content/documents/LibraryInfo.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/nrbf/Nrbf.h"
@@ -22,6 +23,8 @@ namespace
 {
 
 using Fault = LoopbackServer::Fault;
+using testing::Contains;
+using testing::HasSubstr;
 
 class Catalogue : public ContentTest
 {
@@ -103,6 +106,34 @@ TEST_F(Catalogue, AFailedPageKeepsItsOldPicturesAndIsFetchedByTheNextRun)
     server.SetFault(Fault::None, "/db/pages/0");
     EXPECT_EQ(Run(), Keys{"0"});
     EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "e"}));
+}
+
+TEST_F(Catalogue, APageOfTheWholeLibraryIsTakenAndALargerOneIsRefusedUnread)
+{
+    // As the sample server writes them, so that the size is a real one: about 12 MB.
+    std::string whole = "[";
+    for (int picture = 0; picture < 100'000; ++picture)
+        whole += fmt::format(R"({}{{"key":"w{}","date":{},"lastupdate":{},"hard_mode":false,"type":0,)"
+                             R"("categories":["Animals"]}})",
+                             picture == 0 ? "" : ",", picture, 1474398000000 - picture, 1474398000000 - picture);
+    whole += "]";
+    Publish(2, 10, Json::array());
+    server.ServeJson("/db/pages/2", whole);
+    Run();
+    EXPECT_EQ(LibraryKeys().size(), 100'004u);
+
+    // A sound page, padded beyond anything a catalogue needs.
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Severity, std::string_view message) { warnings.emplace_back(message); });
+    std::string padded = Pictures({"padded"}).dump();
+    padded.insert(1, DocumentBytes::Pictures, ' ');
+    Publish(2, 11, Json::array());
+    server.ServeJson("/db/pages/2", std::move(padded));
+    Run();
+    Log::SetSink({});
+    EXPECT_EQ(LibraryKeys().size(), 100'004u);
+    EXPECT_FALSE(Picture("padded"));
+    EXPECT_THAT(warnings, Contains(HasSubstr("The document /db/pages/2 is refused")));
 }
 
 TEST_F(Catalogue, AQuitAtAnyFrameOfAnUpdateLosesNoPicture)
@@ -381,6 +412,8 @@ TEST_F(Catalogue, DamagedUserDataComesBackFromItsPreviousCopyOrElseThePlayerIsTo
     EXPECT_EQ(restarted(), Keys{});
     DataLoss::Report();
     EXPECT_EQ(notices, 1);
+    restarted();
+    EXPECT_EQ(notices, 1) << "told at the next start again";
 }
 
 TEST_F(Catalogue, TheServerListIsKeptForWhenTheDefaultServerIsDown)

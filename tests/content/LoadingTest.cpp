@@ -78,6 +78,11 @@ TEST_F(Loading, DamagedFilesAreNeverStoredAndNeverHideSoundOnes)
     WriteText(Downloaded("Levels/k.level"), "damaged");
     WriteBytes(packaged / "Levels/k.level", level);
     EXPECT_TRUE(Load("k"));
+    // Until a server has a sound copy, which then takes the damaged one's place.
+    const Bytes newer = ReadBytes(Fixture("farm.level"));
+    server.ServeBytes("/db/levels/k", newer);
+    EXPECT_TRUE(Load("k"));
+    EXPECT_TRUE(ReadBytes(Downloaded("Levels/k.level")) == newer) << "the damaged download is replaced";
 
     WriteText(Downloaded("Previews/Big/k.preview"), "damaged");
     server.ServeBytes("/db/previews/big/k", preview);

@@ -2,6 +2,7 @@
 #include "content/DataManager.h"
 #include "content/documents/LevelInfo.h"
 #include "engine/io/nrbf/Nrbf.h"
+#include "engine/render/Codecs.h"
 #include "foundation/files/Serializer.h"
 #include "play/GameController.h"
 #include "play/GameManager.h"
@@ -282,6 +283,33 @@ TEST_F(LevelJourney, ALostConnectionEndsOnlyAPictureThatIsNotPackaged)
     EXPECT_EQ(Win(), 20);
 }
 
+TEST_F(LevelJourney, WithoutRoomForItsCoinsAFinishIsNotStoredEither)
+{
+    LaunchToMenu();
+    const int coins = Stock(CurrencyType::Coin);
+    // A folder in the place of the preferences' temporary file makes their writes fail, as a full disk would, where
+    // the empty marker of a finish would still fit.
+    const std::filesystem::path blocker = DataDir() / "preferences.json.tmp";
+    std::filesystem::create_directory(blocker);
+    Play("p2");
+    EXPECT_EQ(Win(), 20);
+    Restart();
+    EXPECT_FALSE(Progress().IsImageFinished(Picture("p2")));
+    EXPECT_EQ(Stock(CurrencyType::Coin), coins);
+
+    // Room comes back before the game goes to the background: both are stored then.
+    Play("p2");
+    EXPECT_EQ(Win(), 20);
+    std::filesystem::remove(blocker);
+    Game().Pause();
+    Game().Wait(1);
+    Game().Resume();
+    std::filesystem::create_directory(blocker);
+    Restart();
+    EXPECT_TRUE(Progress().IsImageFinished(Picture("p2")));
+    EXPECT_EQ(Stock(CurrencyType::Coin), coins + 20);
+}
+
 TEST_F(LevelJourney, ALevelWithAnOddNumberOfZonesOrTwoInOnePlaceCanBeWon)
 {
     LaunchToMenu();
@@ -296,8 +324,13 @@ TEST_F(LevelJourney, ADamagedLevelFileIsReplacedByTheServers)
     const std::map<std::string, std::function<void(LevelFile&)>> damages{
         {"p21", [](LevelFile& file) { file.zones.clear(); }},
         {"p22", [](LevelFile& file) { file.zones = {std::make_shared<Zone>(0, std::nanf(""), 1)}; }},
-        {"p23", [](LevelFile& file) {
+        {"p23",
+         [](LevelFile& file) {
              file.second.resize(file.second.size() / 2);
+             file.zones.resize(1);
+         }},
+        {"p24", [](LevelFile& file) {
+             file.second = Codecs::EncodeJpeg(Bitmap(700, 1100));
              file.zones.resize(1);
          }}};
     LaunchToMenu();

@@ -5,14 +5,44 @@ namespace pelmora::test
 namespace
 {
 
-/// A tall phone, a shorter phone and a small tablet.
-class WindowShapeJourney : public GameTest, public testing::WithParamInterface<Vec2>
+/// A window of the size given.
+class ShapedWindow : public GameTest, public testing::WithParamInterface<Vec2>
 {
 public:
-    WindowShapeJourney() { settings.size = GetParam(); }
+    ShapedWindow() { settings.size = GetParam(); }
 
-    float Width() const { return GetParam().x; }
+    /// Where the layouts show, in window pixels: the whole window, or the middle of one wider than a small tablet.
+    Rect Area() const
+    {
+        const Vec2 window = GetParam();
+        const float left = std::floor((window.x - std::min(window.x, window.y * 3 / 4)) / 2);
+        return {left, 0, window.x - 2 * left, window.y};
+    }
 
+    void ExpectInside(Rect rect, std::string_view what)
+    {
+        const Rect area = Area();
+        EXPECT_GE(rect.x, area.x - 0.5f) << what << " reaches out to the left";
+        EXPECT_LE(rect.Max().x, area.Max().x + 0.5f) << what << " reaches out to the right";
+    }
+
+    /// Lies within the area, as far from its left side as from its right.
+    void ExpectCentred(Rect rect, std::string_view what)
+    {
+        ExpectInside(rect, what);
+        EXPECT_NEAR(rect.x - Area().x, Area().Max().x - rect.Max().x, 1.5) << what << " off centre";
+    }
+};
+
+std::string ShapeName(const testing::TestParamInfo<Vec2>& info)
+{
+    return fmt::format("{}x{}", info.param.x, info.param.y);
+}
+
+/// Phones, a small tablet, and windows wider than that: a desktop's, maximised or not, and a square one.
+class WindowShapeJourney : public ShapedWindow
+{
+public:
     /// The top-most of that name with that text.
     Rect Labelled(std::string_view name, std::string_view text)
     {
@@ -26,11 +56,11 @@ public:
         return {};
     }
 
-    /// Spans the window but for margins no wider than those of the page title.
+    /// Spans the area but for margins no wider than those of the page title.
     void ExpectFilled(Rect rect, Rect title)
     {
         EXPECT_LE(rect.x, title.x);
-        EXPECT_NEAR(rect.x, Width() - rect.Max().x, 1.5) << "off centre";
+        ExpectCentred(rect, "a row");
     }
 };
 
@@ -46,8 +76,8 @@ TEST_P(WindowShapeJourney, SettingsAndTheirDialogsFillTheWindow)
     Tap("Appearance");
     WaitForWindow("ThemesWindow");
     const Rect dialogTitle = Labelled("Title", "Theme");
-    EXPECT_GT(dialogTitle.width, 0.65f * Width()) << "a narrow island";
-    EXPECT_NEAR(dialogTitle.x, Width() - dialogTitle.Max().x, 1.5);
+    EXPECT_GT(dialogTitle.width, 0.65f * Area().width) << "a narrow island";
+    ExpectCentred(dialogTitle, "the dialog's title");
 }
 
 TEST_P(WindowShapeJourney, TheWinScreenFitsAboveTheBanner)
@@ -73,10 +103,58 @@ TEST_P(WindowShapeJourney, TheWinScreenFitsAboveTheBanner)
     ASSERT_TRUE(offered) << "no caption over the next picture";
     EXPECT_GE(offered->rect.y, state.FindTappable("Like")->rect.Max().y) << "the next picture runs into Like";
     EXPECT_LT(offered->rect.Max().y, next.y) << "the next picture runs into the button";
+    ExpectCentred(next, "Continue");
+    ExpectInside(state.FindTappable("Close")->rect, "Close");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeJourney, testing::Values(Vec2{450, 975}, Vec2{450, 800}, Vec2{720, 960}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapeJourney,
+                         testing::Values(Vec2{450, 975}, Vec2{450, 800}, Vec2{720, 960}, Vec2{1280, 720},
+                                         Vec2{1920, 1080}, Vec2{600, 600}),
+                         ShapeName);
+
+/// Windows wider than a small tablet, which show its layout in their middle and keep the room beside it calm.
+using WideWindowJourney = ShapedWindow;
+
+TEST_P(WideWindowJourney, TheLibraryShowsRowsOfPicturesAndTheRoomBesideItTakesTheWheelButNoTap)
+{
+    LaunchToMenu();
+    const Rect area = Area();
+    const auto state = State();
+    const Rect first = state.FindTappable("p1")->rect;
+    const Rect tabs = state.FindTappable("Tab.Library")->rect;
+    EXPECT_LT(first.width, area.width / 2) << "two pictures to a row";
+    EXPECT_LT(first.Max().y, tabs.y) << "not one row shows whole";
+    ExpectCentred(Rect::Between(tabs.Min(), state.FindTappable("Tab.Settings")->rect.Max()), "the tab bar");
+    ExpectCentred(state.Find("Banners")->rect, "the banner");
+
+    const Vec2 besideTabs{area.x + area.width + 2, tabs.Center().y};
+    for (const Vec2 beside : {Vec2{area.x / 2, first.Center().y}, besideTabs})
+        Game().Tap(beside);
+    Game().Wait(1);
+    EXPECT_EQ(State().screen, "Menu");
+    EXPECT_TRUE(State().FindTappable("Banners")) << "a tap beside the library opened something";
+
+    Game().Wheel({area.x / 2, first.Center().y}, -3);
+    Game().Wait(1);
+    EXPECT_LT(State().FindTappable("p1") ? State().FindTappable("p1")->rect.y : -1.0f, first.y - 50)
+        << "the wheel beside the list did not scroll it";
+}
+
+TEST_P(WideWindowJourney, ALevelKeepsItsBarsBesideItsPictures)
+{
+    LaunchToMenu();
+    Tap("p2");
+    WaitForLevel();
+    const auto state = State();
+    const Rect pictures = state.FindTappable("Picture")->rect;
+    ExpectCentred(pictures, "the pictures");
+    ExpectInside(state.FindTappable("Back")->rect, "Back");
+    ExpectInside(state.Find("Lives")->rect, "the lives");
+    EXPECT_GT(pictures.width, 0.6f * Area().width) << "the pictures stand in a narrow column";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideWindowJourney, testing::Values(Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{600, 600}),
+                         ShapeName);
 
 } // namespace
 } // namespace pelmora::test

@@ -217,6 +217,34 @@ TEST_F(NotificationsTest, BrokenEntriesAreSkippedAndIdsOfAnEarlierRunAreCancelle
     EXPECT_THAT(Cancelled("CancelRepeatingNotification"), ElementsAre(100, 101, 102, 103));
 }
 
+TEST_F(NotificationsTest, APauseBeforeOrWhileTheRemindersOfTheStartAreMadeKeepsBothSchedules)
+{
+    const auto hasId = [](int id) {
+        return testing::Contains(testing::Key(testing::StartsWith(std::to_string(id) + " ")));
+    };
+    LaunchToMenu();
+    Tap("p3");
+    WaitForLevel();
+    ASSERT_TRUE(Scheduled().empty()) << "the level should be open before the reminders are made";
+
+    Game().Pause();
+    EXPECT_THAT(Scheduled(), Contains(testing::Pair(testing::MatchesRegex("200 .*&level_id=p3"), 900)));
+    Game().Resume();
+
+    // The reminders are handed over one a frame; a pause on every frame meanwhile stops none of them. The bridge
+    // remembers only its latest calls, so they are gathered as they come.
+    std::map<std::string, std::int64_t> scheduled;
+    for (int frame = 0; frame < 4 * 60; ++frame)
+    {
+        Game().Pause();
+        Game().Resume();
+        Game().Wait(1.0 / 60);
+        scheduled.merge(Scheduled());
+    }
+    for (const int id : {100, 101, 102, 103, 120, 200})
+        EXPECT_THAT(scheduled, hasId(id));
+}
+
 TEST_F(NotificationsTest, AfterALevelThereAreItsEventsAndAPauseSchedulesAHint)
 {
     LaunchToMenu();

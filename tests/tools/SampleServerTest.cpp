@@ -168,10 +168,49 @@ TEST(SampleServer, AnswersWhatIsListedAndNothingElse)
     EXPECT_FALSE(client.Get("/config.json"));
 }
 
-// The packaged files were drawn by another process, many at a time and with no date.
+TEST(SampleServer, FilesMadeAheadAreMadeOnceWhoeverAsksFirstAndAreKept)
+{
+    constexpr int Files = 300;
+    std::map<std::string, std::atomic<int>> made;
+    Tree site;
+    for (int number = 0; number < Files; ++number)
+    {
+        const std::string path = fmt::format("f{}", number);
+        made[path];
+        site[path] = {"text/plain", [path, &count = made[path]] {
+                          ++count;
+                          return ToBytes(path);
+                      }};
+    }
+    SampleServer server(std::move(site));
+    server.Prepare({"f0", "f1", "missing"});
+
+    // The first is likely asked for while it is being made, the second after; more files come between than the
+    // server keeps of those that it made on request.
+    httplib::Client client(server.Url());
+    for (int number : {0, 2})
+        EXPECT_EQ(client.Get(fmt::format("/f{}", number))->body, fmt::format("f{}", number));
+    for (int number = 3; number < Files; ++number)
+        client.Get(fmt::format("/f{}", number));
+    for (int number : {0, 1, 2})
+        EXPECT_EQ(client.Get(fmt::format("/f{}", number))->body, fmt::format("f{}", number));
+    EXPECT_EQ(made["f0"], 1);
+    EXPECT_EQ(made["f1"], 1);
+    EXPECT_EQ(made["f2"], 2);
+}
+
+// The packaged files were drawn by another process, many at a time and with no date. This server makes the first
+// pictures ahead, and a request may come before, during or after that.
 TEST(SampleServer, AKeyAlwaysGivesTheSameBytes)
 {
-    const SampleServer server({.today = Today});
+    const std::vector<std::string> first = FirstAskedFor({.today = Today});
+    const Tree site = Site({.today = Today});
+    EXPECT_EQ(first.front(), "db/levels/d20261226_1");
+    for (const std::string& path : first)
+        EXPECT_TRUE(site.contains(path)) << path;
+
+    SampleServer server({.today = Today});
+    server.Prepare(first);
     httplib::Client client(server.Url());
     for (const std::string key : {"p1", "p7", "p18", "seaside_reward"})
     {
@@ -184,7 +223,7 @@ TEST(SampleServer, AKeyAlwaysGivesTheSameBytes)
     }
     // Nor does what was drawn before, or in what order.
     const std::vector<Entry> pictures = EveryPicture(Catalogue(Today, Catalogue::DefaultLibrarySize));
-    for (const std::string key : {"d20261229_4", "p26", "seaside3", "d20261224_4"})
+    for (const std::string key : {"d20261229_4", "p26", "seaside3", "d20261224_4", "d20261226_3"})
     {
         const Entry& picture = *std::ranges::find(pictures, key, &Entry::key);
         EXPECT_TRUE(ToBytes(client.Get("/db/levels/" + key)->body) == PictureFiles::Level(picture.ToRecipe())) << key;

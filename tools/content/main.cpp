@@ -52,9 +52,10 @@ void Serve(const SiteOptions& options, int port)
         sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    const SampleServer server(options, port);
+    SampleServer server(options, port);
     fmt::print("{}\n", server.Url());
     std::fflush(stdout);
+    server.Prepare(FirstAskedFor(options));
     int received = 0;
     sigwait(&endings, &received);
 }

@@ -15,7 +15,8 @@ namespace pelmora::drive
 {
 
 const char* const CommandSummary = R"(Commands, one a line; positions are pixels from the top left:
-  wait SECONDS          step frames
+  wait SECONDS          step frames; before each, work in flight ends, however long it takes, unless it is
+                        an answer that has stalled midway for 2 s
   waitfor NAME          step frames until NAME can be tapped, for at most 30 s
   tap X Y | tap NAME    NAME may also be a cell's key
   press ID X Y, move ID X Y, release ID, wheel X Y STEPS, drag X Y X Y

@@ -37,6 +37,7 @@ public:
     };
 
     bool Parse(std::string_view text) override;
+    std::size_t MaxBytes() const override { return DocumentBytes::Index; }
     void SortByPriority();
 
     static constexpr std::string_view ClassName = "CategoriesModel";

@@ -24,6 +24,7 @@ class LibraryPagesInfo : public IVersionedData
 {
 public:
     bool Parse(std::string_view text) override;
+    std::size_t MaxBytes() const override { return DocumentBytes::Index; }
 
     /// No page is ever invalid: a stale one is told by its stamp.
     std::vector<LibraryPageInfo> GetInvalidPages(const LibraryPagesInfo&) const { return {}; }

@@ -10,6 +10,7 @@ class MetaInfo : public IVersionedData
 {
 public:
     bool Parse(std::string_view text) override;
+    std::size_t MaxBytes() const override { return DocumentBytes::Stamp; }
 
     static constexpr std::string_view ClassName = "MetaInfo";
     void Describe(nrbf::Members& member);

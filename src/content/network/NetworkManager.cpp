@@ -1,5 +1,6 @@
 #include "content/network/NetworkManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/io/Http.h"
@@ -15,10 +16,23 @@ using DownloadResult = NetworkManager::DownloadResult;
 
 constexpr double DisposeDelaySeconds = 0.02;
 
+std::string InUnits(std::size_t bytes)
+{
+    return bytes >= (1 << 20) ? fmt::format("{} MB", bytes >> 20) : fmt::format("{} KB", bytes >> 10);
+}
+
+/// What follows the host, which says which document it is without naming the server.
+std::string_view PathOf(std::string_view url)
+{
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == url.npos ? 0 : scheme + 3);
+    return path == url.npos ? std::string_view() : url.substr(path);
+}
+
 DownloadResult ToResult(HttpResponse response, DownloadResult::Type type)
 {
     using enum DownloadResult::Type;
-    DownloadResult result{.Success = response.Succeeded(), .Error = response.error};
+    DownloadResult result{.Success = response.Succeeded(), .Error = response.error, .TooLarge = response.tooLarge};
     if (!result.Success)
         return result;
 
@@ -88,8 +102,12 @@ Task<bool> NetworkManager::GetRequestTask(std::string url, std::shared_ptr<IVers
                                           CancellationToken token, float timeout)
 {
     // Taken as bytes, so that even the decoding of the text stays off the main thread.
-    const auto request = GetRequestTask(std::move(url), DownloadResult::Type::Bytes, token, timeout);
+    const std::size_t maxBytes = document->MaxBytes();
+    const auto request = GetRequestTask(url, DownloadResult::Type::Bytes, token, timeout, false, {}, maxBytes);
     DownloadResult result = co_await request;
+    if (result.TooLarge)
+        Log::Warning("[Network] The document {} is refused: it is larger than the {} that any catalogue needs",
+                     PathOf(url), InUnits(maxBytes));
     if (!result.Success)
         co_return false;
     const auto parsing =

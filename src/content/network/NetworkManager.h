@@ -30,6 +30,8 @@ public:
         bool Success = false;
         /// Empty after a time-out or a cancellation, too.
         std::string Error;
+        /// The answer was larger than the bound of the request.
+        bool TooLarge = false;
         std::string Text;
         Bytes Data;
         pelmora::Texture Texture;
@@ -46,7 +48,8 @@ public:
     static Task<std::optional<Bytes>> GetFileRequestTask(std::string url, CancellationToken token, float timeout,
                                                          ProgressCallback progress = {}, std::size_t maxBytes = 0);
 
-    /// Parses the answer into `document` on a worker, so nobody else may use it meanwhile. False on any failure.
+    /// Parses the answer into `document` on a worker, so nobody else may use it meanwhile. False on any failure; an
+    /// answer larger than the document's kind may be is refused unread, with a line in the log.
     static Task<bool> GetRequestTask(std::string url, std::shared_ptr<IVersionedData> document, CancellationToken token,
                                      float timeout);
 };

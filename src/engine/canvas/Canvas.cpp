@@ -44,7 +44,7 @@ Canvas& Canvas::SetSortingOrder(int order)
 
 void Canvas::FitToScreen()
 {
-    const Vec2 screen = Stage::Current().ScreenSize();
+    const Vec2 screen = Stage::Current().Viewport().Size();
     if (!_referenceSize || screen.x <= 0 || screen.y <= 0)
         return;
     const float scale = std::min(screen.x / _referenceSize->x, screen.y / LeastHeight(screen));

@@ -12,15 +12,16 @@ namespace pelmora
 class Canvas : public Component
 {
 public:
-    /// Makes this a root canvas: its node is scaled to the window so that at least `referenceSize` units show.
+    /// Makes this a root canvas: its node is scaled to the stage's viewport so that at least `referenceSize` units
+    /// show.
     Canvas& ExpandFrom(Vec2 referenceSize);
-    /// The same, except that a window shaped like a phone keeps the reference width and shows less of the height,
+    /// The same, except that a viewport shaped like a phone keeps the reference width and shows less of the height,
     /// down to `shortestHeight` at 9:16 and taller. Between 3:4 and 9:16 the height that must show shrinks evenly,
     /// so that a resize never makes the layout jump.
     Canvas& ExpandFrom(Vec2 referenceSize, float shortestHeight);
     /// Empty for a nested canvas.
     std::optional<Vec2> ReferenceSize() const { return _referenceSize; }
-    /// The least height that a phone-shaped window shows; the reference height when it may show no less.
+    /// The least height that a phone-shaped viewport shows; the reference height when it may show no less.
     float ShortestHeight() const { return _shortestHeight; }
     /// The root canvas's pixels for one unit.
     float ScaleFactor() const;
@@ -29,7 +30,7 @@ public:
     bool HasOwnOrder() const { return _order.has_value(); }
     Canvas& SetSortingOrder(int order);
 
-    /// Scales a root canvas to the screen as it is now.
+    /// Scales a root canvas to the viewport as it is now.
     void FitToScreen();
 
 protected:
@@ -37,7 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
-    /// The height that a window of `screen` pixels must show at least.
+    /// The height that a viewport of `screen` pixels must show at least.
     float LeastHeight(Vec2 screen) const;
 
     std::optional<Vec2> _referenceSize;

@@ -135,7 +135,7 @@ void CanvasTree::ScaleRoots(Stage& stage)
 
 const std::vector<CanvasEntry>& CanvasTree::Collect(Stage& stage)
 {
-    const Rect screen = Rect::Between({}, stage.ScreenSize());
+    const Rect screen = stage.Viewport();
     _entries.clear();
     _layers.clear();
     _clips.clear();
@@ -204,7 +204,7 @@ void CanvasTree::Visit(Node& node, CanvasEntry entry, bool startsLayer)
 
 void CanvasTree::Draw(Stage& stage, DrawList& list, Quality quality)
 {
-    list.Reset(stage.ScreenSize());
+    list.Reset(stage.ScreenSize(), stage.SurroundColor());
     for (const CanvasEntry& entry : Collect(stage))
     {
         if (entry.alpha < FaintestAlpha || !entry.toWorld.IsInvertible())
@@ -224,7 +224,13 @@ void CanvasTree::Draw(Stage& stage, DrawList& list, Quality quality)
 void CanvasTree::DrawMesh(const Mesh& mesh, Transform toWorld, const CanvasEntry& entry, DrawList& list)
 {
     if (const std::optional<Color> background = AsBackground(mesh, toWorld, entry))
-        return list.Reset(list.Size(), *background);
+    {
+        // Nothing drawn before it shows; where the viewport leaves room beside it, the room keeps its colour.
+        const bool coversWindow = entry.clip->bounds == Rect::Between({}, list.Size());
+        list.Reset(list.Size(), coversWindow ? *background : list.Background());
+        if (coversWindow)
+            return;
+    }
 
     const Mesh* shown = &mesh;
     Rect scissor = _clips.front().bounds;

@@ -24,14 +24,14 @@ struct ClipArea
     Transform toWorld;
     /// In world space, and cut by the outer areas.
     Rect bounds;
-    /// Null for the outermost area, which is the screen.
+    /// Null for the outermost area, which is the stage's viewport.
     const ClipArea* outer = nullptr;
 };
 
 /// An active node under an enabled canvas, with what it has from its ancestors.
 struct CanvasEntry
 {
-    /// The part of the node's upright bounds that masks and the screen leave; it may be empty.
+    /// The part of the node's upright bounds that masks and the viewport leave; it may be empty.
     Rect VisibleRect() const { return toWorld.Bounds(node->LocalRect()).Intersection(clip->bounds); }
 
     Node* node = nullptr;
@@ -60,7 +60,7 @@ public:
         Still
     };
 
-    /// Fits the root canvases to the screen. Call it before layout, when the screen's size has changed.
+    /// Fits the root canvases to the viewport. Call it before layout, when the viewport has changed.
     static void ScaleRoots(Stage& stage);
 
     /// Bottom first.

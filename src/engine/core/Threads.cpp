@@ -16,6 +16,19 @@ namespace
 
 using SteadyClock = std::chrono::steady_clock;
 
+/// How long a waiter sleeps at most before it counts the time again. It bounds how far it oversteps the patience,
+/// and how much silence it counts for a job that heard from its party meanwhile.
+constexpr std::chrono::milliseconds CountingSlice(50);
+
+/// What `WaitForAll` knows of a job in flight.
+struct Waited
+{
+    /// Only a job that has heard from its party can stall; until then it is waited for without a limit.
+    bool heard = false;
+    /// Since it last heard.
+    SteadyClock::duration silence = SteadyClock::duration::zero();
+};
+
 /// Posted actions and jobs in flight share one numbering, which is the order of delivery.
 struct Mailbox
 {
@@ -25,7 +38,7 @@ struct Mailbox
     std::function<void()> wake;
     std::uint64_t lastId = 0;
     std::map<std::uint64_t, Callback> posted;
-    std::map<std::uint64_t, SteadyClock::duration> waitedByJob;
+    std::map<std::uint64_t, Waited> waitedByJob;
 };
 
 /// Never destroyed, because other threads may still finish jobs while the process exits.
@@ -166,7 +179,7 @@ BackgroundJob::BackgroundJob()
     Mailbox& mailbox = TheMailbox();
     std::scoped_lock lock(mailbox.mutex);
     _id = ++mailbox.lastId;
-    mailbox.waitedByJob.emplace(_id, SteadyClock::duration::zero());
+    mailbox.waitedByJob.emplace(_id, Waited{});
 }
 
 void BackgroundJob::Finish(Callback onMainThread)
@@ -182,19 +195,26 @@ void BackgroundJob::Finish(Callback onMainThread)
     mailbox.jobEnded.notify_all();
 }
 
+void BackgroundJob::Heard()
+{
+    Mailbox& mailbox = TheMailbox();
+    std::scoped_lock lock(mailbox.mutex);
+    if (const auto job = mailbox.waitedByJob.find(_id); job != mailbox.waitedByJob.end())
+        job->second = {.heard = true};
+}
+
 void BackgroundJob::WaitForAll(std::chrono::milliseconds patience)
 {
     Mailbox& mailbox = TheMailbox();
+    const auto isWaitedFor = [patience](const auto& job) { return !job.second.heard || job.second.silence < patience; };
     std::unique_lock lock(mailbox.mutex);
-    // The newest job has been waited for the least.
-    while (!mailbox.waitedByJob.empty() && mailbox.waitedByJob.rbegin()->second < patience)
+    while (std::ranges::any_of(mailbox.waitedByJob, isWaitedFor))
     {
         const auto start = SteadyClock::now();
-        const std::uint64_t newest = mailbox.waitedByJob.rbegin()->first;
-        mailbox.jobEnded.wait_for(lock, patience - mailbox.waitedByJob.rbegin()->second);
+        mailbox.jobEnded.wait_for(lock, CountingSlice);
         const auto elapsed = SteadyClock::now() - start;
-        for (auto& [id, waited] : mailbox.waitedByJob)
-            waited += id <= newest ? elapsed : SteadyClock::duration::zero();
+        for (auto& [id, job] : mailbox.waitedByJob)
+            job.silence += job.heard ? elapsed : SteadyClock::duration::zero();
     }
 }
 

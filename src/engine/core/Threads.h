@@ -44,8 +44,15 @@ public:
     /// Ends the job and runs `onMainThread` at the start of the next frame.
     void Finish(Callback onMainThread);
 
-    /// Blocks until every job has ended or has been waited for, over all calls, for `patience`.
-    /// With this before each frame, a run repeats whatever the threads do.
+    /// Says that the job has heard from another party that it waits on, one that may stall: a server in the middle
+    /// of an answer. From then on `WaitForAll` gives up on the job once it has heard nothing for the patience. Until
+    /// the first call the job is waited for until it ends, as work on this machine always does, and as a request does
+    /// by its own limits. Safe on any thread.
+    void Heard();
+
+    /// Blocks until every job has ended, apart from those that have heard from their party and then been waited for,
+    /// over all calls, for `patience` without hearing more. With this before each frame, a run repeats whatever the
+    /// threads do, and however fast they are.
     static void WaitForAll(std::chrono::milliseconds patience);
 
 private:

@@ -97,30 +97,49 @@ public:
         return _files.contains(file);
     }
 
+    /// True the first time for each file, so that a copy that fails at every save is told of once.
+    bool IsFirstFailure(const Path& file)
+    {
+        std::scoped_lock lock(_mutex);
+        return _failed.insert(file).second;
+    }
+
     void Clear()
     {
         std::scoped_lock lock(_mutex);
         _files.clear();
+        _failed.clear();
     }
 
 private:
     std::mutex _mutex;
     std::set<Path> _files;
+    std::set<Path> _failed;
 };
 
 /// Makes the previous copy the file's present content in one step: a second name for it, or else a copy.
+/// The copy is only a spare, so a failure here, say a folder in its place, never stops the file itself being saved.
 void KeepPresentContent(const Path& path)
 {
     const Path copy = Files::PreviousCopyOf(path);
     const Path temporary = Path(copy) += TemporarySuffix;
-    unlink(temporary.c_str());
-    if (link(path.c_str(), temporary.c_str()) != 0)
+    try
     {
-        if (errno == ENOENT)
-            return;
-        fs::copy_file(path, temporary);
+        unlink(temporary.c_str());
+        if (link(path.c_str(), temporary.c_str()) != 0)
+        {
+            if (errno == ENOENT)
+                return;
+            fs::copy_file(path, temporary);
+        }
+        fs::rename(temporary, copy);
     }
-    fs::rename(temporary, copy);
+    catch (const std::system_error& error)
+    {
+        unlink(temporary.c_str());
+        if (KeptFiles::Instance().IsFirstFailure(path))
+            Log::Warning("The previous copy of {} cannot be kept: {}", path.string(), error.code().message());
+    }
 }
 
 void Replace(const Path& path, ByteView bytes)
@@ -259,6 +278,9 @@ const StaticReset reset([] {
     KeptFiles::Instance().Clear();
 });
 
+/// The failure flag of the step that this thread has open, if any.
+thread_local std::shared_ptr<std::atomic<bool>> openStep;
+
 ChangeQueue::Entry NewestChange(const Path& file)
 {
     ChangeQueue::Entry newest;
@@ -272,6 +294,8 @@ ChangeQueue::Entry NewestChange(const Path& file)
 
 Task<bool> Enqueue(Change change)
 {
+    if (openStep)
+        change.stepFailed = openStep;
     TaskSource<bool> source;
     Task<bool> task = source.GetTask();
     change.onDone = [source = std::move(source), job = std::make_shared<BackgroundJob>()](bool applied) mutable {
@@ -283,6 +307,8 @@ Task<bool> Enqueue(Change change)
 
 bool EnqueueAndWait(Change change)
 {
+    if (openStep)
+        change.stepFailed = openStep;
     const auto result = std::make_shared<std::promise<bool>>();
     change.onDone = [result](bool applied) { result->set_value(applied); };
     std::future<bool> applied = result->get_future();
@@ -434,6 +460,17 @@ bool Files::CreateFolder(const Path& folder)
 bool Files::DeleteFolder(const Path& folder)
 {
     return EnqueueAndWait({Change::Kind::DeleteFolder, folder});
+}
+
+Files::OneStep::OneStep() : _outer(openStep)
+{
+    if (!openStep)
+        openStep = std::make_shared<std::atomic<bool>>();
+}
+
+Files::OneStep::~OneStep()
+{
+    openStep = _outer;
 }
 
 void Files::KeepPreviousCopy(const Path& file)

@@ -2,7 +2,9 @@
 
 #include "engine/core/Task.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 /// Whole files. Every write and delete goes through one queue, in order, and a write replaces its file in one step,
 /// so that a crash leaves the old content or the new. Reads and listings see what is still queued.
@@ -47,6 +49,21 @@ bool WriteNow(const Path& file, Bytes bytes, MissingFolders folders = MissingFol
 bool CreateFolder(const Path& folder);
 /// With everything in it.
 bool DeleteFolder(const Path& folder);
+
+/// While one lives, the changes that this thread queues are one step: once one of them has failed, those after it
+/// are skipped and fail too. For files that must change together, queued in the order in which they depend on each
+/// other: a later one is then never on the disk without the earlier ones. Steps opened inside one join it.
+class OneStep
+{
+public:
+    OneStep();
+    ~OneStep();
+    OneStep(const OneStep&) = delete;
+    OneStep& operator=(const OneStep&) = delete;
+
+private:
+    std::shared_ptr<std::atomic<bool>> _outer;
+};
 
 /// From now on each write of `file` first makes its present content the previous copy, and a delete removes both.
 /// For the few files whose loss would cost the player progress: a damaged one can then be recovered.

@@ -27,6 +27,8 @@ struct HttpResponse
     /// 0 when no server answered.
     int status = 0;
     bool cancelled = false;
+    /// The answer grew beyond `HttpOptions::maxBytes`.
+    bool tooLarge = false;
     /// Where the answer came from, after any redirects.
     std::string url;
     /// The last answer's headers, with their names in lower case.

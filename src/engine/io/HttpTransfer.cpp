@@ -100,8 +100,9 @@ void HttpTransfer::Finish(CURLcode result)
     _response.status = static_cast<int>(status);
     if (const char* url = nullptr; curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
         _response.url = url;
+    _response.tooLarge = result == CURLE_WRITE_ERROR;
     if (result != CURLE_OK)
-        return Fail(result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result));
+        return Fail(_response.tooLarge ? "The answer is too large" : curl_easy_strerror(result));
     if (status / 100 != 2)
         _response.error = fmt::format("HTTP status {}", status);
     Deliver();
@@ -119,6 +120,13 @@ void HttpTransfer::Deliver()
     _job.Finish([receiver = std::move(_receiver), response = std::make_shared<HttpResponse>(std::move(_response))] {
         receiver->Complete(std::move(*response));
     });
+}
+
+void HttpTransfer::Hear()
+{
+    _lastHeard = std::chrono::steady_clock::now();
+    // Before this, the server may still be working on its answer; after it, silence is a stall.
+    _job.Heard();
 }
 
 void HttpTransfer::ReportProgress()
@@ -140,7 +148,7 @@ void HttpTransfer::ReportProgress()
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, void* transfer)
 {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    self._lastHeard = std::chrono::steady_clock::now();
+    self.Hear();
 
     auto& headers = self._response.headers;
     const std::string_view line(data, size);
@@ -155,7 +163,7 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
 std::size_t HttpTransfer::OnBody(char* data, std::size_t, std::size_t size, void* transfer)
 {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    self._lastHeard = std::chrono::steady_clock::now();
+    self.Hear();
 
     Bytes& body = self._response.body;
     if (body.size() + size > self._receiver->options.maxBytes)

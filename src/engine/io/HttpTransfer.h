@@ -26,6 +26,7 @@ private:
     struct Receiver;
 
     void Configure(const std::string& url, const HttpOptions& options);
+    void Hear();
     void ReportProgress();
     void Deliver();
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* transfer);

@@ -85,14 +85,19 @@ void TakeValues(const Json& document)
     }
 }
 
+/// The newest is "<name>.damaged", the older ones "<name>.damaged2" and so on; older still are deleted, so that a
+/// file that is damaged again and again does not fill the folder.
 void SetAside(const fs::path& file)
 {
+    const auto aside = [&](int number) {
+        return fs::path(file) += number == 1 ? std::string(".damaged") : fmt::format(".damaged{}", number);
+    };
     std::error_code error;
-    fs::path aside = fs::path(file) += ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fs::path(file) += fmt::format(".damaged{}", number);
-    fs::rename(file, aside, error);
-    Log::Warning("The preferences could not be read; the file is kept as {}", aside.string());
+    fs::remove(aside(Preferences::KeptDamagedCopies), error);
+    for (int number = Preferences::KeptDamagedCopies - 1; number >= 1; --number)
+        fs::rename(aside(number), aside(number + 1), error);
+    fs::rename(file, aside(1), error);
+    Log::Warning("The preferences could not be read; the file is kept as {}", aside(1).string());
 }
 
 /// Empty for a missing or damaged file.
@@ -125,8 +130,9 @@ void Preferences::Open(const fs::path& file)
     {
         Log::Warning("The preferences were recovered from their previous copy");
         TakeValues(*recovered);
-        MarkChanged();
     }
+    // Stored at once, recovered or empty: the loss is then told of at this start and not at the next.
+    MarkChanged();
 }
 
 bool Preferences::LostValues()

@@ -10,6 +10,9 @@
 namespace pelmora::Preferences
 {
 
+/// How many damaged files are kept beside the file, the newest as "<name>.damaged", then "<name>.damaged2"...
+constexpr int KeptDamagedCopies = 3;
+
 /// Loads the file. A damaged one is renamed to "<name>.damaged" and the store starts from the file's previous
 /// copy, or else empty.
 void Open(const std::filesystem::path& file);

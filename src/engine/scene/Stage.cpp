@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pelmora
@@ -55,8 +57,14 @@ void Stage::RegisterScene(int index, SceneBuilder build)
 Scene& Stage::AddScene(int index)
 {
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(index));
-    scene.Root().Place(Anchor::BottomLeft, _screenSize);
+    PlaceRoot(scene);
     return scene;
+}
+
+void Stage::PlaceRoot(Scene& scene) const
+{
+    const Rect viewport = Viewport();
+    scene.Root().Place(Anchor::BottomLeft, viewport.Size(), viewport.Min());
 }
 
 Scene& Stage::LoadScene(int index)
@@ -112,7 +120,29 @@ void Stage::SetScreenSize(Vec2 size)
 {
     _screenSize = size;
     for (const auto& scene : _scenes)
-        scene->Root().SetSize(size);
+        PlaceRoot(*scene);
+}
+
+void Stage::SetWidestShape(float widthOverHeight)
+{
+    _widestShape = std::max(widthOverHeight, 0.0f);
+    for (const auto& scene : _scenes)
+        PlaceRoot(*scene);
+    MarkChanged();
+}
+
+Rect Stage::Viewport() const
+{
+    const float width = _widestShape > 0 ? std::min(_screenSize.x, _screenSize.y * _widestShape) : _screenSize.x;
+    // Whole pixels, so that the edges of what is drawn stay sharp.
+    const float left = std::floor((_screenSize.x - width) / 2);
+    return {left, 0, _screenSize.x - 2 * left, _screenSize.y};
+}
+
+void Stage::SetSurroundColor(Color color)
+{
+    if (std::exchange(_surroundColor, color) != color)
+        MarkChanged();
 }
 
 void Stage::MarkChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Scene.h"
 
 #include <map>
@@ -66,9 +67,19 @@ public:
         return found;
     }
 
-    /// In pixels.
+    /// The window, in pixels.
     Vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 size);
+
+    /// Layouts may be made for no wider a shape than this, width over height. A wider window shows the scenes at its
+    /// full height in a centred area of this shape. Zero, as at first, lets them fill any window.
+    void SetWidestShape(float widthOverHeight);
+    /// Where the scenes are shown and take input, in world space: the whole window, or the centred area of the widest
+    /// shape.
+    Rect Viewport() const;
+    /// What the window shows beside the viewport.
+    Color SurroundColor() const { return _surroundColor; }
+    void SetSurroundColor(Color color);
 
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
@@ -104,6 +115,7 @@ private:
     };
 
     Scene& AddScene(int index);
+    void PlaceRoot(Scene& scene) const;
     void FinishLoads();
     void RemoveScene(Scene& scene);
     void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted);
@@ -120,6 +132,8 @@ private:
     std::vector<Doomed> _doomed;
 
     Vec2 _screenSize;
+    float _widestShape = 0;
+    Color _surroundColor = Color::Black();
     int _targetFrameRate = 60;
     bool _quitRequested = false;
     bool _changed = true;

@@ -20,7 +20,7 @@ constexpr std::string_view UniqueIdKey = "device_unique_id";
 
 Vec2 Device::ScreenSize() const
 {
-    return Stage::Exists() ? Stage::Current().ScreenSize() : Vec2{};
+    return Stage::Exists() ? Stage::Current().Viewport().Size() : Vec2{};
 }
 
 Rect Device::SafeArea() const

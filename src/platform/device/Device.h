@@ -43,9 +43,10 @@ public:
     /// A push message, with its data table if it has one.
     Event<const std::optional<PushData>&> OnPushMessage;
 
-    /// In pixels.
+    /// In pixels: what the app has of the window, which leaves room beside it when the window is wider than the
+    /// layouts go.
     Vec2 ScreenSize() const;
-    /// In pixels from the bottom left.
+    /// In pixels from the bottom left of the app's screen.
     Rect SafeArea() const;
     float Dpi() const;
     /// A random id of this installation, made on first use.

@@ -34,8 +34,11 @@ bool Level::IsPlayable() const
         return std::isfinite(zone->LocalPosition().x) && std::isfinite(zone->LocalPosition().y) &&
                std::isfinite(zone->Radius());
     };
-    return !_zones.empty() && std::ranges::all_of(_zones, isFinite) && Codecs::Probe(_imageBytes1) &&
-           Codecs::Probe(_imageBytes2);
+    const auto first = Codecs::Probe(_imageBytes1);
+    const auto second = Codecs::Probe(_imageBytes2);
+    // The zones lie on both at once, so two pictures of other sides cannot be played.
+    const bool areAlike = first && second && first->width == second->width && first->height == second->height;
+    return !_zones.empty() && std::ranges::all_of(_zones, isFinite) && areAlike;
 }
 
 void Level::PreparePictures()

@@ -22,7 +22,8 @@ public:
     /// None is null.
     const std::vector<std::shared_ptr<Zone>>& Zones() const { return _zones; }
 
-    /// Whether it has zones, all of finite numbers, and both pictures begin like images that can be decoded.
+    /// Whether it has zones, all of finite numbers, and both pictures begin like images of the same sides that can
+    /// be decoded.
     bool IsPlayable() const;
     /// Decodes both pictures and readies them for the renderer, on any thread, so that `InitLevel` has only to take
     /// them.

@@ -163,8 +163,17 @@ void LocalNotificationManager::CreateNotificationsOnUnpause(std::optional<float>
         CancelAll();
 }
 
+void LocalNotificationManager::ReadSchedule()
+{
+    UpdateNotificationsFromRemote();
+    if (!RemoteConfigManager::IsFetched())
+        RemoteConfigManager::SaveDefaultConfig.Subscribe(this,
+                                                         &LocalNotificationManager::UpdateNotificationsFromRemote);
+}
+
 void LocalNotificationManager::UpdateNotificationsFromRemote()
 {
+    _isScheduleRead = true;
     _entries.clear();
     const auto schedule = RemoteConfigManager::GetClass<std::vector<RemoteNotification>>(RemoteKey::notifications);
     for (const RemoteNotification& entry : schedule.value_or(std::vector<RemoteNotification>()))
@@ -178,10 +187,7 @@ void LocalNotificationManager::CreateNotificationsOnInited()
 {
     if (!HasSession())
         return;
-    UpdateNotificationsFromRemote();
-    if (!RemoteConfigManager::IsFetched())
-        RemoteConfigManager::SaveDefaultConfig.Subscribe(this,
-                                                         &LocalNotificationManager::UpdateNotificationsFromRemote);
+    ReadSchedule();
 
     std::vector<Notification> notifications;
     for (const auto& [key, entry] : _entries)
@@ -210,7 +216,12 @@ void LocalNotificationManager::CancelLeftovers(const std::vector<Notification>& 
 
 void LocalNotificationManager::CreateNotificationsOnPause()
 {
-    if (!HasSession() || _entries.empty())
+    if (!HasSession())
+        return;
+    // A pause may come before the reminders of the start are made, as a first level opens.
+    if (!_isScheduleRead)
+        ReadSchedule();
+    if (_entries.empty())
         return;
 
     std::vector<Notification> notifications;
@@ -235,25 +246,36 @@ void LocalNotificationManager::CreateNotificationsOnPause()
 
 void LocalNotificationManager::InternalCreateNotifications(std::vector<Notification> notifications, Pace pace)
 {
-    _handOver.Stop();
-    _handOver = MainManager::RoutineHost().StartRoutine(HandOver(std::move(notifications), pace));
+    // The two schedules have ids of their own, so neither stops the other: a pause while the reminders of the start
+    // are still being handed over would otherwise lose the rest of them for the whole run.
+    if (pace == Pace::AtOnce)
+    {
+        for (Notification& notification : notifications)
+            HandOver(notification);
+        return;
+    }
+    _startHandOver.Stop();
+    _startHandOver = MainManager::RoutineHost().StartRoutine(HandOverOneAFrame(std::move(notifications)));
 }
 
-Routine LocalNotificationManager::HandOver(std::vector<Notification> notifications, Pace pace)
+Routine LocalNotificationManager::HandOverOneAFrame(std::vector<Notification> notifications)
 {
-    const bool lacksEmoji = AndroidNativeHelper::AndroidSDKInt() <= LastSdkWithoutEmoji;
     for (Notification& notification : notifications)
     {
-        if (lacksEmoji)
-        {
-            notification.Title = WithoutEmoji(notification.Title);
-            notification.Message = WithoutEmoji(notification.Message);
-        }
-        if (notification.TargetTime >= DateTime::Now())
-            NotificationsManager::Instance().SendNotification(notification);
-        if (pace == Pace::OneAFrame)
-            co_await NextFrame();
+        HandOver(notification);
+        co_await NextFrame();
     }
+}
+
+void LocalNotificationManager::HandOver(Notification& notification)
+{
+    if (AndroidNativeHelper::AndroidSDKInt() <= LastSdkWithoutEmoji)
+    {
+        notification.Title = WithoutEmoji(notification.Title);
+        notification.Message = WithoutEmoji(notification.Message);
+    }
+    if (notification.TargetTime >= DateTime::Now())
+        NotificationsManager::Instance().SendNotification(notification);
 }
 
 } // namespace pelmora

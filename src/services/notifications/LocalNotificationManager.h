@@ -30,7 +30,8 @@ public:
     static bool IsNeedRequestPermission();
     bool IsNotificationsAllowed() const;
 
-    /// Neither does anything before the first analytics session, and the second nothing before the first.
+    /// Neither does anything before the first analytics session. Each keeps to its own ids, and neither stops the
+    /// other, in whichever order they come.
     void CreateNotificationsOnInited();
     void CreateNotificationsOnPause();
 
@@ -48,14 +49,19 @@ private:
     };
 
     void RequestPermission();
+    /// Reads the table now, and again once the remote values have come if they have not yet.
+    void ReadSchedule();
     void UpdateNotificationsFromRemote();
     void InternalCreateNotifications(std::vector<Notification> notifications, Pace pace);
-    Routine HandOver(std::vector<Notification> notifications, Pace pace);
+    Routine HandOverOneAFrame(std::vector<Notification> notifications);
+    static void HandOver(Notification& notification);
     void CancelLeftovers(const std::vector<Notification>& scheduled) const;
 
     /// The enabled entries, by key.
     OrderedMap<std::string, RemoteNotification> _entries;
-    RoutineHandle _handOver;
+    bool _isScheduleRead = false;
+    /// Only the reminders of the start are handed over one a frame; those of a pause go at once.
+    RoutineHandle _startHandOver;
 };
 
 } // namespace pelmora

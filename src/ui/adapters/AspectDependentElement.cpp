@@ -8,7 +8,7 @@ namespace pelmora
 
 float AspectDependentElement::Aspect()
 {
-    const Vec2 screen = Stage::Current().ScreenSize();
+    const Vec2 screen = Stage::Current().Viewport().Size();
     return screen.x > 0 ? screen.y / screen.x : PhoneAspect;
 }
 

@@ -40,11 +40,11 @@ Routine Screen::KeepMeasured()
     SetActiveMultitouch(false);
     for (;;)
     {
-        measures = {.size = Stage::Current().ScreenSize(),
+        measures = {.size = Stage::Current().Viewport().Size(),
                     .top = static_cast<float>(StatusBarWrapper::BarHeight()),
                     .bottom = platform::Use<platform::Device>().SafeArea().y};
         OnMeasured.Raise();
-        co_await While([] { return Stage::Current().ScreenSize() == measures.size; });
+        co_await While([] { return Stage::Current().Viewport().Size() == measures.size; });
     }
 }
 

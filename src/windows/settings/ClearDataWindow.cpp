@@ -21,8 +21,10 @@ namespace
 
 /// What the game keeps directly in its data folder, apart from progress and downloads. They are named one by one
 /// because the player may have chosen a folder that holds other things too.
-constexpr const char* OwnFiles[] = {"preferences.json", "preferences.json.damaged", "remote-config.json",
-                                    "logevent.txt"};
+constexpr const char* OwnFiles[] = {"preferences.json",          "preferences.json.damaged",
+                                    "preferences.json.damaged2", "preferences.json.damaged3",
+                                    "remote-config.json",        "logevent.txt"};
+static_assert(Preferences::KeptDamagedCopies == 3);
 constexpr char OutboxFolder[] = "Outbox";
 
 void ForgetPlayerInServices()

@@ -157,5 +157,34 @@ TEST_F(LayoutTest, ARootCanvasKeepsAPhonesWidthAndExpandsOnATablet)
     }
 }
 
+TEST_F(LayoutTest, AWindowWiderThanTheWidestShapeShowsTheCanvasesCentredAtItsFullHeight)
+{
+    Stage::Current().SetWidestShape(3.0f / 4);
+    Node& scene = Stage::Current().PersistentScene().Root();
+    Node& canvas = scene.AddChild<Canvas>("Shaped").ExpandFrom(ReferenceSize, 2000).GetNode();
+    const struct
+    {
+        Vec2 window;
+        Rect shown;
+    } shapes[] = {
+        {{1280, 720}, {370, 0, 540, 720}}, {{1920, 1080}, {555, 0, 810, 1080}}, {{600, 600}, {75, 0, 450, 600}},
+        {{720, 960}, {0, 0, 720, 960}},    {{450, 975}, {0, 0, 450, 975}},
+    };
+    for (const auto& shape : shapes)
+    {
+        Resize(shape.window);
+        SCOPED_TRACE(fmt::format("{}x{}", shape.window.x, shape.window.y));
+        EXPECT_EQ(Stage::Current().Viewport(), shape.shown);
+        const Rect world = canvas.WorldRect();
+        EXPECT_NEAR(world.x, shape.shown.x, 0.01f);
+        EXPECT_NEAR(world.width, shape.shown.width, 0.01f);
+        EXPECT_NEAR(world.height, shape.shown.height, 0.01f);
+        if (shape.shown.width < shape.window.x)
+        {
+            EXPECT_NEAR(canvas.Width(), 1827, 1) << "laid out as a small tablet";
+        }
+    }
+}
+
 } // namespace
 } // namespace pelmora::test

@@ -91,6 +91,30 @@ TEST_F(ScrollViewTest, TheWheelGlidesAndStoresNothingUpAtTheEnds)
     EXPECT_NEAR(Scrolled(), twoSteps, 1);
 }
 
+TEST_F(ScrollViewTest, BesideTheViewportATapDoesNothingButTheWheelAndDragsMoveWhatIsLevelWithIt)
+{
+    Stage::Current().SetWidestShape(3.0f / 4);
+    Resize({4000, ReferenceSize.y});
+    const Rect viewport = Stage::Current().Viewport();
+    const Vec2 left{viewport.x / 2, 1200};
+    const Vec2 right{viewport.Max().x + 100, 1200};
+    Tap(left);
+    Tap(right);
+    EXPECT_EQ(clicks, 0);
+
+    Wheel(right, -2);
+    Wait(1);
+    const float wheeled = Scrolled();
+    EXPECT_GT(wheeled, 0);
+    Drag(left, left + Vec2{0, 500});
+    Wait(1);
+    EXPECT_NEAR(Scrolled(), wheeled + 500 - Input::Current().DragThreshold(), 1);
+    EXPECT_EQ(clicks, 0);
+
+    Tap(viewport.Center());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScrollViewTest, ACarouselTakesSidewaysDragsAndLeavesTheRestToTheList)
 {
     Node& row = content.AddChild("Row").DockTop(2000);

@@ -130,17 +130,19 @@ TEST_F(FilesTest, PreferencesSaveThemselvesAndKeepTheirTypes)
     EXPECT_EQ(Preferences::GetInt("text", 5), 5);
 }
 
-TEST_F(FilesTest, DamagedPreferencesAreSetAside)
+TEST_F(FilesTest, DamagedPreferencesAreSetAsideAndOnlyTheNewestFewAreKept)
 {
-    for (const char* damaged : {"{\"coins\": 5", "[]"})
+    for (const char* damaged : {"{\"coins\": 5", "[]", "1", "2", "3"})
     {
         WriteText(_folder / "prefs", damaged);
         Preferences::Open(_folder / "prefs");
         Preferences::SetInt("coins", 0);
         Preferences::Close();
     }
-    EXPECT_EQ(ReadText(_folder / "prefs.damaged"), "{\"coins\": 5");
-    EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "[]");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged"), "3");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged2"), "2");
+    EXPECT_EQ(ReadText(_folder / "prefs.damaged3"), "1");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 4) << "with the file itself";
 }
 
 TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
@@ -161,6 +163,43 @@ TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
     Files::Delete(file);
     Files::Flush();
     EXPECT_FALSE(std::filesystem::exists(file) || std::filesystem::exists(Files::PreviousCopyOf(file)));
+}
+
+TEST_F(FilesTest, OnceAChangeOfAStepHasFailedTheRestOfItAreSkipped)
+{
+    std::filesystem::create_directory(_folder / "first.tmp");
+    {
+        const Files::OneStep step;
+        EXPECT_FALSE(Files::WriteNow(_folder / "first", ToBytes("1")));
+        const Files::OneStep joined;
+        EXPECT_FALSE(Files::WriteNow(_folder / "second", {}));
+    }
+    EXPECT_TRUE(Files::WriteNow(_folder / "third", {}));
+    {
+        const Files::OneStep step;
+        EXPECT_TRUE(Files::WriteNow(_folder / "fourth", {}));
+    }
+    EXPECT_THAT(Files::List(_folder.Path()), ElementsAre(_folder / "fourth", _folder / "third"));
+}
+
+TEST_F(FilesTest, APreviousCopyThatCannotBeKeptNeverStopsItsFileBeingSaved)
+{
+    const auto file = _folder / "prefs";
+    for (const auto& blocked : {Files::PreviousCopyOf(file), Files::PreviousCopyOf(file) += ".tmp"})
+    {
+        std::filesystem::create_directories(blocked / "inside");
+        for (const int coins : {5, 6})
+        {
+            Preferences::Open(file);
+            Preferences::SetInt("coins", coins);
+            Preferences::Close();
+            Preferences::Open(file);
+            EXPECT_EQ(Preferences::GetInt("coins"), coins) << blocked;
+        }
+        Preferences::Close();
+        EXPECT_TRUE(std::filesystem::exists(blocked / "inside"));
+        std::filesystem::remove_all(blocked);
+    }
 }
 
 TEST_F(FilesTest, DamagedPreferencesComeBackFromTheirPreviousCopyOrElseAreReportedLost)
@@ -202,6 +241,9 @@ TEST_F(FilesTest, DamagedPreferencesComeBackFromTheirPreviousCopyOrElseAreReport
                   overwritten(previous);
               }),
               std::pair(0, true));
+    Preferences::Close();
+    Preferences::Open(file);
+    EXPECT_FALSE(Preferences::LostValues()) << "told at the next start again";
     EXPECT_EQ(reopened([] {}), std::pair(360, false));
 }
 

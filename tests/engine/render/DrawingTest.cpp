@@ -111,6 +111,24 @@ TEST_F(Drawing, CanvasesSortAndGroupsFade)
     EXPECT_EQ(At(100, 100), Blue);
 }
 
+TEST_F(Drawing, BesideTheViewportTheWindowKeepsItsOwnColourEvenUnderABackdrop)
+{
+    constexpr Rgba Green{0, 255, 0, 255};
+    Stage::Current().SetSurroundColor(Color{0, 1, 0});
+    Stage::Current().SetWidestShape(0.5f);
+    Step();
+    // The canvas now shows 200 by 400 units in the middle half of the window.
+    Put<Image>({0, 0, 200, 400}, Sprite(), Color{0, 0, 1});
+    Put<Image>({-100, 100, 150, 100}, Sprite(), Color{1, 0, 0});
+    Draw();
+    EXPECT_EQ(At(20, 150), Green);
+    EXPECT_EQ(At(40, 75), Green) << "what reaches out of the viewport is cut at its edge";
+    EXPECT_EQ(At(60, 75), Red);
+    EXPECT_EQ(At(100, 150), Blue);
+    EXPECT_EQ(At(149, 10), Blue);
+    EXPECT_EQ(At(150, 10), Green);
+}
+
 TEST_F(Drawing, AMeshEffectKeepsSoftEdges)
 {
     struct Reddener : MeshEffect

@@ -6,34 +6,73 @@
 #include <deque>
 #include <future>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace pelmora::sample
 {
 namespace
 {
 
 constexpr const char* Loopback = "127.0.0.1";
+/// Files are made ahead on one thread, since a level's drawing starts threads of its own for its neighbours, so that
+/// the game that starts beside the server keeps most of the machine. Its priority is low, but not the lowest: a request
+/// for a file under way waits for the same work, which on a busy machine would crawl.
+constexpr int PreparingNiceness = 10;
 
-/// The files made most recently. Two requests for one file share the work.
+/// The files made most recently, and those made ahead, which are kept. Two requests for one file share the work.
 class Cache
 {
 public:
     std::shared_future<Bytes> Get(const Resource& resource)
     {
         const std::lock_guard lock(_mutex);
-        for (const auto& [known, bytes] : _entries)
+        if (const auto kept = _kept.find(&resource); kept != _kept.end())
+            return kept->second;
+        for (const auto& [known, bytes] : _recent)
             if (known == &resource)
                 return bytes;
-        if (_entries.size() == Capacity)
-            _entries.pop_front();
-        return _entries.emplace_back(&resource, std::async(std::launch::deferred, resource.make)).second;
+        if (_recent.size() == Capacity)
+            _recent.pop_front();
+        return _recent.emplace_back(&resource, Making(resource)).second;
+    }
+
+    /// From now on the file stays, whether it has been made yet or not.
+    std::shared_future<Bytes> Keep(const Resource& resource)
+    {
+        const std::lock_guard lock(_mutex);
+        if (const auto kept = _kept.find(&resource); kept != _kept.end())
+            return kept->second;
+        const auto recent = std::ranges::find(_recent, &resource, &Entry::first);
+        std::shared_future<Bytes> bytes = recent == _recent.end() ? Making(resource) : recent->second;
+        if (recent != _recent.end())
+            _recent.erase(recent);
+        return _kept.emplace(&resource, std::move(bytes)).first->second;
     }
 
 private:
+    using Entry = std::pair<const Resource*, std::shared_future<Bytes>>;
     static constexpr size_t Capacity = 200;
 
+    /// Made by whoever first waits for it.
+    static std::shared_future<Bytes> Making(const Resource& resource)
+    {
+        return std::async(std::launch::deferred, resource.make);
+    }
+
     std::mutex _mutex;
-    std::deque<std::pair<const Resource*, std::shared_future<Bytes>>> _entries;
+    std::deque<Entry> _recent;
+    std::map<const Resource*, std::shared_future<Bytes>> _kept;
 };
+
+/// Makes the files in turn, and stops between two once asked to.
+void MakeAhead(std::stop_token stop, const std::vector<std::shared_future<Bytes>>& files)
+{
+    // On Linux the niceness is the thread's own, and the threads that the drawing starts take it on.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), PreparingNiceness);
+    for (size_t next = 0; next < files.size() && !stop.stop_requested(); ++next)
+        files[next].wait();
+}
 
 } // namespace
 
@@ -45,6 +84,8 @@ struct SampleServer::Implementation
     socket_t socket = INVALID_SOCKET;
     int port = 0;
     std::thread listener;
+    /// Last, so that it ends before what it uses.
+    std::jthread preparer;
 
     void Answer(const httplib::Request& request, httplib::Response& response)
     {
@@ -68,9 +109,11 @@ struct SampleServer::Implementation
     }
 };
 
-SampleServer::SampleServer(const SiteOptions& options, int port) : _self(std::make_unique<Implementation>())
+SampleServer::SampleServer(const SiteOptions& options, int port) : SampleServer(Site(options), port) {}
+
+SampleServer::SampleServer(Tree site, int port) : _self(std::make_unique<Implementation>())
 {
-    _self->site = Site(options);
+    _self->site = std::move(site);
     httplib::Server& http = _self->http;
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         _self->Answer(request, response);
@@ -102,6 +145,15 @@ SampleServer::SampleServer(const SiteOptions& options, int port) : _self(std::ma
 SampleServer::~SampleServer()
 {
     Stop();
+}
+
+void SampleServer::Prepare(const std::vector<std::string>& paths)
+{
+    std::vector<std::shared_future<Bytes>> files;
+    for (const std::string& path : paths)
+        if (const auto found = _self->site.find(path); found != _self->site.end())
+            files.push_back(_self->cache.Keep(found->second));
+    _self->preparer = std::jthread(MakeAhead, std::move(files));
 }
 
 std::string SampleServer::Url() const

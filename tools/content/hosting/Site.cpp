@@ -19,6 +19,8 @@ constexpr std::string_view JsonType = "application/json; charset=utf-8";
 constexpr std::string_view BinaryType = "application/octet-stream";
 constexpr std::string_view JpegType = "image/jpeg";
 constexpr std::string_view PngType = "image/png";
+/// About as many as the library's first screens show.
+constexpr size_t FirstLibraryPictures = 30;
 
 /// The names of the game's settings that say where each kind of picture is found.
 struct PictureSettings
@@ -84,6 +86,13 @@ public:
         Add(Path(_names.level, picture.key), BinaryType, std::bind_front(PictureFiles::Level, recipe));
         Add(Path(_names.bigPreview, picture.key), BinaryType, std::bind_front(PictureFiles::BigPreview, recipe));
         Add(Path(_names.smallPreview, picture.key), BinaryType, std::bind_front(PictureFiles::SmallPreview, recipe));
+    }
+
+    /// The paths of a picture's files in the tree, the one that takes longest to make first.
+    std::array<std::string, 3> PicturePaths(std::string_view key) const
+    {
+        return {_root + Path(_names.level, key), _root + Path(_names.bigPreview, key),
+                _root + Path(_names.smallPreview, key)};
     }
 
     void AddCollection(const Collection& collection)
@@ -155,6 +164,29 @@ Tree Site(const SiteOptions& options)
 
     site.tree["config.json"] = {JsonType, [text = options.config] { return ToBytes(text); }};
     return std::move(site.tree);
+}
+
+std::vector<std::string> FirstAskedFor(const SiteOptions& options)
+{
+    const Json settings = LoadGameSettings();
+    const Catalogue catalogue(options.today, options.pictures);
+    const TreeBuilder site(settings, settings.at("ServerDefaultApi").get<std::string>().substr(1), OnServer);
+
+    std::vector<const Entry*> today, library;
+    for (const Page& page : catalogue.pages)
+        for (const Entry& picture : page.pictures)
+        {
+            if (picture.kind == Kind::Daily && picture.published == options.today.Date())
+                today.push_back(&picture);
+            else if (picture.kind != Kind::Daily && library.size() < FirstLibraryPictures)
+                library.push_back(&picture);
+        }
+
+    std::vector<std::string> paths;
+    for (const auto* pictures : {&today, &library})
+        for (const Entry* picture : *pictures)
+            std::ranges::copy(site.PicturePaths(picture->key), std::back_inserter(paths));
+    return paths;
 }
 
 Tree PackagedCopies()

@@ -20,6 +20,10 @@ struct SiteOptions
 /// All that a content server offers, at the addresses named in the game's settings.
 Tree Site(const SiteOptions& options);
 
+/// The files that a new player asks for first, and that take long to make: those of today's daily pictures, and then
+/// of the first pictures of the library, each picture's level first.
+std::vector<std::string> FirstAskedFor(const SiteOptions& options);
+
 /// The copies that come with the game: the pictures named in its settings, and documents that list no others.
 /// They do not depend on the date.
 Tree PackagedCopies();

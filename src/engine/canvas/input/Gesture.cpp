@@ -9,11 +9,21 @@ Gesture::Gesture(int id, Vec2 position) : _pointer{id, position, position, {}} {
 
 void Gesture::Begin()
 {
-    const HitArea* hit = Input::HitTest(_pointer.position);
+    Begin(_pointer.position, true);
+}
+
+void Gesture::BeginBeside(Vec2 point)
+{
+    Begin(point, false);
+}
+
+void Gesture::Begin(Vec2 point, bool pressable)
+{
+    const HitArea* hit = Input::HitTest(point);
     if (!hit)
         return;
 
-    const Ref<HitArea> target = HitArea::FindHandler(&hit->GetNode(), &HitArea::HandlesPress);
+    const Ref<HitArea> target = pressable ? HitArea::FindHandler(&hit->GetNode(), &HitArea::HandlesPress) : nullptr;
     _draggables = HitArea::FindHandlers(&hit->GetNode(), &HitArea::HandlesDrag);
     bool caught = false;
     for (const Ref<HitArea>& draggable : _draggables)

@@ -14,8 +14,11 @@ public:
 
     int Id() const { return _pointer.id; }
 
-    /// Presses what is under the pointer. Without this call the gesture tells nobody anything.
+    /// Presses what is under the pointer. Without this or `BeginBeside` the gesture tells nobody anything.
     void Begin();
+    /// For a pointer pressed beside the stage's viewport: what is at `point` inside it may take the drag, and
+    /// nothing is pressed or clicked.
+    void BeginBeside(Vec2 point);
     void Move(Vec2 position, float dragThreshold);
     /// Raises the drag event for the moves of this frame.
     void FlushDrag();
@@ -24,6 +27,7 @@ public:
     void Cancel();
 
 private:
+    void Begin(Vec2 point, bool pressable);
     void BeginDrag(float threshold);
     void ReleasePress();
 

@@ -22,6 +22,16 @@ HitArea* AreaAt(const CanvasEntry& entry, Vec2 point)
     return nullptr;
 }
 
+/// The nearest point of the stage's viewport. A pointer beside it works on what lies level with it at its edge.
+Vec2 IntoViewport(Vec2 point)
+{
+    const Rect viewport = Stage::Current().Viewport();
+    constexpr float Inside = 0.5f;
+    if (viewport.width <= 2 * Inside || (point.x >= viewport.x && point.x <= viewport.Max().x))
+        return point;
+    return {std::clamp(point.x, viewport.x + Inside, viewport.Max().x - Inside), point.y};
+}
+
 } // namespace
 
 Input::Input()
@@ -156,8 +166,14 @@ void Input::ApplyPress(Source source, Vec2 position)
     std::ranges::sort(_touches, {}, &Touch::id);
     if (id == 0)
         _position = position;
-    if (_enabled || Reach(position))
+    const Vec2 inside = IntoViewport(position);
+    if (!_enabled && !Reach(inside))
+        return;
+    // A tap beside the viewport does nothing, but a drag from there still moves what it is level with.
+    if (inside == position)
         contact->gesture.Begin();
+    else
+        contact->gesture.BeginBeside(inside);
 }
 
 void Input::ApplyMove(Source source, Vec2 position)
@@ -190,11 +206,12 @@ void Input::ApplyWheel(Vec2 position, Vec2 steps)
     if (_contacts.empty())
         _position = position;
 
-    const HitArea* hit = Reach(position);
+    const Vec2 inside = IntoViewport(position);
+    const HitArea* hit = Reach(inside);
     if (!hit)
         return;
     if (HitArea* taker = HitArea::ChooseFor(steps, HitArea::FindHandlers(&hit->GetNode(), &HitArea::HandlesWheel)))
-        taker->OnWheel({0, position, position, {}}, steps);
+        taker->OnWheel({0, inside, inside, {}}, steps);
 }
 
 std::shared_ptr<Input::Contact> Input::FindContact(Source source) const

@@ -1,6 +1,7 @@
 #include "ui/theme/switchers/ThemeColorSwitcher.h"
 
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/scene/Stage.h"
 
 namespace pelmora
 {
@@ -15,6 +16,11 @@ void ThemeColorSwitcher::OnSwitched()
 {
     if (auto* graphic = GetNode().Get<Graphic>())
         graphic->SetColor(Entry(_colors));
+}
+
+void ThemeSurroundSwitcher::OnSwitched()
+{
+    Stage::Current().SetSurroundColor(Entry(Colors()));
 }
 
 void ThemeColorMultiSwitcher::OnSwitched()

@@ -24,6 +24,16 @@ private:
     ThemedColor _colors;
 };
 
+/// Colours the room that a window wider than the layouts shows beside them.
+class ThemeSurroundSwitcher : public ThemeColorSwitcher
+{
+public:
+    using ThemeColorSwitcher::ThemeColorSwitcher;
+
+protected:
+    void OnSwitched() override;
+};
+
 /// Gives more graphics the same colour.
 class ThemeColorMultiSwitcher : public ThemeColorSwitcher
 {
