@@ -16,8 +16,10 @@ namespace pelmora
 namespace
 {
 
-void AppendRewards(const EventsModel& events, LevelInfoList& pictures)
+/// The reward picture of each event, once.
+LevelInfoList RewardsOf(const EventsModel& events)
 {
+    LevelInfoList rewards;
     std::unordered_set<std::string_view> added;
     for (const auto& [key, event] : events.Events)
     {
@@ -25,8 +27,9 @@ void AppendRewards(const EventsModel& events, LevelInfoList& pictures)
             continue;
         const std::shared_ptr<EventRewardLevelInfo>& reward = event->Reward.begin()->second;
         if (added.insert(reward->key).second)
-            pictures.push_back(reward);
+            rewards.push_back(reward);
     }
+    return rewards;
 }
 
 } // namespace
@@ -34,6 +37,9 @@ void AppendRewards(const EventsModel& events, LevelInfoList& pictures)
 /// What a worker makes of the library.
 struct LibraryManager::Refresh
 {
+    /// The held pictures, which the worker only reads.
+    std::shared_ptr<const LevelInfoList> held;
+    LevelInfoList rewards;
     LevelInfoList pictures;
     LibraryOrder order;
     LibraryBuildInputs inputs;
@@ -55,7 +61,9 @@ bool LibraryManager::Ready() const
 
 void LibraryManager::SetLibrary(std::shared_ptr<LibraryInfo> library)
 {
-    _libraryInfo = std::move(library);
+    // Freeing a large library takes milliseconds.
+    Workers::Release(std::exchange(_libraryInfo, std::move(library)));
+    Workers::Release(std::exchange(_pictures, {_libraryInfo, &_libraryInfo->Images}));
     RefreshLibrary();
 }
 
@@ -72,22 +80,25 @@ void LibraryManager::RefreshLibrary()
     if (!_progressManager || !_libraryInfo)
         return;
 
-    LevelInfoList& pictures = _libraryInfo->Images;
-    std::erase_if(pictures, [](const LevelInfoPtr& picture) { return picture->FromEvent(); });
-    if (const auto& events = MainManager::DataManager()->EventsData())
-        AppendRewards(*events, pictures);
-
     if (_refreshed.GetTask().IsDone())
         _refreshed = {};
     // The worker asks the pictures for their kinds, which read the switch once it has been read here.
     LevelInfo::IsDisableCoinsLevels();
-    auto refresh = std::make_shared<Refresh>(Refresh{.pictures = pictures,
+    const auto& events = MainManager::DataManager()->EventsData();
+    // A large library is copied on the worker: the held list is never changed, only replaced.
+    auto refresh = std::make_shared<Refresh>(Refresh{.held = _pictures,
+                                                     .rewards = events ? RewardsOf(*events) : LevelInfoList(),
                                                      .order = LibraryOrder::Read(LibraryInfo::StoredAnchor()),
                                                      .inputs = LibraryBuildInputs::Read()});
     const Task<std::shared_ptr<Refresh>> building = RunOnWorker([refresh] {
-        refresh->anchor = LibraryInfo::Reorder(refresh->pictures, refresh->order);
+        LevelInfoList& pictures = refresh->pictures;
+        pictures.reserve(refresh->held->size() + refresh->rewards.size());
+        std::ranges::copy_if(*refresh->held, std::back_inserter(pictures),
+                             [](const LevelInfoPtr& picture) { return !picture->FromEvent(); });
+        std::ranges::move(refresh->rewards, std::back_inserter(pictures));
+        refresh->anchor = LibraryInfo::Reorder(pictures, refresh->order);
         if (!Workers::Leaving().IsCancelled())
-            refresh->built = LibraryProgressData::Build(refresh->pictures, refresh->inputs);
+            refresh->built = LibraryProgressData::Build(pictures, refresh->inputs);
         return refresh;
     });
     building.Then(this, [this, generation = ++_generation](const std::shared_ptr<Refresh>& done) {
@@ -102,7 +113,7 @@ void LibraryManager::HandOver(std::uint64_t generation, Refresh& refresh)
     // A choice that was stored meanwhile stands.
     if (LibraryInfo::StoredAnchor() == refresh.order.preorderKey)
         LibraryInfo::StoreAnchor(refresh.anchor);
-    std::swap(_libraryInfo->Images, refresh.pictures);
+    Workers::Release(std::exchange(_pictures, std::make_shared<const LevelInfoList>(std::move(refresh.pictures))));
     _progressManager->UpdateLibrary(std::move(refresh.built));
     Workers::Release(std::move(refresh));
     _handedOver = true;

@@ -51,6 +51,8 @@ private:
 
     ProgressManager* _progressManager;
     std::shared_ptr<LibraryInfo> _libraryInfo;
+    /// The pictures as last handed over, or else those of the library; workers read them meanwhile.
+    std::shared_ptr<const LevelInfoList> _pictures;
     std::shared_ptr<BooksInfo> _booksInfo;
     std::uint64_t _generation = 0;
     bool _handedOver = false;

@@ -25,6 +25,7 @@ namespace
 {
 
 constexpr std::string_view LastUnblockedDayKey = "last_unblocked_day";
+constexpr int PagesAtOnce = 6;
 /// Late in its day, so that a planned picture sorts above the others of that day.
 constexpr TimeSpan PlannedTimeOfDay = TimeSpan::FromHours(23) + TimeSpan::FromMinutes(55);
 
@@ -192,26 +193,39 @@ Task<std::shared_ptr<LibraryPagesUpdate::Plan>> LibraryPagesUpdate::MakePlan()
 
 Task<> LibraryPagesUpdate::FetchPages()
 {
-    for (const std::string& key : _plan->pagesToFetch)
+    std::vector<Task<>> lanes;
+    for (int lane = 0; lane < PagesAtOnce; ++lane)
+        lanes.push_back(FetchLane());
+    for (const Task<>& lane : lanes)
+        co_await lane;
+    // The library is read from the stored pages.
+    for (auto& [key, writing] : _writings)
     {
-        const Task<bool> fetching = FetchPage(_serverIndex->Pages.at(key));
-        const bool stored = co_await fetching;
-        if (!stored)
+        if (!co_await writing)
             _failedPages.push_back(key);
     }
+    _writings.clear();
 }
 
-Task<bool> LibraryPagesUpdate::FetchPage(LibraryPageInfo page)
+Task<> LibraryPagesUpdate::FetchLane()
 {
-    const std::string number = std::to_string(page.PageIndex);
-    const auto fetching = _servers.GetServerVersion<LibraryPageImageList>(
-        Text::Fill(_config.ServerPageSuburlFormat, {number}), page.Timestamp, _token);
-    const auto fetched = co_await fetching;
-    if (!fetched.Success)
-        co_return false;
-    const Task<bool> writing =
-        StorageManager::SaveVersionOnWorker(Text::Fill(_config.PageFileNameFormat, {number}), fetched.Data);
-    co_return co_await writing;
+    while (_nextPage < _plan->pagesToFetch.size())
+    {
+        const std::string& key = _plan->pagesToFetch[_nextPage++];
+        const LibraryPageInfo& page = _serverIndex->Pages.at(key);
+        const std::string number = std::to_string(page.PageIndex);
+        const auto fetching = _servers.GetServerVersion<LibraryPageImageList>(
+            Text::Fill(_config.ServerPageSuburlFormat, {number}), page.Timestamp, _token);
+        const auto fetched = co_await fetching;
+        if (!fetched.Success)
+        {
+            _failedPages.push_back(key);
+            continue;
+        }
+        // The lane asks for its next page while a worker stores this one.
+        _writings.emplace_back(
+            key, StorageManager::SaveVersionOnWorker(Text::Fill(_config.PageFileNameFormat, {number}), fetched.Data));
+    }
 }
 
 Task<std::shared_ptr<LibraryPagesUpdate::Assembly>> LibraryPagesUpdate::AssembleLibrary()

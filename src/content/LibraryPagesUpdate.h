@@ -41,8 +41,11 @@ private:
 
     Task<bool> ReadIndexes();
     Task<std::shared_ptr<Plan>> MakePlan();
+    /// Several pages at once, as a browser fetches from one host, so that the catalogue takes the time of the
+    /// transfers rather than of their round trips.
     Task<> FetchPages();
-    Task<bool> FetchPage(LibraryPageInfo page);
+    /// Fetches the pages of the plan that no other lane has taken, one after the other.
+    Task<> FetchLane();
     struct Assembly;
     /// Reads the pages on a worker, and dates, sorts and marks the pictures there.
     Task<std::shared_ptr<Assembly>> AssembleLibrary();
@@ -56,6 +59,9 @@ private:
     std::shared_ptr<LibraryPagesInfo> _localIndex;
     std::shared_ptr<LibraryPagesInfo> _serverIndex;
     std::shared_ptr<Plan> _plan;
+    std::size_t _nextPage = 0;
+    /// The pages being stored, by key.
+    std::vector<std::pair<std::string, Task<bool>>> _writings;
     std::vector<std::string> _failedPages;
     bool _formatOutdated = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/core/Threads.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -78,6 +79,7 @@ DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = setting
     _renderer = renderer.get();
     _engine.SetRenderer(std::move(renderer));
     _driverWaits = DriverWaits();
+    WakeOnPosts();
     Audio::Start();
 
     if (!settings.size)
@@ -86,6 +88,31 @@ DesktopHost::DesktopHost(const Settings& settings) : _engine({.dataDir = setting
     TakeWindowSize();
     _engine.GetInput().SetDragThreshold(
         std::max(MinDragThreshold, static_cast<int>(_renderer->OutputSize().y * DragThresholdShare)));
+}
+
+DesktopHost::~DesktopHost()
+{
+    MainThread::OnPosted({});
+}
+
+void DesktopHost::WakeOnPosts()
+{
+    if (!_driverWaits)
+        return;
+    _wakeEvent = SDL_RegisterEvents(1);
+    if (_wakeEvent == static_cast<std::uint32_t>(-1))
+    {
+        _wakeEvent = 0;
+        return;
+    }
+    // One wake-up in the queue is enough, however much is posted before the loop takes it.
+    MainThread::OnPosted([this] {
+        if (_wakePending.exchange(true))
+            return;
+        SDL_Event event{};
+        event.type = _wakeEvent;
+        SDL_PushEvent(&event);
+    });
 }
 
 void DesktopHost::FitWindowToDisplay()
@@ -135,10 +162,11 @@ void DesktopHost::Run()
 
 void DesktopHost::WaitForEvents(int milliseconds) const
 {
+    // Without events to wait for, no input can come either.
     if (_driverWaits)
         SDL_WaitEventTimeout(nullptr, milliseconds);
     else
-        SDL_Delay(static_cast<Uint32>(milliseconds));
+        MainThread::WaitForPosted(std::chrono::milliseconds(milliseconds));
 }
 
 bool DesktopHost::StepFrame(double elapsedSeconds)
@@ -163,33 +191,44 @@ void DesktopHost::ReportFrames()
 bool DesktopHost::HandleEvents()
 {
     bool any = false;
-    for (SDL_Event event; SDL_PollEvent(&event); any = true)
-        Handle(event);
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        any = Handle(event) || any;
     return any;
 }
 
-void DesktopHost::Handle(const SDL_Event& event)
+bool DesktopHost::Handle(const SDL_Event& event)
 {
+    // A wake-up is no activity: the loop stays idle, and steps once for the work.
+    if (_wakeEvent != 0 && event.type == _wakeEvent)
+    {
+        _wakePending = false;
+        return false;
+    }
     switch (event.type)
     {
     case SDL_QUIT:
-        return _engine.GetStage().RequestQuit();
+        _engine.GetStage().RequestQuit();
+        break;
     case SDL_WINDOWEVENT:
-        return HandleWindow(event.window);
+        HandleWindow(event.window);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
     case SDL_MOUSEWHEEL:
-        return HandleMouse(event);
+        HandleMouse(event);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
-        return HandleFinger(event);
+        HandleFinger(event);
+        break;
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE)
             _engine.GetInput().ReleaseBackKey();
-        return;
+        break;
     }
+    return true;
 }
 
 void DesktopHost::HandleWindow(const SDL_WindowEvent& event)

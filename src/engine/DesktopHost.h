@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+#include <atomic>
 #include <optional>
 
 union SDL_Event;
@@ -25,6 +26,9 @@ public:
 
     /// Throws `std::runtime_error`, with a message for the user, when the window or the data folder cannot be had.
     explicit DesktopHost(const Settings& settings);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
 
     /// Returns when the window is closed, the game asks to quit, or SIGINT or SIGTERM arrives. SIGUSR1 logs how many
     /// frames have been stepped and drawn, so that an outside measure can tell whether a still screen is redrawn.
@@ -36,11 +40,15 @@ private:
     /// Returns whether it drew anything.
     bool StepFrame(double elapsedSeconds);
     void ReportFrames();
-    /// Sleeps until an event comes or the time is up.
+    /// Work posted for the main thread ends the wait, so that downloads and other chains of work go on at once
+    /// however still the screen is.
+    void WakeOnPosts();
+    /// Sleeps until an event comes, work is posted for the main thread, or the time is up.
     void WaitForEvents(int milliseconds) const;
-    /// Returns whether there were any.
+    /// Returns whether there were any from the user or the window.
     bool HandleEvents();
-    void Handle(const SDL_Event& event);
+    /// Returns whether it came from the user or the window.
+    bool Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
@@ -53,6 +61,9 @@ private:
     Vec2 _mouse;
     int _unsettledFrames = 0;
     bool _driverWaits = false;
+    /// The event that wakes the loop when work is posted; 0 where the driver cannot wait for events.
+    std::uint32_t _wakeEvent = 0;
+    std::atomic<bool> _wakePending = false;
     int _steppedFrames = 0;
 };
 

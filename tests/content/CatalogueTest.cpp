@@ -35,13 +35,14 @@ public:
         Publish(1, 10, Pictures({"a", "b"}, 200));
     }
 
-    /// A whole run; gives the pages that it asked for.
+    /// A whole run; gives the pages that it asked for, in order of their keys, since several are asked for at once.
     Keys Run()
     {
         Start();
         Update();
         Keys pages = TakeRequests("/db/pages/");
         std::erase(pages, "index");
+        std::ranges::sort(pages);
         return pages;
     }
 
@@ -60,6 +61,34 @@ TEST_F(Catalogue, OnlyChangedPagesAreFetched)
     Publish(2, 1, Pictures({"old"}, 5));
     EXPECT_EQ(Run(), (Keys{"0", "2"}));
     EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "old"}));
+}
+
+TEST_F(Catalogue, SixPagesAreFetchedAtOnce)
+{
+    // Each page is held back until six are asked for at once, or two seconds have passed.
+    for (int page = 0; page < 10; ++page)
+    {
+        Publish(page, 1, {});
+        server.Remove(fmt::format("/db/pages/{}", page));
+    }
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int asked = 0;
+    int most = 0;
+    server.ServeRest([&](const std::string& path) -> std::optional<LoopbackServer::Answer> {
+        const std::string page = path.substr(path.rfind('/') + 1);
+        std::unique_lock lock(mutex);
+        most = std::max(most, ++asked);
+        arrived.notify_all();
+        arrived.wait_for(lock, std::chrono::seconds(2), [&] { return most >= 6; });
+        --asked;
+        return LoopbackServer::Answer{.body = Pictures({"p" + page}).dump()};
+    });
+
+    EXPECT_EQ(Run(), (Keys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(most, 6);
+    EXPECT_THAT(LibraryKeys(),
+                testing::UnorderedElementsAre("p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"));
 }
 
 TEST_F(Catalogue, AFailedPageKeepsItsOldPicturesAndIsFetchedByTheNextRun)
@@ -261,7 +290,13 @@ TEST_F(Catalogue, EventRewardsJoinTheLibraryOnce)
     library->Parse(Pictures({"a"}).dump());
     MainManager::LibraryManager()->SetLibrary(library);
     MainManager::LibraryManager()->RefreshLibrary();
-    EXPECT_EQ(library->Images.size(), 3u);
+    Await(MainManager::LibraryManager()->Refreshed());
+    MainManager::LibraryManager()->RefreshLibrary();
+    Await(MainManager::LibraryManager()->Refreshed());
+    EXPECT_EQ(LibraryKeys(), Keys{"a"});
+    for (const char* reward : {"r1", "r2"})
+        EXPECT_TRUE(Picture(reward) && Picture(reward)->FromEvent()) << reward;
+    EXPECT_EQ(Picture("spare"), nullptr);
 }
 
 TEST_F(Catalogue, OfOverlappingRefreshesOnlyTheNewestIsHandedOverAndTold)

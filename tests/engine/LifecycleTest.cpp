@@ -111,6 +111,38 @@ TEST_F(LifecycleTest, WhatIsWrittenAtQuitIsThereAfterARestartAndNothingElseIs)
     EXPECT_EQ(Time::Frame(), 2);
 }
 
+TEST_F(LifecycleTest, WorkPostedOnAnotherThreadEndsTheMainThreadsWait)
+{
+    std::atomic<int> wakes = 0;
+    std::thread::id wokenOn;
+    MainThread::OnPosted([&] {
+        wokenOn = std::this_thread::get_id();
+        ++wakes;
+    });
+    Journal journal;
+    std::thread poster;
+    for (const char* what : {"posted", "finished"})
+    {
+        const auto start = std::chrono::steady_clock::now();
+        auto job = std::make_shared<BackgroundJob>();
+        poster = std::thread([&journal, what, job] {
+            if (std::string_view(what) == "posted")
+                MainThread::Post([&journal, what] { journal.push_back(what); });
+            else
+                job->Finish([&journal, what] { journal.push_back(what); });
+        });
+        MainThread::WaitForPosted(std::chrono::minutes(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << what;
+        const std::thread::id posterId = poster.get_id();
+        poster.join();
+        EXPECT_EQ(wokenOn, posterId);
+        MainThread::RunPosted();
+    }
+    MainThread::OnPosted({});
+    EXPECT_EQ(journal, (Journal{"posted", "finished"}));
+    EXPECT_EQ(wakes, 2);
+}
+
 TEST_F(LifecycleTest, ADownloadMayOutliveItsObjectAndTheApp)
 {
     LoopbackServer server;

@@ -129,6 +129,15 @@ TEST_F(Library, TheCalendarRunsUntilThePicturesDo)
     EXPECT_TRUE(Calendar().ContainsMonthPictures(DateTime(2022, 8, 1)));
     EXPECT_FALSE(Calendar().ContainsMonthPictures(DateTime(2022, 9, 1))) << "an empty month ends it";
     EXPECT_FALSE(Calendar().ContainsDayPictures(DateTime(2022, 9, 1)));
+
+    // A new library replaces the calendar, and a month held from before is emptied.
+    const auto june = Calendar().Item(2022, 6);
+    std::erase_if(library, [](const LevelInfoPtr& picture) { return picture->dailydate > "2022-06-10"; });
+    Progress().UpdateLibrary(library);
+    EXPECT_FALSE(june->ContainsKey(1));
+    EXPECT_THAT(KeysOf(Calendar().Item(2022, 6)->Item(10)),
+                ElementsAre("0610-1", "0610-2", "0610-3", "0610-4", "0610-5"));
+    EXPECT_FALSE(Calendar().ContainsDayPictures(DateTime(2022, 6, 11)));
 }
 
 TEST_F(Library, ADayIsCompleteWhenAllOfItsPicturesAre)

@@ -34,6 +34,8 @@ struct Mailbox
 {
     std::mutex mutex;
     std::condition_variable jobEnded;
+    std::condition_variable anyPosted;
+    std::function<void()> wake;
     std::uint64_t lastId = 0;
     std::map<std::uint64_t, Callback> posted;
     std::map<std::uint64_t, Waited> waitedByJob;
@@ -44,6 +46,15 @@ Mailbox& TheMailbox()
 {
     static auto& mailbox = *new Mailbox;
     return mailbox;
+}
+
+/// Under the mailbox's lock.
+void Deliver(Mailbox& mailbox, std::uint64_t id, Callback action)
+{
+    mailbox.posted.emplace(id, std::move(action));
+    mailbox.anyPosted.notify_all();
+    if (mailbox.wake)
+        mailbox.wake();
 }
 
 std::map<std::uint64_t, Callback> TakePosted()
@@ -132,7 +143,7 @@ void MainThread::Post(Callback action)
 {
     Mailbox& mailbox = TheMailbox();
     std::scoped_lock lock(mailbox.mutex);
-    mailbox.posted.emplace(++mailbox.lastId, std::move(action));
+    Deliver(mailbox, ++mailbox.lastId, std::move(action));
 }
 
 void MainThread::RunPosted()
@@ -148,6 +159,19 @@ void MainThread::DiscardPosted()
         TheMailbox().waitedByJob.clear();
     }
     TakePosted();
+}
+
+void MainThread::WaitForPosted(std::chrono::milliseconds patience)
+{
+    Mailbox& mailbox = TheMailbox();
+    std::unique_lock lock(mailbox.mutex);
+    mailbox.anyPosted.wait_for(lock, patience, [&mailbox] { return !mailbox.posted.empty(); });
+}
+
+void MainThread::OnPosted(std::function<void()> wake)
+{
+    std::scoped_lock lock(TheMailbox().mutex);
+    TheMailbox().wake = std::move(wake);
 }
 
 BackgroundJob::BackgroundJob()
@@ -167,7 +191,7 @@ void BackgroundJob::Finish(Callback onMainThread)
     Mailbox& mailbox = TheMailbox();
     std::scoped_lock lock(mailbox.mutex);
     if (mailbox.waitedByJob.erase(id) && onMainThread)
-        mailbox.posted.emplace(id, std::move(onMainThread));
+        Deliver(mailbox, id, std::move(onMainThread));
     mailbox.jobEnded.notify_all();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Types.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace pelmora
@@ -21,6 +22,13 @@ void RunPosted();
 
 /// Drops what has been posted, and the results of every job that is still in flight.
 void DiscardPosted();
+
+/// Blocks until something is posted or `patience` has passed; returns at once when something waits already.
+void WaitForPosted(std::chrono::milliseconds patience);
+
+/// Calls `wake` on the posting thread after each post, so that a loop asleep on something else can wake. It must
+/// not post. Empty for none.
+void OnPosted(std::function<void()> wake);
 
 } // namespace MainThread
 

@@ -71,6 +71,12 @@ void DailyLibrary::Clear()
     monthly.clear();
 }
 
+void DailyLibrary::Take(DailyLibrary& built)
+{
+    Clear();
+    monthly.swap(built.monthly);
+}
+
 DailyLibrary::Month DailyLibrary::Item(int year, int month)
 {
     if (!monthly.contains(MonthKey(year, month)))

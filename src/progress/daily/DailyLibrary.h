@@ -19,6 +19,9 @@ public:
     void Build(const std::vector<LevelInfoPtr>& dailyPictures);
     /// Also empties the months that callers still hold.
     void Clear();
+    /// Replaces the calendar by one that was built elsewhere, as `Build` would: the months that callers still hold
+    /// are emptied. `built` is left empty.
+    void Take(DailyLibrary& built);
 
     /// Never null: a month that is missing is added, empty. The questions about a day do that too.
     Month Item(int year, int month);

@@ -86,6 +86,7 @@ LibraryBuildInputs LibraryBuildInputs::Read()
 LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const LibraryBuildInputs& inputs)
 {
     LibraryBuild built;
+    LevelInfoList dailyPictures;
     built.pictures.Reserve(pictures.size());
     built.mainList.Reserve(pictures.size());
     for (const LevelInfoPtr& picture : pictures)
@@ -97,7 +98,7 @@ LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const Lib
         if (kind == GameType::BONUS)
             built.bonusList.Add(picture);
         else if (kind == GameType::DAILY)
-            built.dailyPictures.push_back(picture);
+            dailyPictures.push_back(picture);
         else if (!inputs.closedKeys.contains(picture->Key()))
             built.mainList.Add(picture);
     }
@@ -107,6 +108,9 @@ LibraryBuild LibraryProgressData::Build(const LevelInfoList& pictures, const Lib
         if (!built.pictures.Contains(key))
             built.mainList.Add(built.pictures[key] = std::make_shared<LevelInfo>(key));
     }
+    std::ranges::copy_if(built.mainList, std::back_inserter(built.newPictures),
+                         [](const LevelInfoPtr& picture) { return picture->NewImage; });
+    built.daily.Build(dailyPictures);
     return built;
 }
 
@@ -119,12 +123,13 @@ void LibraryProgressData::Adopt(LibraryBuild built)
 {
     std::swap(_pictures, built.pictures);
     _mainList.Swap(built.mainList);
+    std::swap(_newPictures, built.newPictures);
     _bonusList.Swap(built.bonusList);
     ScanFiles();
 
     if (!_dailyLibrary)
         _dailyLibrary = std::make_unique<pelmora::DailyLibrary>();
-    _dailyLibrary->Build(built.dailyPictures);
+    _dailyLibrary->Take(built.daily);
     Workers::Release(std::move(built));
 }
 
@@ -141,9 +146,9 @@ HashList<std::string> LibraryProgressData::GetPreOrderList()
 std::vector<std::string> LibraryProgressData::GetNewImagesList() const
 {
     std::vector<std::string> keys;
-    for (const LevelInfoPtr& picture : _mainList)
+    for (const LevelInfoPtr& picture : _newPictures)
     {
-        if (!picture->NewImage || IsFinished(picture) || IsInProgress(picture))
+        if (IsFinished(picture) || IsInProgress(picture))
             continue;
         const LevelProgressDataPtr record = GetProgressData(picture->Key());
         if (!record || !record->WasFinished)

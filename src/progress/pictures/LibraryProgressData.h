@@ -14,7 +14,11 @@ struct LibraryBuild
     ProgressIndex::PictureMap pictures;
     ProgressIndex::PictureSet mainList;
     ProgressIndex::PictureSet bonusList;
-    LevelInfoList dailyPictures;
+    /// The main list's pictures that are marked new, in its order. A picture's mark is set before its library is
+    /// built and never changes after.
+    LevelInfoList newPictures;
+    /// Whether a daily picture is finished is asked only when the calendar is read.
+    DailyLibrary daily;
 };
 
 /// What a build reads besides the pictures. Read on the main thread.
@@ -81,6 +85,7 @@ private:
     bool IsCandidate(const LevelInfoPtr& picture, const std::string& categoryKey) const;
 
     PictureSet _mainList;
+    LevelInfoList _newPictures;
     PictureSet _bonusList;
     std::unique_ptr<pelmora::DailyLibrary> _dailyLibrary;
 };
