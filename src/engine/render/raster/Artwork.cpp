@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Paths.h"
+#include "engine/render/raster/Surface.h"
 #include "engine/render/text/Fonts.h"
 
 #include <librsvg/rsvg.h>
 
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace pelmora::Artwork
@@ -17,13 +19,30 @@ namespace
 
 /// The size at which the emoji font holds its pictures.
 constexpr float EmojiFontSize = 109;
+constexpr const char* EmojiFamily = "Noto Color Emoji";
 constexpr float IconFontSize = 96;
 
 struct Art
 {
     std::shared_ptr<RsvgHandle> document;
     Vec2 size;
+    /// A document may be rendered by one thread at a time.
+    std::shared_ptr<std::mutex> rendering = std::make_shared<std::mutex>();
 };
+
+/// Emoji are decoded on workers with fonts of their own, since the fonts of a map serve one thread at a time.
+struct EmojiFont
+{
+    std::mutex decoding;
+    PangoFontMap* fonts = pango_cairo_font_map_new();
+};
+
+/// Never destroyed, since a worker may still be decoding while the process exits.
+EmojiFont& TheEmojiFont()
+{
+    static auto& font = *new EmojiFont;
+    return font;
+}
 
 std::map<std::string, Art> loadedArt;
 std::set<std::string> reported;
@@ -80,6 +99,32 @@ bool IsOneGlyph(PangoLayout* layout)
            pango_layout_get_unknown_glyphs_count(layout) == 0;
 }
 
+void Render(const Art& art, cairo_t* painter, Vec2 box)
+{
+    const RsvgRectangle viewport{0, 0, art.size.x, art.size.y};
+    const std::scoped_lock hold(*art.rendering);
+    cairo_save(painter);
+    cairo_scale(painter, box.x / art.size.x, box.y / art.size.y);
+    rsvg_handle_render_document(art.document.get(), painter, &viewport, nullptr);
+    cairo_restore(painter);
+}
+
+std::shared_ptr<PangoLayout> NewEmojiLayout(PangoFontMap* fonts, const std::string& emoji)
+{
+    PangoContext* context = pango_font_map_create_context(fonts);
+    pango_context_set_round_glyph_positions(context, false);
+    std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
+    g_object_unref(context);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, EmojiFamily);
+    pango_font_description_set_absolute_size(font, EmojiFontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout.get(), emoji.data(), static_cast<int>(emoji.size()));
+    return layout;
+}
+
 } // namespace
 
 Vec2 SizeOfArt(const std::string& name)
@@ -89,14 +134,16 @@ Vec2 SizeOfArt(const std::string& name)
 
 void PaintArt(cairo_t* painter, const std::string& name, Vec2 box)
 {
+    if (const Art& art = Find(name); art.document)
+        Render(art, painter, box);
+}
+
+Painter ArtPainter(const std::string& name)
+{
     const Art& art = Find(name);
     if (!art.document)
-        return;
-    const RsvgRectangle viewport{0, 0, art.size.x, art.size.y};
-    cairo_save(painter);
-    cairo_scale(painter, box.x / art.size.x, box.y / art.size.y);
-    rsvg_handle_render_document(art.document.get(), painter, &viewport, nullptr);
-    cairo_restore(painter);
+        return {};
+    return [art](cairo_t* painter, Vec2 box) { Render(art, painter, box); };
 }
 
 void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box)
@@ -113,30 +160,36 @@ void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box)
     cairo_restore(painter);
 }
 
-void PaintEmoji(cairo_t* painter, const std::string& emoji, Vec2 box)
+Bitmap DecodeEmoji(const std::string& emoji)
 {
-    const auto layout = Fonts::NewLayout(emoji, "Noto Color Emoji", EmojiFontSize);
+    EmojiFont& font = TheEmojiFont();
+    const std::scoped_lock hold(font.decoding);
+    const auto layout = NewEmojiLayout(font.fonts, emoji);
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
     if (ink.width <= 0 || ink.height <= 0)
-        return;
+        return {};
+    const Surface surface(ink.width, ink.height);
+    cairo_move_to(surface.Painter(), -ink.x, -ink.y);
+    pango_cairo_show_layout(surface.Painter(), layout.get());
+    Bitmap picture = surface.Pixels();
+    Unpremultiply(picture);
+    return picture;
+}
 
-    // Painted at its own size first: Cairo filters a picture better than a glyph.
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ink.width, ink.height);
-    cairo_t* picturePainter = cairo_create(picture);
-    cairo_move_to(picturePainter, -ink.x, -ink.y);
-    pango_cairo_show_layout(picturePainter, layout.get());
-    cairo_destroy(picturePainter);
-
-    const double scale = std::min(box.x / ink.width, box.y / ink.height);
-    cairo_save(painter);
-    cairo_translate(painter, box.x / 2, box.y / 2);
-    cairo_scale(painter, scale, scale);
-    cairo_set_source_surface(painter, picture, -ink.width / 2.0, -ink.height / 2.0);
-    cairo_pattern_set_filter(cairo_get_source(painter), CAIRO_FILTER_BEST);
-    cairo_paint(painter);
-    cairo_restore(painter);
-    cairo_surface_destroy(picture);
+Bitmap FitEmoji(const Bitmap& picture, Vec2 box, int margin)
+{
+    const int width = static_cast<int>(box.x) + 2 * margin;
+    const int height = static_cast<int>(box.y) + 2 * margin;
+    if (picture.IsEmpty())
+        return Bitmap(width, height);
+    const float scale =
+        std::min(box.x / static_cast<float>(picture.Width()), box.y / static_cast<float>(picture.Height()));
+    const int fittedWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Width()) * scale)));
+    const int fittedHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Height()) * scale)));
+    Bitmap fitted = picture.Resized(fittedWidth, fittedHeight);
+    Premultiply(fitted);
+    return fitted.Cropped(-(width - fittedWidth) / 2, -(height - fittedHeight) / 2, width, height);
 }
 
 } // namespace pelmora::Artwork
