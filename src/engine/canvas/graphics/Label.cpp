@@ -162,9 +162,11 @@ void Label::Paint(const FittedText& text, const MeshTarget& target)
         (!painted.raster.colored || color == painted.color))
         return;
 
-    // White text can be tinted for nothing, but not when it has emoji, art or colours in it.
-    TextRaster raster = text.block->Paint(scale, Color::White());
-    if (raster.colored)
+    // White text can be tinted for nothing, but not when it has emoji, art or colours in it. Those that its markup
+    // shows are painted in their colours at once.
+    const bool marked = text.block->HasMarkedColors();
+    TextRaster raster = text.block->Paint(scale, marked ? color : Color::White());
+    if (raster.colored && !marked)
         raster.texture = text.block->Paint(scale, color).texture;
     painted = {text.block, scale, color, std::move(raster)};
 }
