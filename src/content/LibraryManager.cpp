@@ -5,6 +5,7 @@
 #include "content/documents/EventsModel.h"
 #include "content/documents/LibraryInfo.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Memory.h"
 #include "progress/ProgressManager.h"
 #include "progress/pictures/LibraryProgressData.h"
 
@@ -104,7 +105,12 @@ void LibraryManager::HandOver(std::uint64_t generation, Refresh& refresh)
         LibraryInfo::StoreAnchor(refresh.anchor);
     std::swap(_libraryInfo->Images, refresh.pictures);
     _progressManager->UpdateLibrary(std::move(refresh.built));
-    Workers::Release(std::move(refresh));
+    // The old library, and the documents that the new one was read from, leave the heap with pages to spare; they go
+    // back to the system on the worker that frees the old library, since that takes milliseconds.
+    Workers::Run([old = std::make_shared<Refresh>(std::move(refresh))]() mutable {
+        old.reset();
+        Memory::ReturnFreed();
+    });
     _handedOver = true;
     OnUpdate.Raise();
     _refreshed.Complete();
