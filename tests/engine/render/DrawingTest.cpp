@@ -348,6 +348,33 @@ TEST_F(Drawing, EmojiAndNewArtComeClearAndAreFilledByAWorkerWhileOtherSizesOfThe
     }
 }
 
+TEST_F(Drawing, ManyNewTextsMayComeOverSeveralFramesWhileAStillFrameShowsThemAll)
+{
+    constexpr size_t Lines = 30;
+    const auto putLines = [this](std::string_view words) {
+        canvas->DestroyChildren();
+        for (size_t i = 0; i < Lines; ++i)
+            Put<Label>(Screen, fmt::format("{} {}: the quick brown fox jumps over the lazy dog, and then the lazy dog "
+                                           "wakes and chases the fox all the way home",
+                                           words, i));
+        // The old lines go, and a new frame begins.
+        Step();
+    };
+    putLines("Still");
+    Draw();
+    EXPECT_EQ(list.Batches().size(), Lines);
+
+    putLines("Frames");
+    for (int frame = 0; frame < 30; ++frame, Step())
+    {
+        const bool asksForMore = Collect();
+        if (list.Batches().size() == Lines)
+            break;
+        EXPECT_TRUE(asksForMore) << "a frame that leaves texts out asks for the next";
+    }
+    EXPECT_EQ(list.Batches().size(), Lines);
+}
+
 TEST_F(Drawing, ACutoutFollowsItsHoles)
 {
     Node& hole = canvas->AddChild("Hole").Place(Anchor::Center, {80, 80});
