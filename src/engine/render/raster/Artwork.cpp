@@ -8,6 +8,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <set>
@@ -125,6 +126,83 @@ std::shared_ptr<PangoLayout> NewEmojiLayout(PangoFontMap* fonts, const std::stri
     return layout;
 }
 
+/// For each pixel of a side shrunk to `to` pixels, the first pixel of the side of `from` that it covers, and how much
+/// of each that it covers counts.
+struct Cover
+{
+    int first;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> CoversOf(int from, int to)
+{
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    std::vector<Cover> covers(to);
+    for (int i = 0; i < to; ++i)
+    {
+        const float start = static_cast<float>(i) * step;
+        const float end = std::min(start + step, static_cast<float>(from));
+        Cover& cover = covers[i];
+        cover.first = static_cast<int>(start);
+        for (int pixel = cover.first; static_cast<float>(pixel) < end; ++pixel)
+        {
+            const float overlap = std::min(end, pixel + 1.0f) - std::max(start, static_cast<float>(pixel));
+            cover.weights.push_back(overlap / step);
+        }
+    }
+    return covers;
+}
+
+/// Each pixel is the mean of the area that it covers, which keeps fine detail as even as the emoji's own; the pixels
+/// are premultiplied, as a mean of colours must be.
+Bitmap Shrunk(const Bitmap& picture, int width, int height)
+{
+    const std::vector<Cover> columns = CoversOf(picture.Width(), width);
+    const std::vector<Cover> rows = CoversOf(picture.Height(), height);
+    std::vector<std::array<float, 4>> across(static_cast<size_t>(width) * picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            std::array<float, 4>& sum = across[static_cast<size_t>(y) * width + x];
+            for (size_t i = 0; i < columns[x].weights.size(); ++i)
+            {
+                const Rgba pixel = picture.At(columns[x].first + static_cast<int>(i), y);
+                const float weight = columns[x].weights[i];
+                sum = {sum[0] + pixel.r * weight, sum[1] + pixel.g * weight, sum[2] + pixel.b * weight,
+                       sum[3] + pixel.a * weight};
+            }
+        }
+    }
+    Bitmap result(width, height);
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::min(255.0f, value + 0.5f)); };
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            std::array<float, 4> sum{};
+            for (size_t i = 0; i < rows[y].weights.size(); ++i)
+            {
+                const std::array<float, 4>& part = across[static_cast<size_t>(rows[y].first + i) * width + x];
+                const float weight = rows[y].weights[i];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += part[c] * weight;
+            }
+            result.At(x, y) = {channel(sum[0]), channel(sum[1]), channel(sum[2]), channel(sum[3])};
+        }
+    }
+    return result;
+}
+
+/// Larger than the font holds it, which blurs a little.
+Bitmap Enlarged(Bitmap picture, int width, int height)
+{
+    Unpremultiply(picture);
+    Bitmap result = picture.Resized(width, height);
+    Premultiply(result);
+    return result;
+}
+
 } // namespace
 
 Vec2 SizeOfArt(const std::string& name)
@@ -172,9 +250,7 @@ Bitmap DecodeEmoji(const std::string& emoji)
     const Surface surface(ink.width, ink.height);
     cairo_move_to(surface.Painter(), -ink.x, -ink.y);
     pango_cairo_show_layout(surface.Painter(), layout.get());
-    Bitmap picture = surface.Pixels();
-    Unpremultiply(picture);
-    return picture;
+    return surface.Pixels();
 }
 
 Bitmap FitEmoji(const Bitmap& picture, Vec2 box, int margin)
@@ -187,8 +263,9 @@ Bitmap FitEmoji(const Bitmap& picture, Vec2 box, int margin)
         std::min(box.x / static_cast<float>(picture.Width()), box.y / static_cast<float>(picture.Height()));
     const int fittedWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Width()) * scale)));
     const int fittedHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Height()) * scale)));
-    Bitmap fitted = picture.Resized(fittedWidth, fittedHeight);
-    Premultiply(fitted);
+    Bitmap fitted = fittedWidth <= picture.Width() && fittedHeight <= picture.Height()
+                        ? Shrunk(picture, fittedWidth, fittedHeight)
+                        : Enlarged(picture, fittedWidth, fittedHeight);
     return fitted.Cropped(-(width - fittedWidth) / 2, -(height - fittedHeight) / 2, width, height);
 }
 

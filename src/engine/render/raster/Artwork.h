@@ -24,7 +24,7 @@ void PaintArt(cairo_t* painter, const std::string& name, Vec2 box);
 Painter ArtPainter(const std::string& name);
 void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box);
 
-/// The picture that the emoji font holds, at the size at which it holds it, cropped to its ink; with straight alpha.
+/// The picture that the emoji font holds, at the size at which it holds it, cropped to its ink; premultiplied.
 /// Empty when the font has none. Safe on any thread, and best done on a worker: it takes about a millisecond.
 Bitmap DecodeEmoji(const std::string& emoji);
 /// The picture scaled to fit inside the box and centred on it, `margin` clear pixels around the box; premultiplied.
