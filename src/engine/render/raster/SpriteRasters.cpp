@@ -137,7 +137,7 @@ private:
 
 /// Art that has not been painted yet in this run is painted on a worker, since a large piece takes milliseconds and
 /// the first view of a screen shows many. Once a piece has been painted, it is painted at once in its other sizes,
-/// so that what is scaled never goes blank.
+/// so that what is scaled never goes blank. The rasters stay on the main thread, which alone may let them go.
 class FirstArt
 {
 public:
@@ -145,12 +145,12 @@ public:
 
     void Paint(const std::string& name, Artwork::Painter painter, Later later)
     {
-        auto pending = std::make_shared<Pending>(Pending{name, std::move(painter), std::move(later)});
-        _pending.insert(pending);
-        Workers::Run([pending, job = std::make_shared<BackgroundJob>()] {
-            auto pixels = std::make_shared<Bitmap>(PaintOn(*pending));
-            job->Finish([pending, pixels] { Instance().Deliver(pending, std::move(*pixels)); });
+        const std::uint64_t id = ++_lastId;
+        Workers::Run([id, painter, size = later.size, margin = later.margin, job = std::make_shared<BackgroundJob>()] {
+            auto pixels = std::make_shared<Bitmap>(PaintOn(painter, size, margin));
+            job->Finish([id, pixels] { Instance().Deliver(id, std::move(*pixels)); });
         });
+        _pending.emplace(id, Pending{name, std::move(painter), std::move(later)});
     }
 
     /// Paints here what is still on its way.
@@ -158,8 +158,8 @@ public:
     {
         while (!_pending.empty())
         {
-            const std::shared_ptr<Pending> pending = *_pending.begin();
-            Deliver(pending, PaintOn(*pending));
+            const auto& [id, pending] = *_pending.begin();
+            Deliver(id, PaintOn(pending.painter, pending.later.size, pending.later.margin));
         }
     }
 
@@ -173,25 +173,26 @@ private:
         Later later;
     };
 
-    static Bitmap PaintOn(const Pending& pending)
+    static Bitmap PaintOn(const Artwork::Painter& painter, Vec2 size, int margin)
     {
-        const Later& later = pending.later;
-        const Surface surface(later.raster.Width(), later.raster.Height());
-        cairo_translate(surface.Painter(), later.margin, later.margin);
-        pending.painter(surface.Painter(), later.size);
+        const Surface surface(static_cast<int>(size.x) + 2 * margin, static_cast<int>(size.y) + 2 * margin);
+        cairo_translate(surface.Painter(), margin, margin);
+        painter(surface.Painter(), size);
         return surface.Pixels();
     }
 
-    void Deliver(const std::shared_ptr<Pending>& pending, Bitmap pixels)
+    void Deliver(std::uint64_t id, Bitmap pixels)
     {
-        if (_pending.erase(pending) == 0)
+        const auto pending = _pending.extract(id);
+        if (pending.empty())
             return;
-        pending->later.raster.SetRaster(std::move(pixels));
-        _painted.insert(pending->name);
+        pending.mapped().later.raster.SetRaster(std::move(pixels));
+        _painted.insert(pending.mapped().name);
     }
 
     std::set<std::string> _painted;
-    std::set<std::shared_ptr<Pending>> _pending;
+    std::map<std::uint64_t, Pending> _pending;
+    std::uint64_t _lastId = 0;
 };
 
 Cache cache;
