@@ -5,6 +5,7 @@
 #include "content/documents/EventsModel.h"
 #include "content/documents/LibraryInfo.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Memory.h"
 #include "progress/ProgressManager.h"
 #include "progress/pictures/LibraryProgressData.h"
 
@@ -115,7 +116,12 @@ void LibraryManager::HandOver(std::uint64_t generation, Refresh& refresh)
         LibraryInfo::StoreAnchor(refresh.anchor);
     Workers::Release(std::exchange(_pictures, std::make_shared<const LevelInfoList>(std::move(refresh.pictures))));
     _progressManager->UpdateLibrary(std::move(refresh.built));
-    Workers::Release(std::move(refresh));
+    // The old library, and the documents that the new one was read from, leave the heap with pages to spare; they go
+    // back to the system on the worker that frees the old library, since that takes milliseconds.
+    Workers::Run([old = std::make_shared<Refresh>(std::move(refresh))]() mutable {
+        old.reset();
+        Memory::ReturnFreed();
+    });
     _handedOver = true;
     OnUpdate.Raise();
     _refreshed.Complete();

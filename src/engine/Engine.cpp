@@ -15,6 +15,7 @@
 #include "engine/render/Codecs.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/text/Fonts.h"
 #include "engine/tween/Tween.h"
 
 #include <fstream>
@@ -41,6 +42,7 @@ Engine::Engine(const Settings& settings)
     _input = std::make_unique<Input>();
     _stage = std::make_unique<Stage>();
     _stage->SetScreenSize(settings.screenSize);
+    Fonts::WarmUp();
 }
 
 Engine::~Engine()

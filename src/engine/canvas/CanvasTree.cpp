@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/geometry/MeshClip.h"
 #include "engine/render/geometry/RoundedRect.h"
+#include "engine/render/raster/SpriteRasters.h"
 #include "engine/scene/Stage.h"
 
 namespace pelmora
@@ -219,6 +220,8 @@ void CanvasTree::Draw(Stage& stage, DrawList& list, Quality quality)
             DrawMesh(graphic->_mesh, toWorld, entry, list);
         }
     }
+    if (quality == Quality::Still)
+        SpriteRasters::FinishLater();
 }
 
 void CanvasTree::DrawMesh(const Mesh& mesh, Transform toWorld, const CanvasEntry& entry, DrawList& list)

@@ -88,6 +88,32 @@ Bitmap Bitmap::Cropped(int x, int y, int width, int height) const
     return result;
 }
 
+void Unpremultiply(Bitmap& bitmap)
+{
+    for (Rgba& pixel : bitmap.Pixels())
+    {
+        if (pixel.a == 0 || pixel.a == 255)
+            continue;
+        const auto restored = [&pixel](int channel) {
+            return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+        };
+        pixel = {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+    }
+}
+
+void Premultiply(Bitmap& bitmap)
+{
+    for (Rgba& pixel : bitmap.Pixels())
+    {
+        if (pixel.a == 255)
+            continue;
+        const auto scaled = [&pixel](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
 void Bitmap::FlipVertically()
 {
     const auto row = [this](int y) { return _pixels.begin() + static_cast<std::ptrdiff_t>(y) * _width; };

@@ -51,4 +51,8 @@ private:
     std::vector<Rgba> _pixels;
 };
 
+/// Between straight alpha and alpha multiplied into the colours, in place.
+void Premultiply(Bitmap& bitmap);
+void Unpremultiply(Bitmap& bitmap);
+
 } // namespace pelmora

@@ -118,12 +118,11 @@ void Renderer::Open()
         Fail("Cannot draw with OpenGL");
     }
     _textures = std::make_unique<GpuTextures>(_renderer);
-    _kindsToWarmUp = KindsOfTexture();
+    WarmUp();
 }
 
 void Renderer::Close()
 {
-    _kindsToWarmUp.clear();
     _textures.reset();
     if (_renderer)
         SDL_DestroyRenderer(std::exchange(_renderer, nullptr));
@@ -150,7 +149,6 @@ void Renderer::Draw(const DrawList& list)
         _settings.height = std::max(1, static_cast<int>(list.Size().y));
     }
     Open();
-    WarmUpNextKind();
     _textures->UploadAsked();
 
     const Color background = list.Background();
@@ -166,20 +164,21 @@ void Renderer::Draw(const DrawList& list)
     }
 }
 
-void Renderer::WarmUpNextKind()
+void Renderer::WarmUp()
 {
-    if (_kindsToWarmUp.empty())
-        return;
-    const Texture kind = std::move(_kindsToWarmUp.back());
-    _kindsToWarmUp.pop_back();
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderSetClipRect(_renderer, &corner);
     const SDL_Vertex triangle[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
                                    {{1, 0}, {255, 255, 255, 255}, {1, 0}},
                                    {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
-    SDL_RenderGeometry(_renderer, _textures->Get(kind), triangle, 3, nullptr, 0);
-    // The frame clears the corner again.
-    SDL_RenderFlush(_renderer);
+    const std::vector<Texture> kinds = KindsOfTexture();
+    for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind)
+    {
+        SDL_RenderGeometry(_renderer, _textures->Get(*kind), triangle, 3, nullptr, 0);
+        SDL_RenderFlush(_renderer);
+    }
+    // The first frame clears the corner again.
+    Finish();
 }
 
 Bitmap Renderer::ReadPixels()

@@ -36,15 +36,16 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Starts SDL's video and makes the window, unless that is done. Throws `std::runtime_error`, with a message for
-    /// the player, when there is no display or no OpenGL.
+    /// the player, when there is no display or no OpenGL. It also draws, unseen, one small texture of each kind that
+    /// the game uses, so that a software rasteriser compiles its shaders now, before the first frame, and not while
+    /// the splash moves or during play.
     void Open();
     /// Null until it is open.
     SDL_Window* Window() const { return _window; }
     /// In pixels, which a dense display has more of than the window has points.
     Vec2 OutputSize() const;
 
-    /// Opens the window if need be. The first frames also draw, unseen, one small texture of each kind that the
-    /// game uses, so that a software rasteriser compiles its shaders now, behind the splash, and not during play.
+    /// Opens the window if need be.
     void Draw(const DrawList& list);
     /// What was drawn last. Call it before `Present`.
     Bitmap ReadPixels();
@@ -58,14 +59,13 @@ public:
 private:
     void StartVideo();
     void Close();
-    void WarmUpNextKind();
+    void WarmUp();
 
     WindowSettings _settings;
     bool _videoStarted = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<GpuTextures> _textures;
-    std::vector<Texture> _kindsToWarmUp;
     bool _presentWaits = true;
 };
 

@@ -8,32 +8,6 @@ namespace pelmora
 namespace
 {
 
-void Unpremultiply(Bitmap& bitmap)
-{
-    for (Rgba& pixel : bitmap.Pixels())
-    {
-        if (pixel.a == 0 || pixel.a == 255)
-            continue;
-        const auto restored = [&pixel](int channel) {
-            return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
-        };
-        pixel = {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
-    }
-}
-
-void Premultiply(Bitmap& bitmap)
-{
-    for (Rgba& pixel : bitmap.Pixels())
-    {
-        if (pixel.a == 255)
-            continue;
-        const auto scaled = [&pixel](int channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-}
-
 /// Each pixel is the mean of the two by two that it covers; a side of odd length repeats its last pixel.
 Bitmap Halved(const Bitmap& premultiplied)
 {
@@ -171,6 +145,13 @@ void Texture::SetPixels(Bitmap bitmap) const
     _data->height = bitmap.Height();
     _data->pixels = std::move(bitmap);
     _data->premultiplied = false;
+}
+
+void Texture::SetRaster(Bitmap premultiplied) const
+{
+    SetPixels(std::move(premultiplied));
+    if (*this)
+        _data->premultiplied = true;
 }
 
 void Texture::UploadAhead() const

@@ -53,6 +53,8 @@ public:
     Bitmap ReadPixels() const;
     /// Replaces the pixels, and the size with them, for every handle. An empty texture stays empty.
     void SetPixels(Bitmap bitmap) const;
+    /// The same with pixels as `FromRaster` takes them.
+    void SetRaster(Bitmap premultiplied) const;
     void Destroy() const;
 
     /// A grey version, made on first use and kept with this one.

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Particles.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/render/DrawingFixture.h"
 
 #include <numbers>
@@ -323,6 +324,73 @@ TEST_F(Drawing, MissingArtAndIconsAreLoggedOnceAndDrawNothing)
         EXPECT_NEAR(InkBounds().width, 90, 10) << sprite.Name();
         EXPECT_LT((InkBounds().Center() - Middle.Center()).Length(), 3) << sprite.Name();
     }
+}
+
+TEST_F(Drawing, EmojiAndNewArtComeClearAndAreFilledByAWorkerWhileOtherSizesOfThemPaintAtOnce)
+{
+    const auto isClear = [](const Texture& raster) {
+        return std::ranges::all_of(raster.ReadPixels().Pixels(), [](Rgba pixel) { return pixel.a == 0; });
+    };
+    const auto rasters = [this] {
+        std::vector<Texture> shown;
+        for (const DrawList::Batch& batch : list.Batches())
+            shown.push_back(batch.texture);
+        return shown;
+    };
+    Image& emoji = Put<Image>({0, 50, 100, 100}, Sprite::Emoji("🙂"));
+    Image& art = Put<Image>({100, 50, 100, 100}, Sprite::Art("coin"));
+    Collect();
+    const std::vector<Texture> first = rasters();
+    ASSERT_EQ(first.size(), 2u);
+    for (const Texture& raster : first)
+    {
+        EXPECT_EQ(raster.Width(), 102);
+        EXPECT_TRUE(isClear(raster));
+    }
+
+    Workers::Drain();
+    MainThread::RunPosted();
+    EXPECT_TRUE(Stage::Current().TakeChanged());
+    for (const Texture& raster : first)
+        EXPECT_FALSE(isClear(raster));
+
+    for (Image* image : {&emoji, &art})
+        image->GetNode().SetSize({60, 60});
+    // The raster is kept while the size changes, and made anew once it has settled.
+    Collect();
+    Collect();
+    for (const Texture& raster : rasters())
+    {
+        EXPECT_EQ(raster.Width(), 62);
+        EXPECT_FALSE(isClear(raster));
+    }
+}
+
+TEST_F(Drawing, ManyNewTextsMayComeOverSeveralFramesWhileAStillFrameShowsThemAll)
+{
+    constexpr size_t Lines = 30;
+    const auto putLines = [this](std::string_view words) {
+        canvas->DestroyChildren();
+        for (size_t i = 0; i < Lines; ++i)
+            Put<Label>(Screen, fmt::format("{} {}: the quick brown fox jumps over the lazy dog, and then the lazy dog "
+                                           "wakes and chases the fox all the way home",
+                                           words, i));
+        // The old lines go, and a new frame begins.
+        Step();
+    };
+    putLines("Still");
+    Draw();
+    EXPECT_EQ(list.Batches().size(), Lines);
+
+    putLines("Frames");
+    for (int frame = 0; frame < 30; ++frame, Step())
+    {
+        const bool asksForMore = Collect();
+        if (list.Batches().size() == Lines)
+            break;
+        EXPECT_TRUE(asksForMore) << "a frame that leaves texts out asks for the next";
+    }
+    EXPECT_EQ(list.Batches().size(), Lines);
 }
 
 TEST_F(Drawing, ACutoutFollowsItsHoles)

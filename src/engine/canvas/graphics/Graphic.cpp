@@ -61,7 +61,7 @@ void Graphic::MarkMeshDirty()
 Transform Graphic::Prepare(Transform toWorld, float canvasScale, bool still)
 {
     const bool first = !_target;
-    MeshTarget target{GetNode().LocalRect(), toWorld.Scale(), toWorld.IsUpright(), true, canvasScale};
+    MeshTarget target{GetNode().LocalRect(), toWorld.Scale(), toWorld.IsUpright(), true, canvasScale, still};
     const bool resized = first || !Near(target.scale, _target->scale) || target.rect != _target->rect;
     target.settled = still || (first ? Near(target.scale, {canvasScale, canvasScale}) : !resized);
 

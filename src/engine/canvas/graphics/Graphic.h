@@ -28,6 +28,8 @@ struct MeshTarget
     bool settled = true;
     /// The scale that it has when nothing above it is animated.
     float canvasScale = 1;
+    /// For a frame that must show everything at once, such as a screenshot.
+    bool still = false;
 };
 
 /// Something that is drawn in its node's rectangle, under the node's children. It takes no input: see `HitArea`.

@@ -52,13 +52,17 @@ void AddSectorFill(const Mesh& whole, const MeshTarget& target, bool clockwise, 
 
 } // namespace
 
-Image::Image(Sprite sprite, Color color) : Graphic(color), _sprite(std::move(sprite)) {}
+Image::Image(Sprite sprite, Color color) : Graphic(color), _sprite(std::move(sprite))
+{
+    SpriteRasters::Prepare(_sprite);
+}
 
 Image& Image::SetSprite(Sprite sprite)
 {
     if (sprite != _sprite)
     {
         _sprite = std::move(sprite);
+        SpriteRasters::Prepare(_sprite);
         _raster = {};
         MarkMeshDirty();
     }

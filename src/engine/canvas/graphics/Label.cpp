@@ -1,11 +1,46 @@
 #include "engine/canvas/graphics/Label.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/text/Fonts.h"
 #include "engine/render/text/TextFitter.h"
 #include "engine/scene/Stage.h"
 
+#include <ctime>
+
 namespace pelmora
 {
+namespace
+{
+
+/// Texts that are shown for the first time are painted for up to this much of a frame's processor time; the rest
+/// wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
+/// one. A text that is already shown is always painted again at once, so that nothing blinks while it is scaled.
+constexpr double NewTextMillisecondsPerFrame = 2;
+
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// What painting new texts has taken of the current frame.
+struct NewTextTime
+{
+    std::int64_t frame = -1;
+    double milliseconds = 0;
+
+    bool IsSpent()
+    {
+        if (std::exchange(frame, Time::Frame()) != Time::Frame())
+            milliseconds = 0;
+        return milliseconds >= NewTextMillisecondsPerFrame;
+    }
+};
+
+NewTextTime newTextTime;
+
+} // namespace
 
 /// The raster that is shown, and what it was painted from.
 struct Label::Painted
@@ -140,7 +175,13 @@ void Label::BuildMesh(Mesh& mesh, const MeshTarget& target)
     if (_text.empty())
         return;
     const FittedText& text = Fitted();
+    const bool isNew = !_painted->raster.texture;
+    if (isNew && !target.still && newTextTime.IsSpent())
+        return MarkMeshDirty();
+    const double start = isNew ? ThreadMilliseconds() : 0;
     Paint(text, target);
+    if (isNew)
+        newTextTime.milliseconds += ThreadMilliseconds() - start;
     if (!_painted->raster.texture)
         return;
 
@@ -162,9 +203,11 @@ void Label::Paint(const FittedText& text, const MeshTarget& target)
         (!painted.raster.colored || color == painted.color))
         return;
 
-    // White text can be tinted for nothing, but not when it has emoji, art or colours in it.
-    TextRaster raster = text.block->Paint(scale, Color::White());
-    if (raster.colored)
+    // White text can be tinted for nothing, but not when it has emoji, art or colours in it. Those that its markup
+    // shows are painted in their colours at once.
+    const bool marked = text.block->HasMarkedColors();
+    TextRaster raster = text.block->Paint(scale, marked ? color : Color::White());
+    if (raster.colored && !marked)
         raster.texture = text.block->Paint(scale, color).texture;
     painted = {text.block, scale, color, std::move(raster)};
 }

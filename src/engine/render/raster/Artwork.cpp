@@ -3,11 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Paths.h"
+#include "engine/render/raster/Surface.h"
 #include "engine/render/text/Fonts.h"
 
 #include <librsvg/rsvg.h>
 
+#include <array>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace pelmora::Artwork
@@ -17,13 +20,30 @@ namespace
 
 /// The size at which the emoji font holds its pictures.
 constexpr float EmojiFontSize = 109;
+constexpr const char* EmojiFamily = "Noto Color Emoji";
 constexpr float IconFontSize = 96;
 
 struct Art
 {
     std::shared_ptr<RsvgHandle> document;
     Vec2 size;
+    /// A document may be rendered by one thread at a time.
+    std::shared_ptr<std::mutex> rendering = std::make_shared<std::mutex>();
 };
+
+/// Emoji are decoded on workers with fonts of their own, since the fonts of a map serve one thread at a time.
+struct EmojiFont
+{
+    std::mutex decoding;
+    PangoFontMap* fonts = pango_cairo_font_map_new();
+};
+
+/// Never destroyed, since a worker may still be decoding while the process exits.
+EmojiFont& TheEmojiFont()
+{
+    static auto& font = *new EmojiFont;
+    return font;
+}
 
 std::map<std::string, Art> loadedArt;
 std::set<std::string> reported;
@@ -80,6 +100,109 @@ bool IsOneGlyph(PangoLayout* layout)
            pango_layout_get_unknown_glyphs_count(layout) == 0;
 }
 
+void Render(const Art& art, cairo_t* painter, Vec2 box)
+{
+    const RsvgRectangle viewport{0, 0, art.size.x, art.size.y};
+    const std::scoped_lock hold(*art.rendering);
+    cairo_save(painter);
+    cairo_scale(painter, box.x / art.size.x, box.y / art.size.y);
+    rsvg_handle_render_document(art.document.get(), painter, &viewport, nullptr);
+    cairo_restore(painter);
+}
+
+std::shared_ptr<PangoLayout> NewEmojiLayout(PangoFontMap* fonts, const std::string& emoji)
+{
+    PangoContext* context = pango_font_map_create_context(fonts);
+    pango_context_set_round_glyph_positions(context, false);
+    std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
+    g_object_unref(context);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, EmojiFamily);
+    pango_font_description_set_absolute_size(font, EmojiFontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout.get(), emoji.data(), static_cast<int>(emoji.size()));
+    return layout;
+}
+
+/// For each pixel of a side shrunk to `to` pixels, the first pixel of the side of `from` that it covers, and how much
+/// of each that it covers counts.
+struct Cover
+{
+    int first;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> CoversOf(int from, int to)
+{
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    std::vector<Cover> covers(to);
+    for (int i = 0; i < to; ++i)
+    {
+        const float start = static_cast<float>(i) * step;
+        const float end = std::min(start + step, static_cast<float>(from));
+        Cover& cover = covers[i];
+        cover.first = static_cast<int>(start);
+        for (int pixel = cover.first; static_cast<float>(pixel) < end; ++pixel)
+        {
+            const float overlap = std::min(end, pixel + 1.0f) - std::max(start, static_cast<float>(pixel));
+            cover.weights.push_back(overlap / step);
+        }
+    }
+    return covers;
+}
+
+/// Each pixel is the mean of the area that it covers, which keeps fine detail as even as the emoji's own; the pixels
+/// are premultiplied, as a mean of colours must be.
+Bitmap Shrunk(const Bitmap& picture, int width, int height)
+{
+    const std::vector<Cover> columns = CoversOf(picture.Width(), width);
+    const std::vector<Cover> rows = CoversOf(picture.Height(), height);
+    std::vector<std::array<float, 4>> across(static_cast<size_t>(width) * picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            std::array<float, 4>& sum = across[static_cast<size_t>(y) * width + x];
+            for (size_t i = 0; i < columns[x].weights.size(); ++i)
+            {
+                const Rgba pixel = picture.At(columns[x].first + static_cast<int>(i), y);
+                const float weight = columns[x].weights[i];
+                sum = {sum[0] + pixel.r * weight, sum[1] + pixel.g * weight, sum[2] + pixel.b * weight,
+                       sum[3] + pixel.a * weight};
+            }
+        }
+    }
+    Bitmap result(width, height);
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::min(255.0f, value + 0.5f)); };
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            std::array<float, 4> sum{};
+            for (size_t i = 0; i < rows[y].weights.size(); ++i)
+            {
+                const std::array<float, 4>& part = across[static_cast<size_t>(rows[y].first + i) * width + x];
+                const float weight = rows[y].weights[i];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += part[c] * weight;
+            }
+            result.At(x, y) = {channel(sum[0]), channel(sum[1]), channel(sum[2]), channel(sum[3])};
+        }
+    }
+    return result;
+}
+
+/// Larger than the font holds it, which blurs a little.
+Bitmap Enlarged(Bitmap picture, int width, int height)
+{
+    Unpremultiply(picture);
+    Bitmap result = picture.Resized(width, height);
+    Premultiply(result);
+    return result;
+}
+
 } // namespace
 
 Vec2 SizeOfArt(const std::string& name)
@@ -89,14 +212,16 @@ Vec2 SizeOfArt(const std::string& name)
 
 void PaintArt(cairo_t* painter, const std::string& name, Vec2 box)
 {
+    if (const Art& art = Find(name); art.document)
+        Render(art, painter, box);
+}
+
+Painter ArtPainter(const std::string& name)
+{
     const Art& art = Find(name);
     if (!art.document)
-        return;
-    const RsvgRectangle viewport{0, 0, art.size.x, art.size.y};
-    cairo_save(painter);
-    cairo_scale(painter, box.x / art.size.x, box.y / art.size.y);
-    rsvg_handle_render_document(art.document.get(), painter, &viewport, nullptr);
-    cairo_restore(painter);
+        return {};
+    return [art](cairo_t* painter, Vec2 box) { Render(art, painter, box); };
 }
 
 void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box)
@@ -113,30 +238,35 @@ void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box)
     cairo_restore(painter);
 }
 
-void PaintEmoji(cairo_t* painter, const std::string& emoji, Vec2 box)
+Bitmap DecodeEmoji(const std::string& emoji)
 {
-    const auto layout = Fonts::NewLayout(emoji, "Noto Color Emoji", EmojiFontSize);
+    EmojiFont& font = TheEmojiFont();
+    const std::scoped_lock hold(font.decoding);
+    const auto layout = NewEmojiLayout(font.fonts, emoji);
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
     if (ink.width <= 0 || ink.height <= 0)
-        return;
+        return {};
+    const Surface surface(ink.width, ink.height);
+    cairo_move_to(surface.Painter(), -ink.x, -ink.y);
+    pango_cairo_show_layout(surface.Painter(), layout.get());
+    return surface.Pixels();
+}
 
-    // Painted at its own size first: Cairo filters a picture better than a glyph.
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ink.width, ink.height);
-    cairo_t* picturePainter = cairo_create(picture);
-    cairo_move_to(picturePainter, -ink.x, -ink.y);
-    pango_cairo_show_layout(picturePainter, layout.get());
-    cairo_destroy(picturePainter);
-
-    const double scale = std::min(box.x / ink.width, box.y / ink.height);
-    cairo_save(painter);
-    cairo_translate(painter, box.x / 2, box.y / 2);
-    cairo_scale(painter, scale, scale);
-    cairo_set_source_surface(painter, picture, -ink.width / 2.0, -ink.height / 2.0);
-    cairo_pattern_set_filter(cairo_get_source(painter), CAIRO_FILTER_BEST);
-    cairo_paint(painter);
-    cairo_restore(painter);
-    cairo_surface_destroy(picture);
+Bitmap FitEmoji(const Bitmap& picture, Vec2 box, int margin)
+{
+    const int width = static_cast<int>(box.x) + 2 * margin;
+    const int height = static_cast<int>(box.y) + 2 * margin;
+    if (picture.IsEmpty())
+        return Bitmap(width, height);
+    const float scale =
+        std::min(box.x / static_cast<float>(picture.Width()), box.y / static_cast<float>(picture.Height()));
+    const int fittedWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Width()) * scale)));
+    const int fittedHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Height()) * scale)));
+    Bitmap fitted = fittedWidth <= picture.Width() && fittedHeight <= picture.Height()
+                        ? Shrunk(picture, fittedWidth, fittedHeight)
+                        : Enlarged(picture, fittedWidth, fittedHeight);
+    return fitted.Cropped(-(width - fittedWidth) / 2, -(height - fittedHeight) / 2, width, height);
 }
 
 } // namespace pelmora::Artwork

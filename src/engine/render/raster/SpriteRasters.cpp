@@ -1,6 +1,7 @@
 #include "engine/render/raster/SpriteRasters.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/Threads.h"
 #include "engine/render/geometry/RoundedRect.h"
 #include "engine/render/raster/Artwork.h"
 #include "engine/render/raster/Surface.h"
@@ -8,6 +9,8 @@
 #include <fmt/format.h>
 
 #include <list>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace pelmora::SpriteRasters
@@ -17,6 +20,8 @@ namespace
 
 constexpr float MaxSide = 2048;
 constexpr size_t BudgetBytes = 8 << 20;
+/// About thirty emoji, of some 70 kB each.
+constexpr size_t EmojiBudgetBytes = 2 << 20;
 constexpr int ShadowSide = 96;
 constexpr float SoftnessSteps = 64;
 
@@ -32,7 +37,7 @@ public:
             _recent.splice(_recent.begin(), _recent, found->second);
             return found->second->texture;
         }
-        const Texture texture = Texture::FromRaster(paint());
+        const Texture texture = paint();
         _recent.push_front({key, texture, sizeof(Rgba) * texture.Width() * texture.Height()});
         _byKey[key] = _recent.begin();
         for (_bytes += _recent.front().bytes; _bytes > BudgetBytes; _recent.pop_back())
@@ -56,8 +61,158 @@ private:
     size_t _bytes = 0;
 };
 
+/// A raster that is painted on a worker. It is clear until then.
+struct Later
+{
+    Texture raster;
+    Vec2 size;
+    int margin;
+};
+
+/// The emoji font's pictures, each decoded once on a worker and then only scaled. Rasters of an emoji whose picture
+/// is on its way wait for it.
+class EmojiPictures
+{
+public:
+    /// Null while it is not decoded.
+    const Bitmap* Find(const std::string& emoji)
+    {
+        const auto found = _byEmoji.find(emoji);
+        if (found == _byEmoji.end())
+            return nullptr;
+        _recent.splice(_recent.begin(), _recent, found->second);
+        return &found->second->second;
+    }
+
+    /// Starts decoding it, unless that has been done or begun.
+    void Decode(const std::string& emoji)
+    {
+        if (_byEmoji.contains(emoji) || !_waiting.try_emplace(emoji).second)
+            return;
+        Workers::Run([emoji, job = std::make_shared<BackgroundJob>()] {
+            auto picture = std::make_shared<Bitmap>(Artwork::DecodeEmoji(emoji));
+            job->Finish([emoji, picture] { Instance().Keep(emoji, std::move(*picture)); });
+        });
+    }
+
+    void Await(const std::string& emoji, Later later)
+    {
+        Decode(emoji);
+        _waiting[emoji].push_back(std::move(later));
+    }
+
+    /// Decodes here what is still on its way.
+    void FinishAll()
+    {
+        while (!_waiting.empty())
+            Keep(_waiting.begin()->first, Artwork::DecodeEmoji(_waiting.begin()->first));
+    }
+
+    static EmojiPictures& Instance();
+
+private:
+    void Keep(const std::string& emoji, Bitmap picture)
+    {
+        const auto waiting = _waiting.extract(emoji);
+        if (waiting.empty())
+            return;
+        for (const Later& later : waiting.mapped())
+            later.raster.SetRaster(Artwork::FitEmoji(picture, later.size, later.margin));
+        _bytes += sizeof(Rgba) * picture.Pixels().size();
+        _recent.emplace_front(emoji, std::move(picture));
+        _byEmoji[emoji] = _recent.begin();
+        while (_bytes > EmojiBudgetBytes && _recent.size() > 1)
+        {
+            _bytes -= sizeof(Rgba) * _recent.back().second.Pixels().size();
+            _byEmoji.erase(_recent.back().first);
+            _recent.pop_back();
+        }
+    }
+
+    std::list<std::pair<std::string, Bitmap>> _recent;
+    std::unordered_map<std::string, decltype(_recent)::iterator> _byEmoji;
+    size_t _bytes = 0;
+    std::map<std::string, std::vector<Later>> _waiting;
+};
+
+/// Art that has not been painted yet in this run is painted on a worker, since a large piece takes milliseconds and
+/// the first view of a screen shows many. Once a piece has been painted, it is painted at once in its other sizes,
+/// so that what is scaled never goes blank. The rasters stay on the main thread, which alone may let them go.
+class FirstArt
+{
+public:
+    bool IsPainted(const std::string& name) const { return _painted.contains(name); }
+
+    void Paint(const std::string& name, Artwork::Painter painter, Later later)
+    {
+        const std::uint64_t id = ++_lastId;
+        Workers::Run([id, painter, size = later.size, margin = later.margin, job = std::make_shared<BackgroundJob>()] {
+            auto pixels = std::make_shared<Bitmap>(PaintOn(painter, size, margin));
+            job->Finish([id, pixels] { Instance().Deliver(id, std::move(*pixels)); });
+        });
+        _pending.emplace(id, Pending{name, std::move(painter), std::move(later)});
+    }
+
+    /// Paints here what is still on its way.
+    void FinishAll()
+    {
+        while (!_pending.empty())
+        {
+            const auto& [id, pending] = *_pending.begin();
+            Deliver(id, PaintOn(pending.painter, pending.later.size, pending.later.margin));
+        }
+    }
+
+    static FirstArt& Instance();
+
+private:
+    struct Pending
+    {
+        std::string name;
+        Artwork::Painter painter;
+        Later later;
+    };
+
+    static Bitmap PaintOn(const Artwork::Painter& painter, Vec2 size, int margin)
+    {
+        const Surface surface(static_cast<int>(size.x) + 2 * margin, static_cast<int>(size.y) + 2 * margin);
+        cairo_translate(surface.Painter(), margin, margin);
+        painter(surface.Painter(), size);
+        return surface.Pixels();
+    }
+
+    void Deliver(std::uint64_t id, Bitmap pixels)
+    {
+        const auto pending = _pending.extract(id);
+        if (pending.empty())
+            return;
+        pending.mapped().later.raster.SetRaster(std::move(pixels));
+        _painted.insert(pending.mapped().name);
+    }
+
+    std::set<std::string> _painted;
+    std::map<std::uint64_t, Pending> _pending;
+    std::uint64_t _lastId = 0;
+};
+
 Cache cache;
-const StaticReset reset([] { cache = {}; });
+EmojiPictures emojiPictures;
+FirstArt firstArt;
+const StaticReset reset([] {
+    cache = {};
+    emojiPictures = {};
+    firstArt = {};
+});
+
+EmojiPictures& EmojiPictures::Instance()
+{
+    return emojiPictures;
+}
+
+FirstArt& FirstArt::Instance()
+{
+    return firstArt;
+}
 
 int MarginOf(const Sprite& sprite)
 {
@@ -102,7 +257,23 @@ Bitmap PaintShape(const Sprite& sprite, const Rect& box, int width, int height)
     });
 }
 
-Bitmap Paint(const Sprite& sprite, Vec2 size)
+/// A clear raster, to be painted later.
+Texture Blank(const Sprite& sprite, Vec2 size)
+{
+    const int margin = MarginOf(sprite);
+    return Texture::FromRaster(Bitmap(static_cast<int>(size.x) + 2 * margin, static_cast<int>(size.y) + 2 * margin));
+}
+
+Texture PaintEmoji(const Sprite& sprite, Vec2 size)
+{
+    if (const Bitmap* picture = emojiPictures.Find(sprite.Name()))
+        return Texture::FromRaster(Artwork::FitEmoji(*picture, size, MarginOf(sprite)));
+    Texture raster = Blank(sprite, size);
+    emojiPictures.Await(sprite.Name(), {raster, size, MarginOf(sprite)});
+    return raster;
+}
+
+Texture Paint(const Sprite& sprite, Vec2 size)
 {
     const float margin = MarginOf(sprite);
     const int width = static_cast<int>(size.x + 2 * margin);
@@ -111,19 +282,28 @@ Bitmap Paint(const Sprite& sprite, Vec2 size)
         const Surface surface(width, height);
         cairo_translate(surface.Painter(), margin, margin);
         paint(surface.Painter(), sprite.Name(), size);
-        return surface.Pixels();
+        return Texture::FromRaster(surface.Pixels());
     };
 
     switch (sprite.GetKind())
     {
     case Sprite::Kind::Art:
+        if (!firstArt.IsPainted(sprite.Name()))
+        {
+            if (Artwork::Painter painter = Artwork::ArtPainter(sprite.Name()))
+            {
+                Texture raster = Blank(sprite, size);
+                firstArt.Paint(sprite.Name(), std::move(painter), {raster, size, MarginOf(sprite)});
+                return raster;
+            }
+        }
         return paintWith(Artwork::PaintArt);
     case Sprite::Kind::Icon:
         return paintWith(Artwork::PaintIcon);
     case Sprite::Kind::Emoji:
-        return paintWith(Artwork::PaintEmoji);
+        return PaintEmoji(sprite, size);
     default:
-        return PaintShape(sprite, {margin, margin, size.x, size.y}, width, height);
+        return Texture::FromRaster(PaintShape(sprite, {margin, margin, size.x, size.y}, width, height));
     }
 }
 
@@ -138,6 +318,18 @@ Texture Get(const Sprite& sprite, Vec2 pixels)
     const std::string key = fmt::format("{} {} {} {} {} {} {}", static_cast<int>(sprite.GetKind()), size.x, size.y,
                                         MarginOf(sprite), sprite.Radius(), sprite.EdgeWidth(), sprite.Name());
     return cache.Get(key, [&] { return Paint(sprite, size); });
+}
+
+void Prepare(const Sprite& sprite)
+{
+    if (sprite.GetKind() == Sprite::Kind::Emoji)
+        emojiPictures.Decode(sprite.Name());
+}
+
+void FinishLater()
+{
+    emojiPictures.FinishAll();
+    firstArt.FinishAll();
 }
 
 Vec2 ContentSize(const Sprite& sprite, const Texture& raster)
@@ -157,9 +349,9 @@ Texture ShadowCorner(float softness)
 {
     const float blur = std::max(1.0f, std::round(softness * SoftnessSteps)) / SoftnessSteps * ShadowSide;
     return cache.Get(fmt::format("shadow {}", blur), [blur] {
-        return PaintCoverage(ShadowSide, ShadowSide, [blur](Vec2 point) {
+        return Texture::FromRaster(PaintCoverage(ShadowSide, ShadowSide, [blur](Vec2 point) {
             return BlurredEdge((point - Vec2{ShadowSide, ShadowSide}).Length() - (ShadowSide - blur), blur);
-        });
+        }));
     });
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
-/// Rasterises sprites, and keeps the most recently used rasters up to a budget.
+/// Rasterises sprites, and keeps the most recently used rasters up to a budget. What is slow to paint the first time
+/// in a run, emoji and art, is painted on a worker: its raster comes clear and is filled in a later frame.
 namespace pelmora::SpriteRasters
 {
 
@@ -11,6 +12,12 @@ constexpr int Margin = 1;
 
 /// The sprite stretched to about that many pixels. Very large ones come out smaller.
 Texture Get(const Sprite& sprite, Vec2 pixels);
+
+/// Starts the slow part of the sprite's first raster now, ahead of its first drawing.
+void Prepare(const Sprite& sprite);
+
+/// Paints here, at once, every raster that is still clear: for a frame that must show all.
+void FinishLater();
 
 /// The pixels that the sprite itself takes in a raster from `Get`.
 Vec2 ContentSize(const Sprite& sprite, const Texture& raster);

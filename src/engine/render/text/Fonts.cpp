@@ -13,7 +13,12 @@ namespace
 constexpr const char* DefaultLanguage = "en";
 
 std::string language = DefaultLanguage;
-const StaticReset reset([] { language = DefaultLanguage; });
+/// The families whose fonts have been looked up.
+std::string warmedFor;
+const StaticReset reset([] {
+    language = DefaultLanguage;
+    warmedFor.clear();
+});
 
 /// A shape's data is the name of its art.
 void PaintInlineArt(cairo_t* painter, PangoAttrShape* shape, gboolean /*asPath*/, gpointer)
@@ -53,7 +58,22 @@ std::string TextFamilies()
 
 bool SetLanguage(std::string code)
 {
-    return std::exchange(language, code) != code;
+    const bool changed = std::exchange(language, code) != code;
+    if (changed)
+        WarmUp();
+    return changed;
+}
+
+void WarmUp()
+{
+    if (std::exchange(warmedFor, TextFamilies()) == warmedFor)
+        return;
+    for (const PangoWeight weight :
+         {PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_SEMIBOLD, PANGO_WEIGHT_BOLD, PANGO_WEIGHT_ULTRABOLD})
+    {
+        const auto layout = NewLayout("Pelmora", warmedFor, 64, weight);
+        pango_layout_get_extents(layout.get(), nullptr, nullptr);
+    }
 }
 
 std::shared_ptr<PangoLayout> NewLayout(std::string_view text, const std::string& families, float size,

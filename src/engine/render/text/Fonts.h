@@ -15,6 +15,10 @@ std::string TextFamilies();
 /// Returns whether that changes anything.
 bool SetLanguage(std::string code);
 
+/// Looks up and opens the fonts of the text families in every weight. The first text of a run does that otherwise,
+/// which takes milliseconds of the frame that shows it.
+void WarmUp();
+
 /// Metrics are not fitted to pixels, so a layout can be painted at any scale.
 std::shared_ptr<PangoLayout> NewLayout(std::string_view text, const std::string& families, float size,
                                        PangoWeight weight = PANGO_WEIGHT_NORMAL);

@@ -208,6 +208,13 @@ Rect TextBlock::InkBounds() const
     return Rect::Between(min, max);
 }
 
+bool TextBlock::HasMarkedColors() const
+{
+    return std::ranges::any_of(_text.spans, [](const RichText::Span& span) {
+        return span.tag == RichText::Tag::Color || span.tag == RichText::Tag::Sprite;
+    });
+}
+
 TextRaster TextBlock::Paint(float pixelsPerUnit, Color color) const
 {
     const Rect ink = InkBounds();
@@ -238,8 +245,7 @@ TextRaster TextBlock::Paint(float pixelsPerUnit, Color color) const
     }
 
     Bitmap pixels = surface.Pixels();
-    const bool colored =
-        HasColors(pixels) || std::ranges::count(_text.spans, RichText::Tag::Color, &RichText::Span::tag) > 0;
+    const bool colored = HasColors(pixels) || HasMarkedColors();
     return {Texture::FromRaster(std::move(pixels)), {area.x, -area.Max().y, area.width, area.height}, colored};
 }
 

@@ -49,6 +49,9 @@ public:
     /// How many bytes of the text are on the lines that fit a tight height; the first line always counts.
     size_t BytesWithin(float height) const;
 
+    /// Whether its markup gives parts of it colours of their own, as colour tags and art do; emoji are not known
+    /// until it is painted.
+    bool HasMarkedColors() const;
     /// `color` is for what has none of its own.
     TextRaster Paint(float pixelsPerUnit, Color color) const;
     std::optional<std::string> LinkAt(Vec2 point) const;
