@@ -4,6 +4,7 @@
 #include "content/network/NetworkConnection.h"
 #include "content/textures/TexturesManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "platform/Platform.h"
@@ -19,14 +20,6 @@ namespace
 {
 
 constexpr int PicturesOnAPage = 500;
-
-/// Processor time, which a busy machine does not stretch.
-double MainThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 void Publish(test::LoopbackServer& server, int pictures)
 {
@@ -73,9 +66,9 @@ public:
         while (!MainManager::DataManager()->IsLibraryUpdated())
         {
             BackgroundJob::WaitForAll(std::chrono::seconds(60));
-            const double start = MainThreadMilliseconds();
+            const double start = Clock::ThreadMilliseconds();
             _engine.Step(1.0 / 60);
-            longest = std::max(longest, MainThreadMilliseconds() - start);
+            longest = std::max(longest, Clock::ThreadMilliseconds() - start);
         }
         if (MainManager::ProgressManager()->GetAllImages().Count() < state.range(0))
             state.SkipWithError("pictures are missing");

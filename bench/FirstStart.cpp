@@ -3,6 +3,7 @@
 #include "content/DataManager.h"
 #include "content/LibraryManager.h"
 #include "engine/canvas/CanvasTree.h"
+#include "engine/core/Clock.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Stage.h"
 #include "menu/Menu.h"
@@ -11,8 +12,6 @@
 #include "support/GameTest.h"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace pelmora
 {
@@ -24,14 +23,6 @@ constexpr int FramesOfASwitch = 30;
 constexpr double FrameSeconds = 1.0 / 60;
 /// Two minutes of frames.
 constexpr int FramesOfPatience = 120 * 60;
-
-/// Processor time, which a busy machine does not stretch.
-double MainThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// A new player's game, from the consent on, against the sample server with that many pictures.
 class FirstStart : public test::GameTest
@@ -82,9 +73,9 @@ public:
     /// The longest frame of the first view of the tab, in milliseconds.
     double FirstView(TabScreen tab)
     {
-        const double start = MainThreadMilliseconds();
+        const double start = Clock::ThreadMilliseconds();
         Inject<Menu>()->SelectTab(tab, true);
-        double longest = MainThreadMilliseconds() - start + StepFrame();
+        double longest = Clock::ThreadMilliseconds() - start + StepFrame();
         for (int frame = 1; frame < FramesOfASwitch; ++frame)
             longest = std::max(longest, StepFrame());
         return longest;
@@ -94,10 +85,10 @@ private:
     /// Gives the frame's processor time on the main thread, its draw list included, in milliseconds.
     double StepFrame()
     {
-        const double start = MainThreadMilliseconds();
+        const double start = Clock::ThreadMilliseconds();
         Game().Wait(FrameSeconds);
         _tree.Draw(Stage::Current(), _list);
-        return MainThreadMilliseconds() - start;
+        return Clock::ThreadMilliseconds() - start;
     }
 
     /// Half of the sample server's pictures are more than the packaged library has.

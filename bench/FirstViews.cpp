@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/canvas/input/Input.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Threads.h"
 #include "engine/render/Renderer.h"
 #include "support/GameTest.h"
@@ -8,20 +9,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace pelmora
 {
 namespace
 {
-
-/// Processor time of this thread, which a busy machine does not stretch.
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// The longest frame of one view: the main thread's processor time, and the whole frame in real time.
 struct View
@@ -49,9 +41,9 @@ public:
     {
         BackgroundJob::WaitForAll(std::chrono::seconds(10));
         const auto wallStart = std::chrono::steady_clock::now();
-        const double start = ThreadMilliseconds();
+        const double start = Clock::ThreadMilliseconds();
         _game.GetEngine().Step(1.0 / 60);
-        view.mainThreadMs = std::max(view.mainThreadMs, ThreadMilliseconds() - start);
+        view.mainThreadMs = std::max(view.mainThreadMs, Clock::ThreadMilliseconds() - start);
         view.wholeMs =
             std::max(view.wholeMs,
                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());

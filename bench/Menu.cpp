@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/input/ScrollView.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Threads.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 
 namespace pelmora
 {
@@ -24,14 +24,6 @@ namespace
 constexpr int Pictures = 10'000;
 /// Enough for a page's activation, which is spread over frames, and for its previews.
 constexpr int FramesOfASwitch = 30;
-
-/// Processor time, which a busy machine does not stretch.
-double MainThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 class BigLibrary : public test::GameTest
 {
@@ -49,11 +41,11 @@ public:
         double longest = 0;
         for (int frame = 0; frame < FramesOfASwitch; ++frame)
         {
-            const double start = MainThreadMilliseconds();
+            const double start = Clock::ThreadMilliseconds();
             if (frame == 0)
                 change();
             Game().Wait(1.0 / 60);
-            longest = std::max(longest, MainThreadMilliseconds() - start);
+            longest = std::max(longest, Clock::ThreadMilliseconds() - start);
         }
         return longest;
     }
@@ -116,11 +108,11 @@ void LibraryFling(benchmark::State& state)
             // The previews that the last frame asked for are drawn by the sample server meanwhile: no part of a frame.
             BackgroundJob::WaitForAll(std::chrono::seconds(10));
             const auto wallStart = std::chrono::steady_clock::now();
-            const double start = MainThreadMilliseconds();
+            const double start = Clock::ThreadMilliseconds();
             library.Content().SetY(library.Content().Position().y + 2.0f * (FramesOfAFling - frame % FramesOfAFling));
             game.Game().Wait(1.0 / 60);
             tree.Draw(Stage::Current(), list);
-            frames.push_back(MainThreadMilliseconds() - start);
+            frames.push_back(Clock::ThreadMilliseconds() - start);
             renderer.Draw(list);
             renderer.Finish();
             wholeFrames.push_back(

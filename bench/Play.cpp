@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/input/Input.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "engine/render/Bitmap.h"
@@ -39,14 +40,6 @@ double MillisecondsOf(const Callback& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Processor time of this thread, which a busy machine does not stretch.
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes()
@@ -232,19 +225,19 @@ private:
             // What the workers do meanwhile is no part of a frame.
             BackgroundJob::WaitForAll(std::chrono::seconds(10));
             const auto start = std::chrono::steady_clock::now();
-            const double work = ThreadMilliseconds();
+            const double work = Clock::ThreadMilliseconds();
             if (const Callback before = std::exchange(_inNextFrame, nullptr))
                 before();
             game.GetEngine().Step(Simulator::FrameSeconds);
             _tree.Draw(game.GetEngine().GetStage(), _list);
-            _frames.work.push_back(ThreadMilliseconds() - work);
+            _frames.work.push_back(Clock::ThreadMilliseconds() - work);
             if (!_renderer)
                 continue;
             _renderer->Draw(_list);
             _renderer->Finish();
             _frames.whole.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            _frames.mainThread.push_back(ThreadMilliseconds() - work);
+            _frames.mainThread.push_back(Clock::ThreadMilliseconds() - work);
         }
     }
 

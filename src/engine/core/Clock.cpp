@@ -70,6 +70,13 @@ double Clock::SecondsSinceStart()
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.launch).count();
 }
 
+double Clock::ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 TimeSpan Clock::UtcOffset(DateTime utc)
 {
     const std::optional<TimeSpan> fixed = Snapshot().utcOffset;

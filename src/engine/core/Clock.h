@@ -14,6 +14,10 @@ DateTime Now();
 /// Seconds of real time since launch. Unlike game time it runs on while the app is paused, and it never jumps back.
 double SecondsSinceStart();
 
+/// The processor time that the calling thread has used, in milliseconds. A busy machine stretches it least, so it
+/// measures the work of a frame where real time would measure the machine.
+double ThreadMilliseconds();
+
 /// How far local time is ahead of UTC at that instant.
 TimeSpan UtcOffset(DateTime utc);
 

@@ -1,11 +1,10 @@
 #include "engine/canvas/graphics/Label.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/render/text/Fonts.h"
 #include "engine/render/text/TextFitter.h"
 #include "engine/scene/Stage.h"
-
-#include <ctime>
 
 namespace pelmora
 {
@@ -16,13 +15,6 @@ namespace
 /// wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
 /// one. A text that is already shown is always painted again at once, so that nothing blinks while it is scaled.
 constexpr double NewTextMillisecondsPerFrame = 2;
-
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// What painting new texts has taken of the current frame.
 struct NewTextTime
@@ -178,10 +170,10 @@ void Label::BuildMesh(Mesh& mesh, const MeshTarget& target)
     const bool isNew = !_painted->raster.texture;
     if (isNew && !target.still && newTextTime.IsSpent())
         return MarkMeshDirty();
-    const double start = isNew ? ThreadMilliseconds() : 0;
+    const double start = isNew ? Clock::ThreadMilliseconds() : 0;
     Paint(text, target);
     if (isNew)
-        newTextTime.milliseconds += ThreadMilliseconds() - start;
+        newTextTime.milliseconds += Clock::ThreadMilliseconds() - start;
     if (!_painted->raster.texture)
         return;
 
