@@ -26,7 +26,6 @@ using namespace kit;
 namespace
 {
 
-constexpr float TopPanelHeight = GameScreen::TopPanelHeight;
 constexpr float BottomPanelHeight = 220;
 /// The star row keeps this place whether or not a header shows under it.
 constexpr float StarsTop = 58;
