@@ -12,8 +12,8 @@ namespace pelmora
 namespace
 {
 
-/// Texts that are shown for the first time are painted for up to this much of a frame's processor time; the rest
-/// wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
+/// Texts that are shown for the first time are fitted and painted for up to this much of a frame's processor time; the
+/// rest wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
 /// one. A text that is already shown is always painted again at once, so that nothing blinks while it is scaled.
 constexpr double NewTextMillisecondsPerFrame = 2;
 
@@ -174,11 +174,12 @@ void Label::BuildMesh(Mesh& mesh, const MeshTarget& target)
 {
     if (_text.empty())
         return;
-    const FittedText& text = Fitted();
+    // Fitting a new text lays it out again at the scale that fits, which costs about as much as painting it.
     const bool isNew = !_painted->raster.texture;
     if (isNew && !target.still && newTextTime.IsSpent())
         return MarkMeshDirty();
     const double start = isNew ? ThreadMilliseconds() : 0;
+    const FittedText& text = Fitted();
     Paint(text, target);
     if (isNew)
         newTextTime.milliseconds += ThreadMilliseconds() - start;
