@@ -16,6 +16,9 @@ namespace
 /// rest wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
 /// one. A text that is already shown is always painted again at once, so that nothing blinks while it is scaled.
 constexpr double NewTextMillisecondsPerFrame = 2;
+/// A frame that has already worked this long since the previous drawing, as one that builds a new screen does,
+/// paints only one new text and leaves the rest to the frames after it.
+constexpr double BusyFrameMilliseconds = 4;
 
 double ThreadMilliseconds()
 {
@@ -29,12 +32,17 @@ struct NewTextTime
 {
     std::int64_t frame = -1;
     double milliseconds = 0;
+    int painted = 0;
+    /// The processor time at which the previous drawing ended.
+    double drawnAt = 0;
 
     bool IsSpent()
     {
         if (std::exchange(frame, Time::Frame()) != Time::Frame())
-            milliseconds = 0;
-        return milliseconds >= NewTextMillisecondsPerFrame;
+            milliseconds = 0, painted = 0;
+        if (painted == 0)
+            return false;
+        return milliseconds >= NewTextMillisecondsPerFrame || ThreadMilliseconds() - drawnAt >= BusyFrameMilliseconds;
     }
 };
 
@@ -124,6 +132,11 @@ void Label::SetLanguage(std::string code)
     }
 }
 
+void Label::DrawingEnded()
+{
+    newTextTime.drawnAt = ThreadMilliseconds();
+}
+
 void Label::Invalidate()
 {
     _fitter.reset();
@@ -182,7 +195,10 @@ void Label::BuildMesh(Mesh& mesh, const MeshTarget& target)
     const FittedText& text = Fitted();
     Paint(text, target);
     if (isNew)
+    {
         newTextTime.milliseconds += ThreadMilliseconds() - start;
+        ++newTextTime.painted;
+    }
     if (!_painted->raster.texture)
         return;
 
