@@ -42,7 +42,8 @@ public:
 
     /// Chooses among the regional forms of shared characters, for every label.
     static void SetLanguage(std::string code);
-    /// Tells new texts when a frame's drawing has ended, so that the next frame knows how much it has done already.
+    /// Tells new texts that a frame has been drawn and handed to the window, so that the next frame knows how much it
+    /// has done already.
     static void DrawingEnded();
 
 protected:
