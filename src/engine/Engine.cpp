@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/canvas/CanvasTree.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -125,6 +126,8 @@ void Engine::Draw()
     _canvases->Draw(*_stage, *_drawList);
     _renderer->Draw(*_drawList);
     _renderer->Present();
+    // Handing the frame to the window is no part of the next frame's work.
+    Label::DrawingEnded();
 }
 
 void Engine::SetPaused(bool paused)

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/graphics/Mask.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/geometry/MeshClip.h"
@@ -222,6 +223,7 @@ void CanvasTree::Draw(Stage& stage, DrawList& list, Quality quality)
     }
     if (quality == Quality::Still)
         SpriteRasters::FinishLater();
+    Label::DrawingEnded();
 }
 
 void CanvasTree::DrawMesh(const Mesh& mesh, Transform toWorld, const CanvasEntry& entry, DrawList& list)

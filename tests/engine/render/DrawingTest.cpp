@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/Mask.h"
 #include "engine/canvas/graphics/Particles.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/render/DrawingFixture.h"
@@ -326,7 +327,7 @@ TEST_F(Drawing, MissingArtAndIconsAreLoggedOnceAndDrawNothing)
     }
 }
 
-TEST_F(Drawing, EmojiAndNewArtComeClearAndAreFilledByAWorkerWhileOtherSizesOfThemPaintAtOnce)
+TEST_F(Drawing, EmojiAndNewArtAndIconsComeClearAndAreFilledByAWorkerWhileOtherSizesOfThemPaintAtOnce)
 {
     const auto isClear = [](const Texture& raster) {
         return std::ranges::all_of(raster.ReadPixels().Pixels(), [](Rgba pixel) { return pixel.a == 0; });
@@ -339,9 +340,10 @@ TEST_F(Drawing, EmojiAndNewArtComeClearAndAreFilledByAWorkerWhileOtherSizesOfThe
     };
     Image& emoji = Put<Image>({0, 50, 100, 100}, Sprite::Emoji("🙂"));
     Image& art = Put<Image>({100, 50, 100, 100}, Sprite::Art("coin"));
+    Image& icon = Put<Image>({50, 100, 100, 100}, Sprite::Icon("lens"));
     Collect();
     const std::vector<Texture> first = rasters();
-    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first.size(), 3u);
     for (const Texture& raster : first)
     {
         EXPECT_EQ(raster.Width(), 102);
@@ -354,7 +356,7 @@ TEST_F(Drawing, EmojiAndNewArtComeClearAndAreFilledByAWorkerWhileOtherSizesOfThe
     for (const Texture& raster : first)
         EXPECT_FALSE(isClear(raster));
 
-    for (Image* image : {&emoji, &art})
+    for (Image* image : {&emoji, &art, &icon})
         image->GetNode().SetSize({60, 60});
     // The raster is kept while the size changes, and made anew once it has settled.
     Collect();
@@ -390,6 +392,24 @@ TEST_F(Drawing, ManyNewTextsMayComeOverSeveralFramesWhileAStillFrameShowsThemAll
             break;
         EXPECT_TRUE(asksForMore) << "a frame that leaves texts out asks for the next";
     }
+    EXPECT_EQ(list.Batches().size(), Lines);
+}
+
+TEST_F(Drawing, AFrameThatHasAlreadyWorkedLongPaintsOneNewTextAndLeavesTheRestToTheNext)
+{
+    constexpr size_t Lines = 5;
+    Collect();
+    for (size_t i = 0; i < Lines; ++i)
+        Put<Label>(Screen, fmt::format("Line {}", i));
+    Step();
+    // Building a new screen, say: processor time, which a busy machine does not shorten.
+    for (const double start = Clock::ThreadMilliseconds(); Clock::ThreadMilliseconds() - start < 5;)
+    {}
+    EXPECT_TRUE(Collect()) << "a frame that leaves texts out asks for the next";
+    EXPECT_EQ(list.Batches().size(), 1u);
+
+    Step();
+    Collect();
     EXPECT_EQ(list.Batches().size(), Lines);
 }
 

@@ -11,22 +11,31 @@ namespace pelmora
 namespace
 {
 
-/// Texts that are shown for the first time are painted for up to this much of a frame's processor time; the rest
-/// wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
+/// Texts that are shown for the first time are fitted and painted for up to this much of a frame's processor time; the
+/// rest wait for the next frames, so that a new screen full of words comes over two or three frames instead of stalling
 /// one. A text that is already shown is always painted again at once, so that nothing blinks while it is scaled.
 constexpr double NewTextMillisecondsPerFrame = 2;
+/// A frame that has already worked this long since the previous drawing, as one that builds a new screen does,
+/// paints only one new text and leaves the rest to the frames after it.
+constexpr double BusyFrameMilliseconds = 4;
 
 /// What painting new texts has taken of the current frame.
 struct NewTextTime
 {
     std::int64_t frame = -1;
     double milliseconds = 0;
+    int painted = 0;
+    /// The processor time at which the previous drawing ended.
+    double drawnAt = 0;
 
     bool IsSpent()
     {
         if (std::exchange(frame, Time::Frame()) != Time::Frame())
-            milliseconds = 0;
-        return milliseconds >= NewTextMillisecondsPerFrame;
+            milliseconds = 0, painted = 0;
+        if (painted == 0)
+            return false;
+        return milliseconds >= NewTextMillisecondsPerFrame ||
+               Clock::ThreadMilliseconds() - drawnAt >= BusyFrameMilliseconds;
     }
 };
 
@@ -116,6 +125,11 @@ void Label::SetLanguage(std::string code)
     }
 }
 
+void Label::DrawingEnded()
+{
+    newTextTime.drawnAt = Clock::ThreadMilliseconds();
+}
+
 void Label::Invalidate()
 {
     _fitter.reset();
@@ -166,14 +180,18 @@ void Label::BuildMesh(Mesh& mesh, const MeshTarget& target)
 {
     if (_text.empty())
         return;
-    const FittedText& text = Fitted();
+    // Fitting a new text lays it out again at the scale that fits, which costs about as much as painting it.
     const bool isNew = !_painted->raster.texture;
     if (isNew && !target.still && newTextTime.IsSpent())
         return MarkMeshDirty();
     const double start = isNew ? Clock::ThreadMilliseconds() : 0;
+    const FittedText& text = Fitted();
     Paint(text, target);
     if (isNew)
+    {
         newTextTime.milliseconds += Clock::ThreadMilliseconds() - start;
+        ++newTextTime.painted;
+    }
     if (!_painted->raster.texture)
         return;
 

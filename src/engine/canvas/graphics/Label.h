@@ -42,6 +42,9 @@ public:
 
     /// Chooses among the regional forms of shared characters, for every label.
     static void SetLanguage(std::string code);
+    /// Tells new texts that a frame has been drawn and handed to the window, so that the next frame knows how much it
+    /// has done already.
+    static void DrawingEnded();
 
 protected:
     void BuildMesh(Mesh& mesh, const MeshTarget& target) override;

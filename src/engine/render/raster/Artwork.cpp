@@ -22,6 +22,7 @@ namespace
 constexpr float EmojiFontSize = 109;
 constexpr const char* EmojiFamily = "Noto Color Emoji";
 constexpr float IconFontSize = 96;
+constexpr const char* IconFamily = "Material Icons";
 
 struct Art
 {
@@ -31,29 +32,34 @@ struct Art
     std::shared_ptr<std::mutex> rendering = std::make_shared<std::mutex>();
 };
 
-/// Emoji are decoded on workers with fonts of their own, since the fonts of a map serve one thread at a time.
-struct EmojiFont
+/// Emoji and icons are painted on workers with fonts of their own, since the fonts of a map serve one thread at a
+/// time.
+struct WorkerFonts
 {
-    std::mutex decoding;
+    std::mutex painting;
     PangoFontMap* fonts = pango_cairo_font_map_new();
 };
 
-/// Never destroyed, since a worker may still be decoding while the process exits.
-EmojiFont& TheEmojiFont()
+/// Never destroyed, since a worker may still be painting while the process exits.
+WorkerFonts& TheWorkerFonts()
 {
-    static auto& font = *new EmojiFont;
-    return font;
+    static auto& fonts = *new WorkerFonts;
+    return fonts;
 }
 
 std::map<std::string, Art> loadedArt;
+/// Workers report missing icons too.
+std::mutex reporting;
 std::set<std::string> reported;
 const StaticReset reset([] {
     loadedArt.clear();
+    const std::scoped_lock hold(reporting);
     reported.clear();
 });
 
 void ReportOnce(const std::string& message)
 {
+    const std::scoped_lock hold(reporting);
     if (reported.insert(message).second)
         Log::Write(Log::Severity::Error, message);
 }
@@ -224,25 +230,66 @@ Painter ArtPainter(const std::string& name)
     return [art](cairo_t* painter, Vec2 box) { Render(art, painter, box); };
 }
 
-void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box)
+namespace
 {
-    const auto layout = Fonts::NewLayout(name, "Material Icons", IconFontSize);
-    if (!IsOneGlyph(layout.get()))
+
+/// A context of the workers' fonts that draws glyphs as the text's own contexts do.
+std::shared_ptr<PangoLayout> NewIconLayout(PangoFontMap* fonts, const std::string& name)
+{
+    PangoContext* context = pango_font_map_create_context(fonts);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, false);
+    std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
+    g_object_unref(context);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, IconFamily);
+    pango_font_description_set_absolute_size(font, IconFontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout.get(), name.data(), static_cast<int>(name.size()));
+    return layout;
+}
+
+void PaintIconWith(PangoLayout* layout, cairo_t* painter, const std::string& name, Vec2 box)
+{
+    if (!IsOneGlyph(layout))
         return ReportOnce(fmt::format("There is no icon named \"{}\"", name));
     cairo_save(painter);
     cairo_scale(painter, box.x / IconFontSize, box.y / IconFontSize);
     cairo_move_to(painter, 0, IconFontSize);
-    pango_cairo_layout_line_path(painter, pango_layout_get_line_readonly(layout.get(), 0));
+    pango_cairo_layout_line_path(painter, pango_layout_get_line_readonly(layout, 0));
     cairo_set_source_rgb(painter, 1, 1, 1);
     cairo_fill(painter);
     cairo_restore(painter);
 }
 
+} // namespace
+
+void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box)
+{
+    PaintIconWith(Fonts::NewLayout(name, IconFamily, IconFontSize).get(), painter, name, box);
+}
+
+Painter IconPainter(const std::string& name)
+{
+    return [name](cairo_t* painter, Vec2 box) {
+        WorkerFonts& fonts = TheWorkerFonts();
+        const std::scoped_lock hold(fonts.painting);
+        PaintIconWith(NewIconLayout(fonts.fonts, name).get(), painter, name, box);
+    };
+}
+
 Bitmap DecodeEmoji(const std::string& emoji)
 {
-    EmojiFont& font = TheEmojiFont();
-    const std::scoped_lock hold(font.decoding);
-    const auto layout = NewEmojiLayout(font.fonts, emoji);
+    WorkerFonts& fonts = TheWorkerFonts();
+    const std::scoped_lock hold(fonts.painting);
+    const auto layout = NewEmojiLayout(fonts.fonts, emoji);
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
     if (ink.width <= 0 || ink.height <= 0)

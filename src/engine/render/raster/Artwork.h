@@ -9,8 +9,8 @@
 #include <string>
 
 /// Paints SVG art and icons into a box from the painter's origin, and decodes emoji. A name that does not exist is
-/// logged once and paints nothing. Only `DecodeEmoji` and the painters from `ArtPainter` may be used off the main
-/// thread.
+/// logged once and paints nothing. Only `DecodeEmoji` and the painters from `ArtPainter` and `IconPainter` may be used
+/// off the main thread.
 namespace pelmora::Artwork
 {
 
@@ -23,6 +23,8 @@ void PaintArt(cairo_t* painter, const std::string& name, Vec2 box);
 /// Paints the art on any thread, also after the main thread has let it go. Null when there is no such art.
 Painter ArtPainter(const std::string& name);
 void PaintIcon(cairo_t* painter, const std::string& name, Vec2 box);
+/// Paints the icon on any thread, as `PaintIcon` does.
+Painter IconPainter(const std::string& name);
 
 /// The picture that the emoji font holds, at the size at which it holds it, cropped to its ink; premultiplied.
 /// Empty when the font has none. Safe on any thread, and best done on a worker: it takes about a millisecond.

@@ -135,9 +135,10 @@ private:
     std::map<std::string, std::vector<Later>> _waiting;
 };
 
-/// Art that has not been painted yet in this run is painted on a worker, since a large piece takes milliseconds and
-/// the first view of a screen shows many. Once a piece has been painted, it is painted at once in its other sizes,
-/// so that what is scaled never goes blank. The rasters stay on the main thread, which alone may let them go.
+/// Art and icons that have not been painted yet in this run are painted on a worker, since a large piece takes
+/// milliseconds and the first view of a screen shows many. Once a piece has been painted, it is painted at once in its
+/// other sizes, so that what is scaled never goes blank. The rasters stay on the main thread, which alone may let them
+/// go.
 class FirstArt
 {
 public:
@@ -264,6 +265,19 @@ Texture Blank(const Sprite& sprite, Vec2 size)
     return Texture::FromRaster(Bitmap(static_cast<int>(size.x) + 2 * margin, static_cast<int>(size.y) + 2 * margin));
 }
 
+/// Art and icons may share a name.
+std::string FirstArtKey(const Sprite& sprite)
+{
+    return fmt::format("{} {}", static_cast<int>(sprite.GetKind()), sprite.Name());
+}
+
+Texture PaintOnWorker(const Sprite& sprite, Vec2 size, Artwork::Painter painter)
+{
+    Texture raster = Blank(sprite, size);
+    firstArt.Paint(FirstArtKey(sprite), std::move(painter), {raster, size, MarginOf(sprite)});
+    return raster;
+}
+
 Texture PaintEmoji(const Sprite& sprite, Vec2 size)
 {
     if (const Bitmap* picture = emojiPictures.Find(sprite.Name()))
@@ -288,17 +302,15 @@ Texture Paint(const Sprite& sprite, Vec2 size)
     switch (sprite.GetKind())
     {
     case Sprite::Kind::Art:
-        if (!firstArt.IsPainted(sprite.Name()))
+        if (!firstArt.IsPainted(FirstArtKey(sprite)))
         {
             if (Artwork::Painter painter = Artwork::ArtPainter(sprite.Name()))
-            {
-                Texture raster = Blank(sprite, size);
-                firstArt.Paint(sprite.Name(), std::move(painter), {raster, size, MarginOf(sprite)});
-                return raster;
-            }
+                return PaintOnWorker(sprite, size, std::move(painter));
         }
         return paintWith(Artwork::PaintArt);
     case Sprite::Kind::Icon:
+        if (!firstArt.IsPainted(FirstArtKey(sprite)))
+            return PaintOnWorker(sprite, size, Artwork::IconPainter(sprite.Name()));
         return paintWith(Artwork::PaintIcon);
     case Sprite::Kind::Emoji:
         return PaintEmoji(sprite, size);
