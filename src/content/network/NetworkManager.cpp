@@ -6,6 +6,8 @@
 #include "engine/io/Http.h"
 #include "engine/render/Codecs.h"
 
+#include <mutex>
+
 namespace pelmora
 {
 
@@ -110,8 +112,13 @@ Task<bool> NetworkManager::GetRequestTask(std::string url, std::shared_ptr<IVers
                      PathOf(url), InUnits(maxBytes));
     if (!result.Success)
         co_return false;
-    const auto parsing =
-        RunOnWorker([document, body = std::move(result.Data)] { return document->Parse(Text::Decode(body)); });
+    const auto parsing = RunOnWorker([document, body = std::move(result.Data)] {
+        // One document at a time: the heaps are few, and catalogue pages that arrive together would otherwise spend
+        // more processor time contending for them than parsing.
+        static std::mutex parsingOne;
+        const std::scoped_lock one(parsingOne);
+        return document->Parse(Text::Decode(body));
+    });
     co_return co_await parsing;
 }
 
