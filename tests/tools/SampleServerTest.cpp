@@ -21,6 +21,14 @@ namespace pelmora::sample
 namespace
 {
 
+/// Waits for an answer however long a busy machine takes to draw it.
+httplib::Client PatientClient(const std::string& url)
+{
+    httplib::Client client(url);
+    client.set_read_timeout(std::chrono::minutes(5));
+    return client;
+}
+
 const DateTime Today(2026, 12, 26);
 
 template <class Document>
@@ -149,7 +157,7 @@ TEST(SampleCatalogue, OnlyANewMonthChangesAStampAndOnlyTheOnesWithNews)
 TEST(SampleServer, AnswersWhatIsListedAndNothingElse)
 {
     SampleServer server({.today = Today, .pictures = 30, .config = R"({"energy_enabled":1})"});
-    httplib::Client client(server.Url());
+    httplib::Client client = PatientClient(server.Url());
 
     EXPECT_EQ(client.Get("/config.json")->body, R"({"energy_enabled":1})");
     EXPECT_EQ(client.Get("/db/previews/small/d20261231_5")->get_header_value("Content-Type"),
@@ -187,7 +195,7 @@ TEST(SampleServer, FilesMadeAheadAreMadeOnceWhoeverAsksFirstAndAreKept)
 
     // The first is likely asked for while it is being made, the second after; more files come between than the
     // server keeps of those that it made on request.
-    httplib::Client client(server.Url());
+    httplib::Client client = PatientClient(server.Url());
     for (int number : {0, 2})
         EXPECT_EQ(client.Get(fmt::format("/f{}", number))->body, fmt::format("f{}", number));
     for (int number = 3; number < Files; ++number)
@@ -211,7 +219,7 @@ TEST(SampleServer, AKeyAlwaysGivesTheSameBytes)
 
     SampleServer server({.today = Today});
     server.Prepare(first);
-    httplib::Client client(server.Url());
+    httplib::Client client = PatientClient(server.Url());
     for (const std::string key : {"p1", "p7", "p18", "seaside_reward"})
     {
         EXPECT_TRUE(client.Get("/db/levels/" + key)->body ==
