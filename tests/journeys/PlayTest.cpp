@@ -1,6 +1,7 @@
 #include "app/MainManager.h"
 #include "content/DataManager.h"
 #include "content/documents/LevelInfo.h"
+#include "engine/io/Files.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "engine/render/Codecs.h"
 #include "foundation/files/Serializer.h"
@@ -290,6 +291,8 @@ TEST_F(LevelJourney, WithoutRoomForItsCoinsAFinishIsNotStoredEither)
     // A folder in the place of the preferences' temporary file makes their writes fail, as a full disk would, where
     // the empty marker of a finish would still fit.
     const std::filesystem::path blocker = DataDir() / "preferences.json.tmp";
+    // A write still queued would take the blocker's place for a moment.
+    Files::Flush();
     std::filesystem::create_directory(blocker);
     Play("p2");
     EXPECT_EQ(Win(), 20);
@@ -304,6 +307,7 @@ TEST_F(LevelJourney, WithoutRoomForItsCoinsAFinishIsNotStoredEither)
     Game().Pause();
     Game().Wait(1);
     Game().Resume();
+    Files::Flush();
     std::filesystem::create_directory(blocker);
     Restart();
     EXPECT_TRUE(Progress().IsImageFinished(Picture("p2")));
