@@ -237,13 +237,7 @@ namespace
 std::shared_ptr<PangoLayout> NewIconLayout(PangoFontMap* fonts, const std::string& name)
 {
     PangoContext* context = pango_font_map_create_context(fonts);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context, false);
+    Fonts::SetGlyphOptions(context);
     std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
     g_object_unref(context);
 

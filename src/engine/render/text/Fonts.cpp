@@ -35,14 +35,7 @@ void PaintInlineArt(cairo_t* painter, PangoAttrShape* shape, gboolean /*asPath*/
 PangoContext* NewContext()
 {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-
-    pango_context_set_round_glyph_positions(context, false);
+    SetGlyphOptions(context);
     pango_context_set_language(context, pango_language_from_string(language == "zh" ? "zh-cn" : language.c_str()));
     pango_cairo_context_set_shape_renderer(context, PaintInlineArt, nullptr, nullptr);
     return context;
@@ -93,6 +86,17 @@ std::shared_ptr<PangoLayout> NewLayout(std::string_view text, const std::string&
 
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
+}
+
+void SetGlyphOptions(PangoContext* context)
+{
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, false);
 }
 
 } // namespace pelmora::Fonts

@@ -23,4 +23,8 @@ void WarmUp();
 std::shared_ptr<PangoLayout> NewLayout(std::string_view text, const std::string& families, float size,
                                        PangoWeight weight = PANGO_WEIGHT_NORMAL);
 
+/// Makes `context` draw glyphs as the game's texts are drawn: grey edges, no hinting, unrounded positions. For a
+/// context of another font map too, as the workers' own.
+void SetGlyphOptions(PangoContext* context);
+
 } // namespace pelmora::Fonts
