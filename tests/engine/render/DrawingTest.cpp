@@ -327,7 +327,7 @@ TEST_F(Drawing, MissingArtAndIconsAreLoggedOnceAndDrawNothing)
     }
 }
 
-TEST_F(Drawing, EmojiAndNewArtAndIconsComeClearAndAreFilledByAWorkerWhileOtherSizesOfThemPaintAtOnce)
+TEST_F(Drawing, EmojiArtAndIconsNewToTheScreenComeClearAndAreFilledByAWorkerWhileWhatIsShownPaintsNewSizesAtOnce)
 {
     const auto isClear = [](const Texture& raster) {
         return std::ranges::all_of(raster.ReadPixels().Pixels(), [](Rgba pixel) { return pixel.a == 0; });
@@ -350,8 +350,12 @@ TEST_F(Drawing, EmojiAndNewArtAndIconsComeClearAndAreFilledByAWorkerWhileOtherSi
         EXPECT_TRUE(isClear(raster));
     }
 
-    Workers::Drain();
-    MainThread::RunPosted();
+    // An emoji is decoded first, and then fitted.
+    for (int round = 0; round < 2; ++round)
+    {
+        Workers::Drain();
+        MainThread::RunPosted();
+    }
     EXPECT_TRUE(Stage::Current().TakeChanged());
     for (const Texture& raster : first)
         EXPECT_FALSE(isClear(raster));
@@ -366,6 +370,15 @@ TEST_F(Drawing, EmojiAndNewArtAndIconsComeClearAndAreFilledByAWorkerWhileOtherSi
         EXPECT_EQ(raster.Width(), 62);
         EXPECT_FALSE(isClear(raster));
     }
+
+    // What is new to the screen may wait, even where the same piece was painted before.
+    for (const Sprite& sprite : {Sprite::Emoji("🙂"), Sprite::Art("coin"), Sprite::Icon("lens")})
+        Put<Image>({120, 120, 80, 80}, sprite);
+    Collect();
+    const std::vector<Texture> shown = rasters();
+    EXPECT_EQ(
+        std::ranges::count_if(shown, [&](const Texture& raster) { return raster.Width() == 82 && isClear(raster); }),
+        3);
 }
 
 TEST_F(Drawing, ManyNewTextsMayComeOverSeveralFramesWhileAStillFrameShowsThemAll)

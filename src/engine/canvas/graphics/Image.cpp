@@ -164,10 +164,16 @@ void Image::AddSliced(Mesh& mesh, const MeshTarget& target)
 
 void Image::Rasterise(Vec2 size, const MeshTarget& target)
 {
+    // Pixels that were in the last mesh, or that a renderer has taken up since they came, have been seen.
+    _shown = _shown || _builtWithPixels || (_raster.IsUploaded() && !SpriteRasters::IsComing(_raster));
     const Vec2 content = SpriteRasters::ContentSize(_sprite, _raster);
     const float last = std::min(content.x / size.x, content.y / size.y);
     if (const float scale = target.RasterScale(last); scale != last || target.settled)
-        _raster = SpriteRasters::Get(_sprite, size * scale);
+    {
+        using enum SpriteRasters::Arrival;
+        _raster = SpriteRasters::Get(_sprite, size * scale, _shown ? AtOnce : MayWait);
+    }
+    _builtWithPixels = _raster && !SpriteRasters::IsComing(_raster);
 }
 
 } // namespace pelmora

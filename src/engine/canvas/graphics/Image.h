@@ -43,6 +43,9 @@ private:
 
     Sprite _sprite;
     Texture _raster;
+    /// Until it has shown pixels, its rasters may come later; after that, a new sprite or size must not leave it blank.
+    bool _shown = false;
+    bool _builtWithPixels = false;
     FillMethod _fillMethod = FillMethod::FromLeft;
     float _fillAmount = 1;
 };

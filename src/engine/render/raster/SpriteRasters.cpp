@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -61,7 +63,68 @@ private:
     size_t _bytes = 0;
 };
 
-/// A raster that is painted on a worker. It is clear until then.
+/// Rasters that are painted on a worker: art and icons not painted yet in this run, and whatever an image asks for
+/// before it has shown any pixels. A raster is clear until its pixels come. Once a piece has been painted, an image
+/// that shows it already gets its other sizes at once, so that what is scaled never goes blank. The rasters stay on
+/// the main thread, which alone may let them go.
+class LaterRasters
+{
+public:
+    using Making = std::function<Bitmap()>;
+
+    bool IsPainted(const std::string& name) const { return _painted.contains(name); }
+
+    bool IsComing(const Texture& raster) const
+    {
+        return std::ranges::any_of(_pending, [&](const auto& pending) { return pending.second.raster == raster; });
+    }
+
+    /// `make` runs on a worker.
+    void Paint(std::string name, Making make, Texture raster)
+    {
+        const std::uint64_t id = ++_lastId;
+        Workers::Run([id, make, job = std::make_shared<BackgroundJob>()] {
+            auto pixels = std::make_shared<Bitmap>(make());
+            job->Finish([id, pixels] { Instance().Deliver(id, std::move(*pixels)); });
+        });
+        _pending.emplace(id, Pending{std::move(name), std::move(make), std::move(raster)});
+    }
+
+    /// Paints here what is still on its way.
+    void FinishAll()
+    {
+        while (!_pending.empty())
+        {
+            const auto& [id, pending] = *_pending.begin();
+            Deliver(id, pending.make());
+        }
+    }
+
+    static LaterRasters& Instance();
+
+private:
+    struct Pending
+    {
+        std::string name;
+        Making make;
+        Texture raster;
+    };
+
+    void Deliver(std::uint64_t id, Bitmap pixels)
+    {
+        const auto pending = _pending.extract(id);
+        if (pending.empty())
+            return;
+        pending.mapped().raster.SetRaster(std::move(pixels));
+        _painted.insert(pending.mapped().name);
+    }
+
+    std::set<std::string> _painted;
+    std::map<std::uint64_t, Pending> _pending;
+    std::uint64_t _lastId = 0;
+};
+
+/// A raster that waits for its emoji's picture.
 struct Later
 {
     Texture raster;
@@ -69,19 +132,26 @@ struct Later
     int margin;
 };
 
+/// Fits the picture to the raster on a worker.
+void FitLater(std::shared_ptr<const Bitmap> picture, const std::string& emoji, Later later)
+{
+    LaterRasters::Instance().Paint(
+        emoji, [picture, later] { return Artwork::FitEmoji(*picture, later.size, later.margin); }, later.raster);
+}
+
 /// The emoji font's pictures, each decoded once on a worker and then only scaled. Rasters of an emoji whose picture
 /// is on its way wait for it.
 class EmojiPictures
 {
 public:
     /// Null while it is not decoded.
-    const Bitmap* Find(const std::string& emoji)
+    std::shared_ptr<const Bitmap> Find(const std::string& emoji)
     {
         const auto found = _byEmoji.find(emoji);
         if (found == _byEmoji.end())
             return nullptr;
         _recent.splice(_recent.begin(), _recent, found->second);
-        return &found->second->second;
+        return found->second->second;
     }
 
     /// Starts decoding it, unless that has been done or begun.
@@ -90,8 +160,15 @@ public:
         if (_byEmoji.contains(emoji) || !_waiting.try_emplace(emoji).second)
             return;
         Workers::Run([emoji, job = std::make_shared<BackgroundJob>()] {
-            auto picture = std::make_shared<Bitmap>(Artwork::DecodeEmoji(emoji));
-            job->Finish([emoji, picture] { Instance().Keep(emoji, std::move(*picture)); });
+            auto picture = std::make_shared<const Bitmap>(Artwork::DecodeEmoji(emoji));
+            job->Finish([emoji, picture] { Instance().Keep(emoji, picture); });
+        });
+    }
+
+    bool IsComing(const Texture& raster) const
+    {
+        return std::ranges::any_of(_waiting, [&](const auto& waiting) {
+            return std::ranges::any_of(waiting.second, [&](const Later& later) { return later.raster == raster; });
         });
     }
 
@@ -101,108 +178,50 @@ public:
         _waiting[emoji].push_back(std::move(later));
     }
 
-    /// Decodes here what is still on its way.
+    /// Decodes here what is still on its way; the rasters that waited for it are then fitted later.
     void FinishAll()
     {
         while (!_waiting.empty())
-            Keep(_waiting.begin()->first, Artwork::DecodeEmoji(_waiting.begin()->first));
+        {
+            const std::string emoji = _waiting.begin()->first;
+            Keep(emoji, std::make_shared<const Bitmap>(Artwork::DecodeEmoji(emoji)));
+        }
     }
 
     static EmojiPictures& Instance();
 
 private:
-    void Keep(const std::string& emoji, Bitmap picture)
+    void Keep(const std::string& emoji, std::shared_ptr<const Bitmap> picture)
     {
         const auto waiting = _waiting.extract(emoji);
         if (waiting.empty())
             return;
         for (const Later& later : waiting.mapped())
-            later.raster.SetRaster(Artwork::FitEmoji(picture, later.size, later.margin));
-        _bytes += sizeof(Rgba) * picture.Pixels().size();
+            FitLater(picture, emoji, later);
+        _bytes += sizeof(Rgba) * picture->Pixels().size();
         _recent.emplace_front(emoji, std::move(picture));
         _byEmoji[emoji] = _recent.begin();
         while (_bytes > EmojiBudgetBytes && _recent.size() > 1)
         {
-            _bytes -= sizeof(Rgba) * _recent.back().second.Pixels().size();
+            _bytes -= sizeof(Rgba) * _recent.back().second->Pixels().size();
             _byEmoji.erase(_recent.back().first);
             _recent.pop_back();
         }
     }
 
-    std::list<std::pair<std::string, Bitmap>> _recent;
+    std::list<std::pair<std::string, std::shared_ptr<const Bitmap>>> _recent;
     std::unordered_map<std::string, decltype(_recent)::iterator> _byEmoji;
     size_t _bytes = 0;
     std::map<std::string, std::vector<Later>> _waiting;
 };
 
-/// Art and icons that have not been painted yet in this run are painted on a worker, since a large piece takes
-/// milliseconds and the first view of a screen shows many. Once a piece has been painted, it is painted at once in its
-/// other sizes, so that what is scaled never goes blank. The rasters stay on the main thread, which alone may let them
-/// go.
-class FirstArt
-{
-public:
-    bool IsPainted(const std::string& name) const { return _painted.contains(name); }
-
-    void Paint(const std::string& name, Artwork::Painter painter, Later later)
-    {
-        const std::uint64_t id = ++_lastId;
-        Workers::Run([id, painter, size = later.size, margin = later.margin, job = std::make_shared<BackgroundJob>()] {
-            auto pixels = std::make_shared<Bitmap>(PaintOn(painter, size, margin));
-            job->Finish([id, pixels] { Instance().Deliver(id, std::move(*pixels)); });
-        });
-        _pending.emplace(id, Pending{name, std::move(painter), std::move(later)});
-    }
-
-    /// Paints here what is still on its way.
-    void FinishAll()
-    {
-        while (!_pending.empty())
-        {
-            const auto& [id, pending] = *_pending.begin();
-            Deliver(id, PaintOn(pending.painter, pending.later.size, pending.later.margin));
-        }
-    }
-
-    static FirstArt& Instance();
-
-private:
-    struct Pending
-    {
-        std::string name;
-        Artwork::Painter painter;
-        Later later;
-    };
-
-    static Bitmap PaintOn(const Artwork::Painter& painter, Vec2 size, int margin)
-    {
-        const Surface surface(static_cast<int>(size.x) + 2 * margin, static_cast<int>(size.y) + 2 * margin);
-        cairo_translate(surface.Painter(), margin, margin);
-        painter(surface.Painter(), size);
-        return surface.Pixels();
-    }
-
-    void Deliver(std::uint64_t id, Bitmap pixels)
-    {
-        const auto pending = _pending.extract(id);
-        if (pending.empty())
-            return;
-        pending.mapped().later.raster.SetRaster(std::move(pixels));
-        _painted.insert(pending.mapped().name);
-    }
-
-    std::set<std::string> _painted;
-    std::map<std::uint64_t, Pending> _pending;
-    std::uint64_t _lastId = 0;
-};
-
 Cache cache;
 EmojiPictures emojiPictures;
-FirstArt firstArt;
+LaterRasters laterRasters;
 const StaticReset reset([] {
     cache = {};
     emojiPictures = {};
-    firstArt = {};
+    laterRasters = {};
 });
 
 EmojiPictures& EmojiPictures::Instance()
@@ -210,9 +229,9 @@ EmojiPictures& EmojiPictures::Instance()
     return emojiPictures;
 }
 
-FirstArt& FirstArt::Instance()
+LaterRasters& LaterRasters::Instance()
 {
-    return firstArt;
+    return laterRasters;
 }
 
 int MarginOf(const Sprite& sprite)
@@ -271,23 +290,38 @@ std::string FirstArtKey(const Sprite& sprite)
     return fmt::format("{} {}", static_cast<int>(sprite.GetKind()), sprite.Name());
 }
 
+Bitmap PaintOn(const Artwork::Painter& painter, Vec2 size, int margin)
+{
+    const Surface surface(static_cast<int>(size.x) + 2 * margin, static_cast<int>(size.y) + 2 * margin);
+    cairo_translate(surface.Painter(), margin, margin);
+    painter(surface.Painter(), size);
+    return surface.Pixels();
+}
+
 Texture PaintOnWorker(const Sprite& sprite, Vec2 size, Artwork::Painter painter)
 {
     Texture raster = Blank(sprite, size);
-    firstArt.Paint(FirstArtKey(sprite), std::move(painter), {raster, size, MarginOf(sprite)});
+    laterRasters.Paint(
+        FirstArtKey(sprite), [painter, size, margin = MarginOf(sprite)] { return PaintOn(painter, size, margin); },
+        raster);
     return raster;
 }
 
-Texture PaintEmoji(const Sprite& sprite, Vec2 size)
+Texture PaintEmoji(const Sprite& sprite, Vec2 size, Arrival arrival)
 {
-    if (const Bitmap* picture = emojiPictures.Find(sprite.Name()))
-        return Texture::FromRaster(Artwork::FitEmoji(*picture, size, MarginOf(sprite)));
-    Texture raster = Blank(sprite, size);
-    emojiPictures.Await(sprite.Name(), {raster, size, MarginOf(sprite)});
-    return raster;
+    const Later later{Blank(sprite, size), size, MarginOf(sprite)};
+    if (const std::shared_ptr<const Bitmap> picture = emojiPictures.Find(sprite.Name()))
+    {
+        if (arrival == Arrival::AtOnce)
+            return Texture::FromRaster(Artwork::FitEmoji(*picture, size, later.margin));
+        FitLater(picture, sprite.Name(), later);
+    }
+    else
+        emojiPictures.Await(sprite.Name(), later);
+    return later.raster;
 }
 
-Texture Paint(const Sprite& sprite, Vec2 size)
+Texture Paint(const Sprite& sprite, Vec2 size, Arrival arrival)
 {
     const float margin = MarginOf(sprite);
     const int width = static_cast<int>(size.x + 2 * margin);
@@ -302,18 +336,18 @@ Texture Paint(const Sprite& sprite, Vec2 size)
     switch (sprite.GetKind())
     {
     case Sprite::Kind::Art:
-        if (!firstArt.IsPainted(FirstArtKey(sprite)))
+        if (arrival == Arrival::MayWait || !laterRasters.IsPainted(FirstArtKey(sprite)))
         {
             if (Artwork::Painter painter = Artwork::ArtPainter(sprite.Name()))
                 return PaintOnWorker(sprite, size, std::move(painter));
         }
         return paintWith(Artwork::PaintArt);
     case Sprite::Kind::Icon:
-        if (!firstArt.IsPainted(FirstArtKey(sprite)))
+        if (arrival == Arrival::MayWait || !laterRasters.IsPainted(FirstArtKey(sprite)))
             return PaintOnWorker(sprite, size, Artwork::IconPainter(sprite.Name()));
         return paintWith(Artwork::PaintIcon);
     case Sprite::Kind::Emoji:
-        return PaintEmoji(sprite, size);
+        return PaintEmoji(sprite, size, arrival);
     default:
         return Texture::FromRaster(PaintShape(sprite, {margin, margin, size.x, size.y}, width, height));
     }
@@ -321,7 +355,7 @@ Texture Paint(const Sprite& sprite, Vec2 size)
 
 } // namespace
 
-Texture Get(const Sprite& sprite, Vec2 pixels)
+Texture Get(const Sprite& sprite, Vec2 pixels, Arrival arrival)
 {
     if (sprite.GetKind() == Sprite::Kind::Texture)
         return sprite.GetTexture();
@@ -329,7 +363,7 @@ Texture Get(const Sprite& sprite, Vec2 pixels)
     const Vec2 size{std::max(1.0f, std::round(pixels.x)), std::max(1.0f, std::round(pixels.y))};
     const std::string key = fmt::format("{} {} {} {} {} {} {}", static_cast<int>(sprite.GetKind()), size.x, size.y,
                                         MarginOf(sprite), sprite.Radius(), sprite.EdgeWidth(), sprite.Name());
-    return cache.Get(key, [&] { return Paint(sprite, size); });
+    return cache.Get(key, [&] { return Paint(sprite, size, arrival); });
 }
 
 void Prepare(const Sprite& sprite)
@@ -338,10 +372,15 @@ void Prepare(const Sprite& sprite)
         emojiPictures.Decode(sprite.Name());
 }
 
+bool IsComing(const Texture& raster)
+{
+    return laterRasters.IsComing(raster) || emojiPictures.IsComing(raster);
+}
+
 void FinishLater()
 {
     emojiPictures.FinishAll();
-    firstArt.FinishAll();
+    laterRasters.FinishAll();
 }
 
 Vec2 ContentSize(const Sprite& sprite, const Texture& raster)
