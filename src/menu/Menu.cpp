@@ -30,6 +30,8 @@ TabScreen Menu::Screen = TabScreen::library;
 namespace
 {
 
+constexpr double PreparingSeconds = 2;
+
 const StaticReset reset([] { Menu::Screen = TabScreen::library; });
 
 /// Empty for the places that have no page of their own.
@@ -79,6 +81,10 @@ Routine Menu::Start()
     DataLoss::ShowWith(Guard(this, [this] {
         _windowsManager->OpenWindow<InfoWindow>()->Initialize("data_lost_title", "data_lost_message", "common_ok");
     }));
+
+    // The daily page is the costliest to make, so it is made ahead of its first visit, once the start has settled.
+    co_await Seconds(PreparingSeconds);
+    _menuWindowTabController->Prepare(MenuWindowTabType::Daily);
 }
 
 void Menu::SelectTab(TabScreen type, bool byButton)

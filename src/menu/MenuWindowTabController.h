@@ -29,6 +29,8 @@ public:
     void SelectTab(MenuWindowTabType type, bool byButton);
     /// Hides every page and makes this one current, without activating it.
     void Init(MenuWindowTabType type);
+    /// Makes the page now, unless it was made already, so that its first visit has less to do.
+    void Prepare(MenuWindowTabType type) { (void)GetTab(type); }
     /// As the menu comes into view. It opens on the library if no page was ever chosen.
     void OnActivate(bool silent);
     void OnDeactivate();

@@ -68,7 +68,7 @@ void FilteredTab::OnCreated()
     _categoriesPanel->OnChange.Subscribe(this, &FilteredTab::OnCategoryChanged);
     _dynamicLibrary->Scroll().OnValueChanged.Subscribe(this, &FilteredTab::UpdateHeader);
     MainManager::ProgressManager()->OnModified.Subscribe(this, &FilteredTab::MarkDirty);
-    MainManager::LibraryManager()->OnUpdate.Subscribe(this, &FilteredTab::OnLibraryUpdated);
+    MainManager::LibraryManager()->OnUpdate.Subscribe(this, &FilteredTab::OnCatalogueUpdated);
     SettingsWindow::OnChangedHideCompletedLevels.Subscribe(this, &FilteredTab::MarkDirty);
 }
 
@@ -104,6 +104,7 @@ Routine FilteredTab::ActivateRoutine()
 void FilteredTab::OnDeactivate()
 {
     _activation.StopAllRoutines();
+    _listing.Stop();
     _popups->Cancel();
     MenuWindowTab::OnDeactivate();
     _dynamicLibrary->Deactivate();
@@ -135,8 +136,12 @@ void FilteredTab::RefreshLibrary()
 {
     if (!std::exchange(_needUpdate, false))
         return;
+    _listing.Stop();
+    ShowPictures(PicturesOf(CategoriesPanel::CategoryKey()));
+}
 
-    LevelInfoList pictures = PicturesOf(CategoriesPanel::CategoryKey());
+void FilteredTab::ShowPictures(LevelInfoList pictures)
+{
     const bool isBonus = CategoriesPanel::CategoryKey() == GameConstants::BonusCategoryName;
     const bool isEmpty = pictures.empty();
     _noPictures->SetActive(isEmpty && !isBonus);
@@ -156,6 +161,25 @@ void FilteredTab::OnLibraryUpdated()
     MarkDirty();
     if (GetNode().IsActiveSelf())
         RefreshLibrary();
+}
+
+void FilteredTab::OnCatalogueUpdated()
+{
+    MarkDirty();
+    _listing.Stop();
+    if (GetNode().IsActiveSelf())
+        _listing = StartRoutine(ListCatalogue());
+}
+
+Routine FilteredTab::ListCatalogue()
+{
+    // The hand-over of a large catalogue fills its own frame, and its list and its grid take a frame each.
+    co_await NextFrame();
+    if (!std::exchange(_needUpdate, false))
+        co_return;
+    LevelInfoList pictures = PicturesOf(CategoriesPanel::CategoryKey());
+    co_await NextFrame();
+    ShowPictures(std::move(pictures));
 }
 
 void FilteredTab::OnCategoryChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/documents/LevelInfo.h"
 #include "engine/scene/Container.h"
 #include "engine/tween/Tween.h"
 #include "progress/ProgressTypes.h"
@@ -55,8 +56,11 @@ private:
 
     Routine ActivateRoutine();
     void RefreshLibrary();
+    void ShowPictures(LevelInfoList pictures);
     void MarkDirty() { _needUpdate = true; }
     void OnLibraryUpdated();
+    void OnCatalogueUpdated();
+    Routine ListCatalogue();
     void OnCategoryChanged();
     void OnElementClicked(const LevelInfoPtr& picture);
     void ShowCoinsShort(const std::string& key);
@@ -78,6 +82,7 @@ private:
     Ref<LibraryPopups> _popups;
     /// Not the component's own host, since an activation begins while the page is hidden.
     RoutineRunner _activation;
+    RoutineHandle _listing;
     Tween _refusal;
     bool _needUpdate = true;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Threads.h"
 #include "ui/lists/RecyclingList.h"
+
+#include <utility>
 
 namespace pelmora
 {
@@ -16,7 +19,8 @@ public:
     void Initialize(std::vector<Record> records, std::function<void(Record)> elementClicked, std::string startKey = {},
                     bool reorder = false, bool addButtonAtFirst = false)
     {
-        _infos = std::move(records);
+        // The records are plain data, and a large library's take milliseconds to let go of.
+        Workers::Release(std::exchange(_infos, std::move(records)));
         ElementClicked = std::move(elementClicked);
         if (reorder)
             Reorder();
