@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Text.h"
 #include "engine/core/Threads.h"
 #include "engine/render/Renderer.h"
@@ -139,6 +140,7 @@ void DesktopHost::Run()
     auto previous = SteadyClock::now();
     auto lastActive = previous;
     auto due = previous;
+    bool resting = false;
     while (!quitSignalled && !stage.IsQuitRequested())
     {
         const bool hadEvents = HandleEvents();
@@ -147,14 +149,22 @@ void DesktopHost::Run()
         if (countAsked)
             ReportFrames();
         if (hadEvents || drew)
+        {
             lastActive = now;
+            resting = false;
+        }
 
         const int rate = stage.TargetFrameRate() > 0 ? stage.TargetFrameRate() : DefaultFrameRate;
         due = std::max(due + std::chrono::nanoseconds(std::nano::den / rate), SteadyClock::now());
         if (_engine.IsPaused())
             WaitForEvents(PausedPollMilliseconds);
         else if (now - lastActive > IdleAfter)
+        {
+            // What the busy frames before freed goes back to the system once the screen has come to rest.
+            if (!std::exchange(resting, true))
+                Workers::Run([] { Memory::ReturnFreed(); });
             WaitForEvents(IdleFrameMilliseconds);
+        }
         else
             std::this_thread::sleep_until(due);
     }
