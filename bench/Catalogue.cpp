@@ -12,6 +12,8 @@
 #include "support/LoopbackServer.h"
 #include "support/TestFiles.h"
 
+#include "engine/core/Threads.h"
+
 #include <benchmark/benchmark.h>
 
 namespace pelmora
@@ -88,6 +90,8 @@ double Launch(const test::TempFolder& folder, const test::LoopbackServer& server
     const double longest = app->UntilUpdated(state);
     state.PauseTiming();
     app.reset();
+    // What the run left to the workers, freeing its library, would otherwise count towards the next.
+    Workers::Drain();
     state.ResumeTiming();
     return longest;
 }
