@@ -10,7 +10,8 @@ namespace
 {
 
 constexpr int LargeBlockBytes = 256 * 1024;
-constexpr int Heaps = 2;
+/// The main thread, the workers, the transfers, the sound and the renderer's threads that allocate.
+constexpr int Heaps = 16;
 
 } // namespace
 
