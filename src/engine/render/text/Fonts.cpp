@@ -64,7 +64,8 @@ void WarmUp()
     for (const PangoWeight weight :
          {PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_SEMIBOLD, PANGO_WEIGHT_BOLD, PANGO_WEIGHT_ULTRABOLD})
     {
-        const auto layout = NewLayout("Pelmora", warmedFor, 64, weight);
+        // A letter of each script that the families cover, so that the fonts behind the first are resolved too.
+        const auto layout = NewLayout("Pelmora \u0939 \u304B\u30AB\u6F22 \uD55C", warmedFor, 64, weight);
         pango_layout_get_extents(layout.get(), nullptr, nullptr);
     }
 }
