@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace pelmora::Fonts
 {
 namespace
@@ -41,6 +43,16 @@ PangoContext* NewContext()
     return context;
 }
 
+/// Letters of the language's own script besides the Latin ones, so that the fonts that they fall back to are
+/// resolved too. Fonts for the other scripts are left until a text needs them.
+std::string WarmUpText()
+{
+    static const std::map<std::string, std::string, std::less<>> scripts{
+        {"hi", "\u0939\u093F"}, {"ja", "\u304B\u30AB\u6F22"}, {"ko", "\uD55C"}, {"zh", "\u6C49"}, {"ru", "\u0416"}};
+    const auto found = scripts.find(language);
+    return found == scripts.end() ? "Pelmora" : "Pelmora " + found->second;
+}
+
 } // namespace
 
 std::string TextFamilies()
@@ -64,8 +76,7 @@ void WarmUp()
     for (const PangoWeight weight :
          {PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_SEMIBOLD, PANGO_WEIGHT_BOLD, PANGO_WEIGHT_ULTRABOLD})
     {
-        // A letter of each script that the families cover, so that the fonts behind the first are resolved too.
-        const auto layout = NewLayout("Pelmora \u0939 \u304B\u30AB\u6F22 \uD55C", warmedFor, 64, weight);
+        const auto layout = NewLayout(WarmUpText(), warmedFor, 64, weight);
         pango_layout_get_extents(layout.get(), nullptr, nullptr);
     }
 }

@@ -15,9 +15,9 @@ std::string TextFamilies();
 /// Returns whether that changes anything.
 bool SetLanguage(std::string code);
 
-/// Looks up and opens the fonts of the text families in every weight, those that only other scripts need included.
-/// The first text of a run does that otherwise, which takes milliseconds of the frame that shows it, and it then
-/// happens while the workers paint with fonts of their own.
+/// Looks up and opens the fonts of the text families in every weight, those that the language's own script falls
+/// back to included. The first text of a run does that otherwise, which takes milliseconds of the frame that shows
+/// it, and it then happens while the workers paint with fonts of their own.
 void WarmUp();
 
 /// Metrics are not fitted to pixels, so a layout can be painted at any scale.
