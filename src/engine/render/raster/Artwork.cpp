@@ -116,20 +116,31 @@ void Render(const Art& art, cairo_t* painter, Vec2 box)
     cairo_restore(painter);
 }
 
-std::shared_ptr<PangoLayout> NewEmojiLayout(PangoFontMap* fonts, const std::string& emoji)
+/// A layout of the workers' fonts that holds `text` in one family. Icons take the glyph options of the text's own
+/// contexts; emoji only keep their glyphs off the pixel grid.
+std::shared_ptr<PangoLayout> NewWorkerLayout(PangoFontMap* fonts, const char* family, float size,
+                                             const std::string& text, bool asText)
 {
     PangoContext* context = pango_font_map_create_context(fonts);
-    pango_context_set_round_glyph_positions(context, false);
+    if (asText)
+        Fonts::SetGlyphOptions(context);
+    else
+        pango_context_set_round_glyph_positions(context, false);
     std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
     g_object_unref(context);
 
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, EmojiFamily);
-    pango_font_description_set_absolute_size(font, EmojiFontSize * PANGO_SCALE);
+    pango_font_description_set_family(font, family);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
-    pango_layout_set_text(layout.get(), emoji.data(), static_cast<int>(emoji.size()));
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
+}
+
+std::shared_ptr<PangoLayout> NewEmojiLayout(PangoFontMap* fonts, const std::string& emoji)
+{
+    return NewWorkerLayout(fonts, EmojiFamily, EmojiFontSize, emoji, false);
 }
 
 /// For each pixel of a side shrunk to `to` pixels, the first pixel of the side of `from` that it covers, and how much
@@ -233,21 +244,9 @@ Painter ArtPainter(const std::string& name)
 namespace
 {
 
-/// A context of the workers' fonts that draws glyphs as the text's own contexts do.
 std::shared_ptr<PangoLayout> NewIconLayout(PangoFontMap* fonts, const std::string& name)
 {
-    PangoContext* context = pango_font_map_create_context(fonts);
-    Fonts::SetGlyphOptions(context);
-    std::shared_ptr<PangoLayout> layout(pango_layout_new(context), g_object_unref);
-    g_object_unref(context);
-
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, IconFamily);
-    pango_font_description_set_absolute_size(font, IconFontSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout.get(), name.data(), static_cast<int>(name.size()));
-    return layout;
+    return NewWorkerLayout(fonts, IconFamily, IconFontSize, name, true);
 }
 
 void PaintIconWith(PangoLayout* layout, cairo_t* painter, const std::string& name, Vec2 box)
