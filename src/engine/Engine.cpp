@@ -16,6 +16,7 @@
 #include "engine/render/Codecs.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/raster/Artwork.h"
 #include "engine/render/text/Fonts.h"
 #include "engine/tween/Tween.h"
 
@@ -44,6 +45,7 @@ Engine::Engine(const Settings& settings)
     _stage = std::make_unique<Stage>();
     _stage->SetScreenSize(settings.screenSize);
     Fonts::WarmUp();
+    Artwork::LoadAhead();
 }
 
 Engine::~Engine()

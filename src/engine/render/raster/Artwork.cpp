@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Paths.h"
 #include "engine/render/raster/Surface.h"
 #include "engine/render/text/Fonts.h"
@@ -221,6 +222,23 @@ Bitmap Enlarged(Bitmap picture, int width, int height)
 }
 
 } // namespace
+
+void LoadAhead()
+{
+    Workers::Run([folder = Paths::Assets() / "art"] {
+        std::vector<std::pair<std::string, Art>> loaded;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        {
+            if (entry.path().extension() == ".svg")
+                loaded.emplace_back(entry.path().stem().string(), Load(entry.path().stem().string()));
+        }
+        MainThread::Post([loaded = std::move(loaded)] {
+            for (const auto& [name, art] : loaded)
+                loadedArt.try_emplace(name, art);
+        });
+    });
+}
 
 Vec2 SizeOfArt(const std::string& name)
 {
