@@ -5,6 +5,7 @@
 #include "content/textures/TexturesManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "platform/Platform.h"
@@ -12,9 +13,11 @@
 #include "support/LoopbackServer.h"
 #include "support/TestFiles.h"
 
-#include "engine/core/Threads.h"
-
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 namespace pelmora
 {
@@ -45,6 +48,14 @@ void Publish(test::LoopbackServer& server, int pictures)
     server.ServeJson("/db/pages/index", index.dump());
 }
 
+/// The processor time of every thread of the process, in milliseconds.
+double ProcessMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// The services of one run of the app, against the server.
 class App
 {
@@ -62,7 +73,7 @@ public:
     }
 
     /// Runs until the library is up to date. Gives the longest frame, in milliseconds.
-    double UntilUpdated(benchmark::State& state)
+    double UntilUpdated()
     {
         double longest = 0;
         while (!MainManager::DataManager()->IsLibraryUpdated())
@@ -72,8 +83,6 @@ public:
             _engine.Step(1.0 / 60);
             longest = std::max(longest, Clock::ThreadMilliseconds() - start);
         }
-        if (MainManager::ProgressManager()->GetAllImages().Count() < state.range(0))
-            state.SkipWithError("pictures are missing");
         return longest;
     }
 
@@ -82,73 +91,111 @@ private:
     Engine _engine;
 };
 
-/// One run of the app until its library is up to date. Gives its longest frame, in milliseconds. The app's quit is
-/// not counted: it is no part of the start.
-double Launch(const test::TempFolder& folder, const test::LoopbackServer& server, benchmark::State& state)
+/// One launch: the processor time of all threads until the library was up to date, and its longest main-thread
+/// frame, in milliseconds.
+struct Launched
 {
-    auto app = std::make_unique<App>(folder, server);
-    const double longest = app->UntilUpdated(state);
-    state.PauseTiming();
-    app.reset();
-    // What the run left to the workers, freeing its library, would otherwise count towards the next.
-    Workers::Drain();
-    state.ResumeTiming();
-    return longest;
+    double milliseconds = 0;
+    double longestFrame = 0;
+    bool complete = false;
+};
+
+/// A catalogue of so many pictures on a server of its own, and the launches of the app against it: each of a new
+/// player, who fetches, parses and stores every page and builds and stores the library, or each of a returning
+/// player, whose stored library is loaded while the server has nothing new.
+class Catalogue
+{
+public:
+    Catalogue(int pictures, bool returning) : _pictures(pictures), _returning(returning)
+    {
+        Publish(_server, pictures);
+        if (returning)
+            LaunchIn(_returningFolder);
+    }
+
+    Launched Launch()
+    {
+        if (_returning)
+            return LaunchIn(_returningFolder);
+        const test::TempFolder folder;
+        return LaunchIn(folder);
+    }
+
+private:
+    /// The app's quit is not counted: it is no part of the start.
+    Launched LaunchIn(const test::TempFolder& folder)
+    {
+        const double start = ProcessMilliseconds();
+        auto app = std::make_unique<App>(folder, _server);
+        Launched launched{.longestFrame = app->UntilUpdated()};
+        launched.milliseconds = ProcessMilliseconds() - start;
+        launched.complete = MainManager::ProgressManager()->GetAllImages().Count() >= _pictures;
+        app.reset();
+        // What the run left to the workers, freeing its library, would otherwise count towards the next.
+        Workers::Drain();
+        return launched;
+    }
+
+    int _pictures;
+    bool _returning;
+    test::LoopbackServer _server;
+    test::TempFolder _returningFolder;
+};
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
-/// The longest main-thread frame of all the runs, in processor time.
-void ReportLongestFrame(benchmark::State& state, double longest)
+/// How the work of a launch grows with ten times the pictures. A shared machine's weather moves the work of a launch
+/// by a tenth from one minute to the next, more than the ratio's margin, so the larger catalogue is never measured
+/// at another time than the smaller: each iteration launches the smaller catalogue as often before one launch of the
+/// larger as after it, and gives the ratio of that launch to their mean. The figure is the median of those ratios.
+void Scaling(benchmark::State& state, bool returning, int smallAround)
 {
-    state.counters["longest_frame_ms"] = longest;
-}
-
-/// Every page is fetched, parsed and stored, and the library is built and stored.
-void FirstUpdate(benchmark::State& state)
-{
-    test::LoopbackServer server;
-    Publish(server, static_cast<int>(state.range(0)));
-    double longestFrames = 0;
+    Catalogue small(10'000, returning);
+    Catalogue large(100'000, returning);
+    std::vector<double> ratios;
+    std::vector<double> smallMs;
+    std::vector<double> largeMs;
+    double longestFrame = 0;
     for (auto _ : state)
     {
-        auto folder = std::make_unique<test::TempFolder>();
-        longestFrames = std::max(longestFrames, Launch(*folder, server, state));
-        state.PauseTiming();
-        folder.reset();
-        state.ResumeTiming();
+        std::vector<Launched> launches;
+        for (int i = 0; i < 2 * smallAround + 1; ++i)
+            launches.push_back(i == smallAround ? large.Launch() : small.Launch());
+        if (!std::ranges::all_of(launches, &Launched::complete))
+            return state.SkipWithError("pictures are missing");
+        double smallSum = 0;
+        for (int i = 0; i < 2 * smallAround + 1; ++i)
+        {
+            if (i != smallAround)
+                smallSum += launches[i].milliseconds, smallMs.push_back(launches[i].milliseconds);
+        }
+        largeMs.push_back(launches[smallAround].milliseconds);
+        ratios.push_back(largeMs.back() / (smallSum / (2 * smallAround)));
+        longestFrame = std::max(longestFrame, launches[smallAround].longestFrame);
     }
-    ReportLongestFrame(state, longestFrames);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["smallMs"] = Median(smallMs);
+    state.counters["largeMs"] = Median(largeMs);
+    state.counters["largeLaunches"] = static_cast<double>(largeMs.size());
+    state.counters["longestFrameMs"] = longestFrame;
 }
 
-/// The stored library is loaded, and the server has nothing new.
+void FirstUpdate(benchmark::State& state)
+{
+    Scaling(state, false, 3);
+}
+BENCHMARK(FirstUpdate)->Iterations(21)->Unit(benchmark::kMillisecond);
+
+/// The smaller start-up takes some tens of milliseconds, so more of them make up its mean.
 void ReturningStart(benchmark::State& state)
 {
-    test::LoopbackServer server;
-    Publish(server, static_cast<int>(state.range(0)));
-    const test::TempFolder folder;
-    App(folder, server).UntilUpdated(state);
-    double longestFrames = 0;
-    for (auto _ : state)
-        longestFrames = std::max(longestFrames, Launch(folder, server, state));
-    ReportLongestFrame(state, longestFrames);
+    Scaling(state, true, 5);
 }
-
-/// The CPU column counts every thread. The smaller catalogue runs more often, so that both sizes measure some
-/// hundreds of milliseconds a repetition and a moment of the machine's weather weighs little in their ratio.
-void Register(const char* name, void (*function)(benchmark::State&), int smallRuns)
-{
-    for (const auto& [pictures, runs] : {std::pair{10'000, smallRuns}, std::pair{100'000, 5}})
-        benchmark::RegisterBenchmark(name, function)
-            ->Arg(pictures)
-            ->Iterations(runs)
-            ->MeasureProcessCPUTime()
-            ->Unit(benchmark::kMillisecond);
-}
-
-[[maybe_unused]] const bool Registered = [] {
-    Register("FirstUpdate", FirstUpdate, 10);
-    Register("ReturningStart", ReturningStart, 40);
-    return true;
-}();
+BENCHMARK(ReturningStart)->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelmora
