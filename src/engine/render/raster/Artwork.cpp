@@ -48,12 +48,17 @@ WorkerFonts& TheWorkerFonts()
     return fonts;
 }
 
+/// A worker reads the art ahead into it while the main thread looks art up.
+std::mutex loading;
 std::map<std::string, Art> loadedArt;
 /// Workers report missing icons too.
 std::mutex reporting;
 std::set<std::string> reported;
 const StaticReset reset([] {
-    loadedArt.clear();
+    {
+        const std::scoped_lock hold(loading);
+        loadedArt.clear();
+    }
     const std::scoped_lock hold(reporting);
     reported.clear();
 });
@@ -93,10 +98,17 @@ Art Load(const std::string& name)
     return {};
 }
 
+/// The map's entries stay where they are while others are added, so the art found stays valid until a reset.
 const Art& Find(const std::string& name)
 {
-    const auto found = loadedArt.find(name);
-    return found != loadedArt.end() ? found->second : loadedArt[name] = Load(name);
+    {
+        const std::scoped_lock hold(loading);
+        if (const auto found = loadedArt.find(name); found != loadedArt.end())
+            return found->second;
+    }
+    Art art = Load(name);
+    const std::scoped_lock hold(loading);
+    return loadedArt.try_emplace(name, std::move(art)).first->second;
 }
 
 /// An icon's name is a ligature in its font.
@@ -225,18 +237,13 @@ Bitmap Enlarged(Bitmap picture, int width, int height)
 
 void LoadAhead()
 {
-    Workers::Run([folder = Paths::Assets() / "art"] {
-        std::vector<std::pair<std::string, Art>> loaded;
+    Workers::Run([] {
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        for (const auto& entry : std::filesystem::directory_iterator(Paths::Assets() / "art", error))
         {
             if (entry.path().extension() == ".svg")
-                loaded.emplace_back(entry.path().stem().string(), Load(entry.path().stem().string()));
+                Find(entry.path().stem().string());
         }
-        MainThread::Post([loaded = std::move(loaded)] {
-            for (const auto& [name, art] : loaded)
-                loadedArt.try_emplace(name, art);
-        });
     });
 }
 

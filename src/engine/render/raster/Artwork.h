@@ -17,6 +17,7 @@ namespace pelmora::Artwork
 using Painter = std::function<void(cairo_t* painter, Vec2 box)>;
 
 /// Reads every piece of art on a worker, so that the first screens that show art need not read it in their frames.
+/// The art may be looked up meanwhile.
 void LoadAhead();
 /// The size that the file declares; 0 when there is no such art.
 Vec2 SizeOfArt(const std::string& name);
