@@ -48,16 +48,28 @@ WorkerFonts& TheWorkerFonts()
     return fonts;
 }
 
-/// A worker reads the art ahead into it while the main thread looks art up.
-std::mutex loading;
-std::map<std::string, Art> loadedArt;
+/// A worker reads the art ahead into it while the main thread looks art up. Never destroyed, since the worker may
+/// still be reading while the process exits.
+struct LoadedArt
+{
+    std::mutex loading;
+    std::map<std::string, Art> art;
+};
+
+LoadedArt& TheLoadedArt()
+{
+    static auto& loaded = *new LoadedArt;
+    return loaded;
+}
+
 /// Workers report missing icons too.
 std::mutex reporting;
 std::set<std::string> reported;
 const StaticReset reset([] {
     {
-        const std::scoped_lock hold(loading);
-        loadedArt.clear();
+        LoadedArt& loaded = TheLoadedArt();
+        const std::scoped_lock hold(loaded.loading);
+        loaded.art.clear();
     }
     const std::scoped_lock hold(reporting);
     reported.clear();
@@ -101,14 +113,15 @@ Art Load(const std::string& name)
 /// The map's entries stay where they are while others are added, so the art found stays valid until a reset.
 const Art& Find(const std::string& name)
 {
+    LoadedArt& loaded = TheLoadedArt();
     {
-        const std::scoped_lock hold(loading);
-        if (const auto found = loadedArt.find(name); found != loadedArt.end())
+        const std::scoped_lock hold(loaded.loading);
+        if (const auto found = loaded.art.find(name); found != loaded.art.end())
             return found->second;
     }
     Art art = Load(name);
-    const std::scoped_lock hold(loading);
-    return loadedArt.try_emplace(name, std::move(art)).first->second;
+    const std::scoped_lock hold(loaded.loading);
+    return loaded.art.try_emplace(name, std::move(art)).first->second;
 }
 
 /// An icon's name is a ligature in its font.
@@ -241,6 +254,8 @@ void LoadAhead()
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(Paths::Assets() / "art", error))
         {
+            if (Workers::Leaving().IsCancelled())
+                return;
             if (entry.path().extension() == ".svg")
                 Find(entry.path().stem().string());
         }
