@@ -40,6 +40,7 @@ Engine::Engine(const Settings& settings)
 {
     Memory::KeepLargeBlocksApart();
     Paths::OpenData(settings.dataDir.empty() ? Paths::DefaultData() : settings.dataDir);
+    Files::KeepJournalIn(Paths::Data());
     Preferences::Open(Paths::Data() / PreferencesFile);
     _input = std::make_unique<Input>();
     _stage = std::make_unique<Stage>();

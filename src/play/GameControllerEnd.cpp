@@ -119,9 +119,8 @@ void GameController::OnGameEnded(EndGameVariant variant)
     ProgressManager& progress = *MainManager::ProgressManager();
     const LevelInfoPtr played = IsFirstStart() ? progress.GetLevelFromMainList(Picture()->key) : Picture();
     progress.UpdateProgress(played);
-    // Granted ahead of the animation, so that closing the app during it loses nothing. The prizes are written
-    // before the record and in one step with it: a finish whose prizes could not be stored, on a full disk say, is
-    // not stored either, so that the picture can still earn them.
+    // Granted ahead of the animation, so that closing the app during it loses nothing. The prizes, the counts and the
+    // record land in one step: a kill never leaves coins paid for a picture that does not show as finished.
     const bool won = variant == EndGameVariant::COMPLETE;
     Prizes prizes;
     {

@@ -2,6 +2,7 @@
 #include "content/DataManager.h"
 #include "content/documents/LevelInfo.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "engine/render/Codecs.h"
 #include "foundation/files/Serializer.h"
@@ -14,6 +15,7 @@
 #include "progress/currency/ShopContainer.h"
 #include "progress/pictures/LevelProgressData.h"
 #include "support/GameTest.h"
+#include "support/LevelFile.h"
 
 #include <cmath>
 
@@ -21,23 +23,6 @@ namespace pelmora::test
 {
 namespace
 {
-
-/// A level file whose contents a test can change.
-struct LevelFile
-{
-    static constexpr std::string_view ClassName = "Level";
-
-    void Describe(nrbf::Members& member)
-    {
-        member("_imageBytes1", first);
-        member("_imageBytes2", second);
-        member("_zones", zones);
-    }
-
-    Bytes first;
-    Bytes second;
-    std::vector<std::shared_ptr<Zone>> zones;
-};
 
 class LevelJourney : public GameTest
 {
@@ -284,13 +269,13 @@ TEST_F(LevelJourney, ALostConnectionEndsOnlyAPictureThatIsNotPackaged)
     EXPECT_EQ(Win(), 20);
 }
 
-TEST_F(LevelJourney, WithoutRoomForItsCoinsAFinishIsNotStoredEither)
+TEST_F(LevelJourney, AWinWithoutRoomIsStoredWholeOrNotAtAllAndAheadOfTheNextOne)
 {
     LaunchToMenu();
     const int coins = Stock(CurrencyType::Coin);
-    // A folder in the place of the preferences' temporary file makes their writes fail, as a full disk would, where
-    // the empty marker of a finish would still fit.
-    const std::filesystem::path blocker = DataDir() / "preferences.json.tmp";
+    // A folder in the place of the journal's temporary file makes every step of several files fail, as a full disk
+    // would, where a record alone would still fit.
+    const std::filesystem::path blocker = DataDir() / "steps.journal.tmp";
     // A write still queued would take the blocker's place for a moment.
     Files::Flush();
     std::filesystem::create_directory(blocker);
@@ -300,18 +285,15 @@ TEST_F(LevelJourney, WithoutRoomForItsCoinsAFinishIsNotStoredEither)
     EXPECT_FALSE(Progress().IsImageFinished(Picture("p2")));
     EXPECT_EQ(Stock(CurrencyType::Coin), coins);
 
-    // Room comes back before the game goes to the background: both are stored then.
+    // Room comes back, and the next win lands behind the one that failed, with no pause or quit between them.
     Play("p2");
     EXPECT_EQ(Win(), 20);
     std::filesystem::remove(blocker);
-    Game().Pause();
-    Game().Wait(1);
-    Game().Resume();
+    Play("p3");
+    const int second = Win();
     Files::Flush();
-    std::filesystem::create_directory(blocker);
-    Restart();
-    EXPECT_TRUE(Progress().IsImageFinished(Picture("p2")));
-    EXPECT_EQ(Stock(CurrencyType::Coin), coins + 20);
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "Progress/p2.cfs"));
+    EXPECT_EQ(json::Get<int>(*json::Load(DataDir() / "preferences.json"), "remote_coins_count"), coins + 20 + second);
 }
 
 TEST_F(LevelJourney, ALevelWithAnOddNumberOfZonesOrTwoInOnePlaceCanBeWon)

@@ -94,18 +94,30 @@ TEST_F(Saving, WhateverTheInterleavingAQuitKeepsWhatWasLastInMemory)
     }
 }
 
-TEST_F(Saving, AFailedWriteLeavesTheOldFile)
+TEST_F(Saving, AFinishWithoutRoomForItsJournalLeavesTheOldFileAndOneWithRoomIsKept)
 {
     Launch();
     Play("a", 4);
     ASSERT_THAT(FilesOnDisk(), ElementsAre("a.sfs"));
-    std::filesystem::create_directories(File("a.cfs") / "in the way");
-    Record("a")->SetZone(4);
-    Progress().UpdateProgressAndSave(library[0]);
-    EXPECT_TRUE(Progress().IsImageFinished(library[0]));
+    const auto finishWith = [&](const std::filesystem::path& inTheWay) {
+        std::filesystem::create_directories(inTheWay / "in the way");
+        Record("a")->SetZone(4);
+        Progress().UpdateProgressAndSave(library[0]);
+        EXPECT_TRUE(Progress().IsImageFinished(library[0]));
+        Relaunch();
+    };
 
-    Relaunch();
+    finishWith(DataDir() / "steps.journal.tmp");
     EXPECT_THAT(Record("a")->Progress, ElementsAre(true, true, true, true, false));
+    std::filesystem::remove_all(DataDir() / "steps.journal.tmp");
+
+    // Its journal is down, so the finish stands for the next start, however long the marker cannot be written.
+    finishWith(File("a.cfs.tmp"));
+    EXPECT_THAT(FilesOnDisk(), ElementsAre("a.cfs.tmp", "a.sfs"));
+    EXPECT_TRUE(Progress().IsImageFinished(library[0]));
+    std::filesystem::remove_all(File("a.cfs.tmp"));
+    Relaunch();
+    EXPECT_THAT(FilesOnDisk(), ElementsAre("a.cfs"));
 }
 
 TEST_F(Saving, AFailedWriteIsMadeAgainOnceThereIsRoom)

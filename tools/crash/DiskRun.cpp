@@ -1,4 +1,5 @@
 #include "DiskRun.h"
+#include "AroundRun.h"
 
 #include "engine/core/Text.h"
 #include "engine/io/Json.h"
@@ -23,6 +24,7 @@ namespace
 
 constexpr char DiskSize[] = "size=48m";
 constexpr int MovesBeforeFilling = 40;
+constexpr int ErasesOnAFullDisk = 8;
 
 /// Takes every byte that is left, and gives how many.
 std::uintmax_t Fill(const fs::path& file)
@@ -67,6 +69,42 @@ int CountWriteFailures(const fs::path& work)
             failures += line.find("Could not change") != std::string::npos ? 1 : 0;
     }
     return failures;
+}
+
+/// A win that fails for room must land before the next win does, even with no pause or quit between: fills the disk
+/// before the last find of one picture, frees it, wins another and kills the game.
+void RunWinsAfterAFullDisk(Stand& stand, const fs::path& disk)
+{
+    const fs::path dataDir = disk / "wins";
+    std::unique_ptr<GameProcess> game = stand.Start(dataDir);
+    stand.ReachPlay(*game);
+    const Json first = stand.PlayToLastFind(*game);
+    const std::string firstKey = first.at("level").at("key");
+    Fill(disk / "filler");
+    game->Ask(LastFind(first));
+    game->Ask("wait 3");
+    fs::remove(disk / "filler");
+
+    Json next = stand.PlayToLastFind(*game);
+    for (int tries = 0; next.at("level").at("key") == firstKey && tries < 3; ++tries)
+    {
+        game->Ask(LastFind(next));
+        next = stand.PlayToLastFind(*game);
+    }
+    const SavedState believed = SavedState::Believed(game->Ask("owned"));
+    if (!believed.finished.contains(firstKey))
+        throw std::runtime_error(fmt::format("the game did not count the win of {} on the full disk", firstKey));
+    game->Ask(LastFind(next));
+    game->Ask("wait 1");
+    game->KillDuring("state", {});
+    Stand::CheckFaults(*game);
+    const SavedState kept = SavedState::Read(dataDir, stand.Work() / "wins-kept");
+    Require(kept.damaged, "unreadable after a win that came after one that failed for room");
+    Require(believed.LostIn(AsOwned(kept)), fmt::format("lost when a win came after that of {}, which had failed for "
+                                                        "room",
+                                                        firstKey));
+    fmt::print("full disk: the win of {} failed for room and landed ahead of that of {}\n", firstKey,
+               next.at("level").at("key").get<std::string>());
 }
 
 } // namespace
@@ -132,6 +170,11 @@ void RunFullDisk(Stand& stand, int moves)
     fmt::print("full disk: {} KiB filled, {} writes failed and were logged; kept {} finished pictures and {} coins\n",
                filled / 1024, failures, kept.finished.size(), kept.coins.value_or(0));
     game.reset();
+    RunWinsAfterAFullDisk(stand, disk);
+    // Erasing makes its own room.
+    fmt::print("full disk: ");
+    RunAroundErase(
+        stand, ErasesOnAFullDisk, disk / "wins", disk / "erase", [&] { Fill(filler); }, [&] { fs::remove(filler); });
     ::umount2(disk.c_str(), MNT_DETACH);
 }
 

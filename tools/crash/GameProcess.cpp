@@ -104,12 +104,19 @@ Json GameProcess::Try(std::string_view command)
 
 void GameProcess::KillDuring(std::string_view commands, std::chrono::microseconds delay)
 {
+    if (!KillDuringUnlessItQuits(commands, delay))
+        throw std::runtime_error("the game ended before it was killed: exit status 0");
+}
+
+bool GameProcess::KillDuringUnlessItQuits(std::string_view commands, std::chrono::microseconds delay)
+{
     Send(fmt::format("{}\n", commands));
     std::this_thread::sleep_for(delay);
     ::kill(_pid, SIGKILL);
     const std::string ending = Reap();
-    if (ending != "killed by signal 9")
+    if (ending != "killed by signal 9" && ending != "exit status 0")
         throw std::runtime_error(fmt::format("the game ended before it was killed: {}", ending));
+    return ending == "killed by signal 9";
 }
 
 void GameProcess::Quit()

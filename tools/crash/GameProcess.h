@@ -39,6 +39,8 @@ public:
     Json Try(std::string_view command);
     /// Sends the commands and kills the game with SIGKILL once `delay` has passed, wherever it then is.
     void KillDuring(std::string_view commands, std::chrono::microseconds delay);
+    /// The same for commands that end the game by themselves: false when it quit with status 0 before the kill.
+    bool KillDuringUnlessItQuits(std::string_view commands, std::chrono::microseconds delay);
     /// The ordinary shutdown: throws unless the game ends by itself, with status 0, in time.
     void Quit();
 

@@ -2,6 +2,7 @@
 
 #include "content/StorageManager.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -45,6 +46,8 @@ void ReadUserData(SavedState& saved)
         saved.unlockedPictures.insert(key);
     saved.unlockedBooks.insert(user->UnlockedBooks.begin(), user->UnlockedBooks.end());
     saved.completedBooks.insert(user->CompletedBooks.begin(), user->CompletedBooks.end());
+    for (const auto& [key, counts] : user->LevelsProgress)
+        saved.wins[key] = counts.FinishedCount;
 }
 
 std::optional<int> LocalInt(RemoteKey key)
@@ -97,15 +100,18 @@ SavedState SavedState::Read(const fs::path& dataDir, const fs::path& scratch)
     Paths::OpenData(scratch);
     try
     {
+        Files::KeepJournalIn(scratch);
         ReadPictures(saved);
         ReadUserData(saved);
         ReadPreferences(scratch, saved);
     }
     catch (...)
     {
+        Files::KeepJournalIn({});
         Paths::CloseData();
         throw;
     }
+    Files::KeepJournalIn({});
     Paths::CloseData();
     return saved;
 }

@@ -3,6 +3,7 @@
 #include "engine/io/JsonFwd.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +16,8 @@ namespace pelmora::crash
 /// reading changes nothing of the original.
 struct SavedState
 {
-    /// Copies `dataDir` to `scratch`, replacing what was there, and reads the copy. Fails when the game runs on it.
+    /// Copies `dataDir` to `scratch`, replacing what was there, and reads the copy as the next start would find it,
+    /// with the changes of a step that was cut short carried out. Fails when the game runs on it.
     static SavedState Read(const std::filesystem::path& dataDir, const std::filesystem::path& scratch);
 
     /// What the running game's `owned` answer says that it has, which it ought to have saved.
@@ -27,6 +29,8 @@ struct SavedState
     std::set<std::string> unlockedPictures;
     std::set<std::string> unlockedBooks;
     std::set<std::string> completedBooks;
+    /// How often each picture has been won, by the user data.
+    std::map<std::string, int> wins;
     /// Empty while the player still has the starting amount from the remote configuration.
     std::optional<int> coins;
     std::optional<int> hints;

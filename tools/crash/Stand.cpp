@@ -14,6 +14,15 @@ namespace
 
 constexpr double StartLimitSeconds = 60;
 constexpr double StartStepSeconds = 0.5;
+constexpr int MovesToALastFind = 600;
+
+bool WaitsForLastFind(const Json& state)
+{
+    if (!state.contains("level") || !state.at("windows").empty() || state.at("inputLocked").get<bool>())
+        return false;
+    const Json& zones = state.at("level").at("zones");
+    return std::ranges::count_if(zones, [](const Json& zone) { return !zone.at("found").get<bool>(); }) == 1;
+}
 
 } // namespace
 
@@ -79,6 +88,28 @@ void Stand::Play(GameProcess& game, int moves)
 {
     for (int move = 0; move < moves; ++move)
         Play(game, NextMove(game));
+}
+
+Json Stand::PlayToLastFind(GameProcess& game)
+{
+    for (int move = 0; move < MovesToALastFind; ++move)
+    {
+        const Json state = game.Ask("state");
+        if (WaitsForLastFind(state))
+            return state;
+        Play(game, _player.Next(state));
+    }
+    throw std::runtime_error(fmt::format("no level came to its last find in {} moves", MovesToALastFind));
+}
+
+std::string LastFind(const Json& state)
+{
+    for (const Json& zone : state.at("level").at("zones"))
+    {
+        if (!zone.at("found").get<bool>())
+            return fmt::format("tap {} {}", zone.at("x").get<int>(), zone.at("y").get<int>());
+    }
+    throw std::runtime_error("the level has no difference left to find");
 }
 
 void Stand::CheckFaults(const GameProcess& game)

@@ -29,6 +29,8 @@ public:
     /// One move of the player and a pause such as a person would make.
     void Play(GameProcess& game, const Player::Move& move);
     void Play(GameProcess& game, int moves);
+    /// Plays until a level waits for its last find, and gives the `state` answer then. Throws when none comes.
+    Json PlayToLastFind(GameProcess& game);
     /// Throws when the game has logged a fault.
     static void CheckFaults(const GameProcess& game);
 
@@ -43,5 +45,8 @@ private:
     DateTime _now;
     int _starts = 0;
 };
+
+/// The tap on the one difference that the level of this `state` answer has left.
+std::string LastFind(const Json& state);
 
 } // namespace pelmora::crash

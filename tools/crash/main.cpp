@@ -1,3 +1,4 @@
+#include "AroundRun.h"
 #include "DiskRun.h"
 #include "KillRun.h"
 #include "engine/io/Paths.h"
@@ -21,6 +22,8 @@ struct Options
 {
     std::uint64_t seed = 1;
     int kills = 20;
+    int killsAroundWin = 24;
+    int killsAroundErase = 16;
     bool fullDisk = false;
     int fullDiskMoves = 80;
     bool keep = false;
@@ -101,7 +104,12 @@ bool RunKills(const Options& options, const fs::path& work)
     crash::Stand stand(work, server.Url(), options.seed);
     try
     {
-        crash::RunKills(stand, options.kills);
+        if (options.kills > 0)
+            crash::RunKills(stand, options.kills);
+        if (options.killsAroundWin > 0)
+            crash::RunAroundWin(stand, options.killsAroundWin);
+        if (options.killsAroundErase > 0)
+            crash::RunAroundErase(stand, options.killsAroundErase);
         return true;
     }
     catch (const std::exception& error)
@@ -121,6 +129,11 @@ int main(int argc, char** argv)
                  "pelmora-crash");
     app.add_option("--seed", options.seed, "Picks the play and the moments of the kills");
     app.add_option("--kills", options.kills, "How many times to kill the game")->check(CLI::NonNegativeNumber);
+    app.add_option("--kills-around-win", options.killsAroundWin,
+                   "How many times to kill the game in the frames and milliseconds after a win")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--kills-around-erase", options.killsAroundErase, "The same after Erase")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--full-disk", options.fullDisk, "Then play on a small disk until it is full");
     app.add_option("--full-disk-moves", options.fullDiskMoves, "How long to play on the full disk")
         ->check(CLI::PositiveNumber);
@@ -135,7 +148,8 @@ int main(int argc, char** argv)
 
     const fs::path work = fs::temp_directory_path() / fmt::format("pelmora-crash-{}", getpid());
     fs::create_directories(work);
-    bool passed = options.kills == 0 || RunKills(options, work / "kills");
+    const bool killsNone = options.kills == 0 && options.killsAroundWin == 0 && options.killsAroundErase == 0;
+    bool passed = killsNone || RunKills(options, work / "kills");
     if (passed && options.fullDisk)
     {
         fs::create_directories(work / "disk");

@@ -49,10 +49,14 @@ bool WriteNow(const Path& file, Bytes bytes, MissingFolders folders = MissingFol
 bool CreateFolder(const Path& folder);
 /// With everything in it.
 bool DeleteFolder(const Path& folder);
+/// The same, queued.
+Task<bool> DeleteFolderLater(const Path& folder);
 
-/// While one lives, the changes that this thread queues are one step: once one of them has failed, those after it
-/// are skipped and fail too. For files that must change together, queued in the order in which they depend on each
-/// other: a later one is then never on the disk without the earlier ones. Steps opened inside one join it.
+/// While one lives, the changes that this thread queues are held back, and when the outermost one ends they are
+/// queued as one step, which lands whole or not at all: with a journal (`KeepJournalIn`) at whatever moment a kill
+/// comes. A step that fails, on a full disk say, is owed: it is carried out again ahead of every later change, and a
+/// later change waits for it, failing while it does, so that nothing is on the disk without what came before it.
+/// Reads on this thread see the changes held back. The calls that wait cannot be made inside a step.
 class OneStep
 {
 public:
@@ -62,8 +66,16 @@ public:
     OneStep& operator=(const OneStep&) = delete;
 
 private:
-    std::shared_ptr<std::atomic<bool>> _outer;
+    bool _isOutermost;
 };
+
+/// A step that changes several files under `folder` is first written whole to a journal there, which goes once the
+/// step has landed; a step of deletes alone goes ahead without one when there is no room for it. A journal that a
+/// kill left there is carried out here, before anything is read, and one that cannot be read is set aside. An empty
+/// path stops journaling.
+void KeepJournalIn(const Path& folder);
+/// The journal's name in its folder.
+inline constexpr std::string_view JournalName = "steps.journal";
 
 /// From now on each write of `file` first makes its present content the previous copy, and a delete removes both.
 /// For the few files whose loss would cost the player progress: a damaged one can then be recovered.
@@ -74,8 +86,8 @@ Path PreviousCopyOf(const Path& file);
 /// Blocks until the queue is empty.
 void Flush();
 
-/// Refuses every later write until `ResetStatics`, so that nothing brings back data that the player has erased.
-/// Deleting still works.
+/// Refuses every later write until `ResetStatics`, so that nothing brings back data that the player has erased, and
+/// forgets an owed step. Deleting still works.
 void BlockWrites();
 bool AreWritesBlocked();
 

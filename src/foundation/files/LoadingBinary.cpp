@@ -127,7 +127,7 @@ void CreateDirectory(const Path& folder)
 
 void DeleteDirectory(const Path& folder)
 {
-    Files::DeleteFolder(FullPath(folder));
+    Files::DeleteFolderLater(FullPath(folder));
 }
 
 } // namespace pelmora::LoadingBinary

@@ -6,6 +6,7 @@
 #include "content/documents/EventsModel.h"
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/canvas/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "play/field/Field.h"
 #include "play/field/PinchableScrollRect.h"
@@ -101,6 +102,8 @@ void DifferencesGameplay::Click(ICell* cell)
 {
     if (!_isRunning || _field->Zoom().IsPinching())
         return;
+    // A find or a miss lands in one step with the end of the level that it brings, and with the prizes of that end.
+    const Files::OneStep together;
     OnClicked.Raise(cell);
     if (cell)
         Hit(*cell);

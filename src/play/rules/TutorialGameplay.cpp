@@ -4,6 +4,7 @@
 #include "app/MainManager.h"
 #include "content/documents/LevelInfo.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Node.h"
 #include "foundation/prefs/PrefsExtensions.h"
@@ -169,6 +170,8 @@ void TutorialGameplay::Click(ICell* cell)
     const int step = CurrentStep();
     if (!_isStartedTutorial || step == HintLesson || _field->Zoom().IsPinching())
         return;
+    // A find or a miss lands in one step with the end of the level that it brings.
+    const Files::OneStep together;
 
     const ZoneCircle* taught = _field->GetNextZone();
     if (cell && (step >= FreePlay || (taught && taught->Zone() == cell->Zone())))

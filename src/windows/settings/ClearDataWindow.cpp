@@ -23,7 +23,8 @@ namespace
 /// because the player may have chosen a folder that holds other things too.
 constexpr const char* OwnFiles[] = {"preferences.json",          "preferences.json.damaged",
                                     "preferences.json.damaged2", "preferences.json.damaged3",
-                                    "remote-config.json",        "logevent.txt"};
+                                    "remote-config.json",        "logevent.txt",
+                                    "steps.journal.damaged"};
 static_assert(Preferences::KeptDamagedCopies == 3);
 constexpr char OutboxFolder[] = "Outbox";
 
@@ -40,13 +41,20 @@ void EraseStoredData()
 {
     // First, or a save that is still on its way would bring something back.
     Files::BlockWrites();
-    Preferences::DeleteAll();
-
-    ProgressManager::Clear();
-    Files::DeleteFolder(StorageManager::DownloadsPath());
-    Files::DeleteFolder(Paths::Data() / OutboxFolder);
-    for (const char* name : OwnFiles)
-        Files::Delete(Paths::Data() / name);
+    // The cached pictures go first and on their own. They are not the player's, and on a full disk they make room for
+    // the journal of the step.
+    Files::DeleteFolderLater(StorageManager::PagesPath());
+    Files::DeleteFolderLater(StorageManager::ImagesPath());
+    {
+        // A kill leaves all of the player's data or none: the next start finishes an erase that was cut short.
+        const Files::OneStep together;
+        Preferences::DeleteAll();
+        ProgressManager::Clear();
+        Files::DeleteFolderLater(StorageManager::DownloadsPath());
+        Files::DeleteFolderLater(Paths::Data() / OutboxFolder);
+        for (const char* name : OwnFiles)
+            Files::Delete(Paths::Data() / name);
+    }
     Files::Flush();
 }
 

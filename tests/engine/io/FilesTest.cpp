@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <thread>
 
 namespace pelmora::test
@@ -20,6 +21,25 @@ namespace
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// A journal of one write, laid out as the queue lays it out.
+std::string JournalOfOneWrite(const std::string& path, const std::string& content)
+{
+    std::string journal("STEP\x01\0\0\0\0\0", 10);
+    const auto put = [&](std::uint64_t value) {
+        for (int shift = 0; shift < 64; shift += 8)
+            journal.push_back(char(value >> shift));
+    };
+    put(path.size());
+    journal += path;
+    put(content.size());
+    journal += content;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : journal)
+        hash = (hash ^ std::uint8_t(byte)) * 1099511628211ull;
+    put(hash);
+    return journal;
+}
 
 class FilesTest : public testing::Test
 {
@@ -165,21 +185,156 @@ TEST_F(FilesTest, AKeptFileHasItsPreviousContentBesideItUntilItIsDeleted)
     EXPECT_FALSE(std::filesystem::exists(file) || std::filesystem::exists(Files::PreviousCopyOf(file)));
 }
 
-TEST_F(FilesTest, OnceAChangeOfAStepHasFailedTheRestOfItAreSkipped)
+TEST_F(FilesTest, AFailedStepLandsNoneOfItAndIsCarriedOutAheadOfWhatComesLater)
 {
-    std::filesystem::create_directory(_folder / "first.tmp");
+    Files::KeepJournalIn(_folder.Path());
+    // No room for the journal: nothing of the step can land.
+    std::filesystem::create_directory(_folder / "steps.journal.tmp");
+    Task<bool> first;
     {
         const Files::OneStep step;
-        EXPECT_FALSE(Files::WriteNow(_folder / "first", ToBytes("1")));
+        first = Files::Write(_folder / "first", ToBytes("1"));
         const Files::OneStep joined;
-        EXPECT_FALSE(Files::WriteNow(_folder / "second", {}));
+        Files::Write(_folder / "second", ToBytes("2"));
+        EXPECT_EQ(Files::ReadText(_folder / "first"), "1") << "held back, and seen";
+        EXPECT_THROW(Files::WriteNow(_folder / "third", {}), std::logic_error);
     }
-    EXPECT_TRUE(Files::WriteNow(_folder / "third", {}));
+    const Task<bool> later = Files::Write(_folder / "later", {});
+    Settle();
+    EXPECT_FALSE(first.Result());
+    EXPECT_FALSE(later.Result()) << "nothing lands while an earlier step is owed";
+    EXPECT_THAT(Files::List(_folder.Path()), ElementsAre(_folder / "first", _folder / "second"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "first"));
+
+    std::filesystem::remove(_folder / "steps.journal.tmp");
+    EXPECT_TRUE(Files::WriteNow(_folder / "fourth", {}));
+    EXPECT_EQ(ReadText(_folder / "second"), "2");
+    EXPECT_THAT(Files::List(_folder.Path()), ElementsAre(_folder / "first", _folder / "fourth", _folder / "second"));
+}
+
+TEST_F(FilesTest, AJournalLeftByAKillIsCarriedOutAtTheNextStart)
+{
+    const auto cutShort = [&](const std::string& journal) {
+        Files::KeepJournalIn(_folder.Path());
+        WriteText(_folder / "a", "old a");
+        WriteText(_folder / "b", "old b");
+        // The second write fails once its journal is down, as a kill would stop it.
+        std::filesystem::create_directory(_folder / "b.tmp");
+        {
+            const Files::OneStep step;
+            Files::Write(_folder / "a", ToBytes("new a"));
+            Files::Write(_folder / "b", ToBytes("new b"));
+            Files::Delete(_folder / "gone");
+        }
+        Files::Write(_folder / "gone", ToBytes("later")).Then(nullptr, [](bool written) { EXPECT_FALSE(written); });
+        Settle();
+        ASSERT_EQ(ReadText(_folder / "a"), "new a");
+        ASSERT_EQ(ReadText(_folder / "b"), "old b");
+        std::filesystem::remove(_folder / "b.tmp");
+        if (!journal.empty())
+            WriteText(_folder / "steps.journal", journal);
+        ResetStatics();
+        Files::KeepJournalIn(_folder.Path());
+    };
+
+    WriteText(_folder / "gone", "");
+    cutShort({});
+    EXPECT_EQ(ReadText(_folder / "a"), "new a");
+    EXPECT_EQ(ReadText(_folder / "b"), "new b");
+    EXPECT_FALSE(std::filesystem::exists(_folder / "gone"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "steps.journal"));
+
+    // A damaged journal, or one that names a file elsewhere, is set aside and nothing of it is done.
+    for (const std::string& damaged : {std::string("STEP\x01"), JournalOfOneWrite("../pelmora-escaped", "x")})
     {
-        const Files::OneStep step;
-        EXPECT_TRUE(Files::WriteNow(_folder / "fourth", {}));
+        cutShort(damaged);
+        EXPECT_EQ(ReadText(_folder / "b"), "old b");
+        EXPECT_EQ(ReadText(_folder / "steps.journal.damaged"), damaged);
     }
-    EXPECT_THAT(Files::List(_folder.Path()), ElementsAre(_folder / "fourth", _folder / "third"));
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path().parent_path() / "pelmora-escaped"));
+}
+
+class KilledStep : public FilesTest
+{
+protected:
+    /// Runs `play` in a process of its own, which `started` once it is under way, kills it after `delay` and lets
+    /// the next start carry out what it left.
+    void KillDuring(const std::function<void(const Callback& started)>& play, std::chrono::microseconds delay)
+    {
+        std::filesystem::remove(_folder / "started");
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0)
+        {
+            Files::KeepJournalIn(_folder.Path());
+            play([&] { WriteText(_folder / "started", ""); });
+            for (;;)
+                pause();
+        }
+        while (!std::filesystem::exists(_folder / "started"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(delay);
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        Files::KeepJournalIn(_folder.Path());
+        Files::KeepJournalIn({});
+    }
+
+    static constexpr std::array Names{"a", "b", "c"};
+};
+
+TEST_F(KilledStep, LeavesAllOfItsWritesOrNone)
+{
+    const auto version = [](int count, char name) { return Bytes(100'000 + 5'000 * (count % 7), std::uint8_t(name)); };
+    for (const char* name : Names)
+        WriteBytes(_folder / name, version(0, name[0]));
+    for (int round = 0; round < 12; ++round)
+    {
+        KillDuring(
+            [&](const Callback& started) {
+                for (int count = 1;; ++count)
+                {
+                    {
+                        const Files::OneStep step;
+                        for (const char* name : Names)
+                            Files::Write(_folder / name, version(count, name[0]));
+                    }
+                    Files::Flush();
+                    if (count == 1)
+                        started();
+                }
+            },
+            std::chrono::microseconds(round * 1000));
+        for (const char* name : {"b", "c"})
+            EXPECT_EQ(ReadBytes(_folder / name).size(), ReadBytes(_folder / "a").size()) << "round " << round;
+    }
+}
+
+TEST_F(KilledStep, LeavesAllOfItsDeletesOrNone)
+{
+    for (int round = 0; round < 12; ++round)
+    {
+        for (const char* name : Names)
+        {
+            for (int file = 0; file < 300; ++file)
+                WriteText(_folder / name / std::to_string(file), "");
+        }
+        KillDuring(
+            [&](const Callback& started) {
+                {
+                    const Files::OneStep step;
+                    for (const char* name : Names)
+                        Files::DeleteFolderLater(_folder / name);
+                }
+                started();
+                Files::Flush();
+            },
+            std::chrono::microseconds(round * 300));
+        std::size_t left = 0;
+        for (const char* name : Names)
+            left += std::filesystem::exists(_folder / name) ? Files::ListNames(_folder / name).size() : 0;
+        EXPECT_TRUE(left == 0 || left == 900) << left << " of 900 files left in round " << round;
+    }
 }
 
 TEST_F(FilesTest, APreviousCopyThatCannotBeKeptNeverStopsItsFileBeingSaved)
