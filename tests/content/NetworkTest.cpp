@@ -87,6 +87,29 @@ TEST_F(FailOver, ACancelledRequestTriesNoOtherServer)
     EXPECT_EQ(servers[0].Requests(), Keys{});
 }
 
+TEST_F(FailOver, EveryRequestGoesBelowAServerInAFolder)
+{
+    LoopbackServer site;
+    site.ServeJson("/games/pelmora/db/meta", Json{{"lastupdate", 7}}.dump());
+    site.ServeBytes("/games/pelmora/db/file", Bytes(1000, 7));
+    for (const std::string& folder : {site.Url("/games/pelmora"), site.Url("/games/pelmora/")})
+    {
+        // As the default server, and as a server of the list while the default one is down.
+        for (const bool listed : {false, true})
+        {
+            GameConfig settings;
+            settings.DefaultServer = listed ? LoopbackServer::DeadUrl() : folder;
+            ServerDataManager servers(settings);
+            if (listed)
+                servers.SetServers({folder});
+            const auto document = Await(servers.GetServerVersion<MetaInfo>("meta", 0, {}));
+            const auto file = Await(servers.GetServerBinaryFile("file", {}));
+            EXPECT_TRUE(document.Success && document.Data->Timestamp == 7) << folder << listed;
+            EXPECT_TRUE(file.Success && file.Data.size() == 1000) << folder << listed;
+        }
+    }
+}
+
 using Connectivity = EngineTest;
 
 TEST_F(Connectivity, ChangesAreAnnouncedAtThePollAndBeforeTheFlagMoves)

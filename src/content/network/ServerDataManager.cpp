@@ -25,6 +25,11 @@ std::vector<std::string> ServerDataManager::ServerOrder()
     return order;
 }
 
+std::string ServerDataManager::AddressOf(const std::string& server, const std::string& subUrl) const
+{
+    return Http::Below(Http::Below(server, _gameConfig.SubUrlByRT()), subUrl);
+}
+
 Task<bool> ServerDataManager::FetchDocument(std::string subUrl, std::shared_ptr<IVersionedData> document,
                                             CancellationToken token)
 {
@@ -33,8 +38,7 @@ Task<bool> ServerDataManager::FetchDocument(std::string subUrl, std::shared_ptr<
     {
         if (token.IsCancelled())
             break;
-        const auto request =
-            NetworkManager::GetRequestTask(server + _gameConfig.SubUrlByRT() + subUrl, document, token, StallSeconds);
+        const auto request = NetworkManager::GetRequestTask(AddressOf(server, subUrl), document, token, StallSeconds);
         const bool parsed = co_await request;
         if (parsed)
         {
@@ -54,12 +58,8 @@ Task<AsyncResult<Bytes>> ServerDataManager::GetServerBinaryFile(std::string subU
     {
         if (token.IsCancelled())
             break;
-        // A file's address is resolved like a link, where a document's is plain concatenation.
-        const std::optional<std::string> api = Http::Resolve(server, _gameConfig.SubUrlByRT());
-        const std::optional<std::string> address = api ? Http::Resolve(*api, subUrl) : std::nullopt;
-        if (!address)
-            continue;
-        const auto request = NetworkManager::GetFileRequestTask(*address, token, StallSeconds, progress, maxBytes);
+        const auto request =
+            NetworkManager::GetFileRequestTask(AddressOf(server, subUrl), token, StallSeconds, progress, maxBytes);
         std::optional<Bytes> bytes = co_await request;
         if (bytes)
         {

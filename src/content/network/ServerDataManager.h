@@ -39,7 +39,8 @@ private:
                                      CancellationToken token) = 0;
 };
 
-/// Tries the server that answered last, then each of the others once.
+/// Tries the server that answered last, then each of the others once. A server's address may name a folder of its
+/// site, with or without a slash at the end: every request goes below it.
 class ServerDataManager : public IServerDataManager
 {
 public:
@@ -55,6 +56,7 @@ private:
     Task<bool> FetchDocument(std::string subUrl, std::shared_ptr<IVersionedData> document,
                              CancellationToken token) override;
     std::vector<std::string> ServerOrder();
+    std::string AddressOf(const std::string& server, const std::string& subUrl) const;
 
     const GameConfig& _gameConfig;
     std::string _currentServer;

@@ -170,6 +170,18 @@ void Http::Shutdown()
     client.reset();
 }
 
+std::string Http::Below(std::string_view base, std::string_view path)
+{
+    while (base.ends_with('/'))
+        base.remove_suffix(1);
+    while (path.starts_with('/'))
+        path.remove_prefix(1);
+    std::string address(base);
+    address += '/';
+    address += path;
+    return address;
+}
+
 std::optional<std::string> Http::Resolve(const std::string& base, const std::string& reference)
 {
     Url url;

@@ -58,6 +58,9 @@ bool IsOffline();
 /// Abandons the requests in flight and ends the thread.
 void Shutdown();
 
+/// The address of `path` below `base`, whatever path `base` has, and with one slash between them whether either
+/// brings its own or not. A `path` that begins with a slash stays below `base` too, as a site in a folder needs.
+std::string Below(std::string_view base, std::string_view path);
 /// Resolves `reference` against an absolute address as RFC 3986 does; empty when either is malformed.
 std::optional<std::string> Resolve(const std::string& base, const std::string& reference);
 /// The host of an http or https address; empty for anything else.

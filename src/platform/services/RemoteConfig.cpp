@@ -37,7 +37,8 @@ public:
     Task<> Fetch() override
     {
         _status = FetchStatus::Pending;
-        const Task<HttpResponse> request = Http::Get(Options().server + "/config.json", {.maxBytes = MaxConfigBytes});
+        const Task<HttpResponse> request =
+            Http::Get(Http::Below(Options().server, "config.json"), {.maxBytes = MaxConfigBytes});
         const HttpResponse response = co_await request;
         _fetched = response.Succeeded() ? ToValues(json::Parse(response.BodyText())) : std::nullopt;
         _status = _fetched ? FetchStatus::Success : FetchStatus::Failure;
