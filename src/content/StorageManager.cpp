@@ -82,10 +82,17 @@ std::vector<StorageManager::Copy> StorageManager::SourcesOf(Copy copy)
     return {copy};
 }
 
-std::optional<Bytes> StorageManager::ReadCopy(const std::string& fileName, Copy copy)
+std::optional<Bytes> StorageManager::ReadCopy(const std::string& fileName, Copy copy, std::size_t maxBytes)
 {
     if (copy == Copy::Embedded)
         return LoadingStreaming::LoadFileBytesNow(fileName);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(DownloadsPath() / fileName, error);
+        !error && size > maxBytes)
+    {
+        Log::Warning("{} is not read: at {} MB it is larger than any catalogue needs", fileName, size >> 20);
+        return std::nullopt;
+    }
     try
     {
         return LoadingFile::LoadFileBytes(DownloadsPath() / fileName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/documents/IVersionedData.h"
 #include "foundation/AsyncResult.h"
 #include "foundation/files/Serialization.h"
 #include "foundation/files/SerializerAsync.h"
@@ -105,12 +106,13 @@ public:
     /// What `decode` makes of the first copy that it accepts; it refuses one by giving an empty result.
     /// Blocks on the disk, so it belongs on a worker.
     template <class Decode>
-    static auto Read(const std::string& fileName, Decode decode, Copy copy = Copy::Either)
+    static auto Read(const std::string& fileName, Decode decode, Copy copy = Copy::Either,
+                     std::size_t maxBytes = SIZE_MAX)
     {
         std::invoke_result_t<Decode&, ByteView> result{};
         for (const Copy source : SourcesOf(copy))
         {
-            const std::optional<Bytes> bytes = ReadCopy(fileName, source);
+            const std::optional<Bytes> bytes = ReadCopy(fileName, source, maxBytes);
             if (bytes && (result = decode(*bytes)))
                 break;
         }
@@ -122,7 +124,8 @@ public:
     static std::shared_ptr<T> ReadVersion(const std::string& fileName, Copy copy = Copy::Either)
     {
         return Read(
-            fileName, [](ByteView bytes) { return Serializer::Deserialize<std::shared_ptr<T>>(bytes); }, copy);
+            fileName, [](ByteView bytes) { return Serializer::Deserialize<std::shared_ptr<T>>(bytes); }, copy,
+            DocumentBytes::Stored);
     }
 
 private:
@@ -142,7 +145,7 @@ private:
         return RunOnWorker([fileName, copy] {
             try
             {
-                const std::optional<Bytes> bytes = ReadCopy(fileName, copy);
+                const std::optional<Bytes> bytes = ReadCopy(fileName, copy, DocumentBytes::Stored);
                 auto document = bytes ? Serialization::Serializer::LoadFromStream<std::shared_ptr<T>>(*bytes) : nullptr;
                 return Document<T>{document != nullptr, document};
             }
@@ -158,8 +161,9 @@ private:
     static bool Refuse(const std::system_error& error);
     /// The downloaded copy first.
     static std::vector<Copy> SourcesOf(Copy copy);
-    /// The downloaded copy through the file loader, the packaged one through the loader of packaged content.
-    static std::optional<Bytes> ReadCopy(const std::string& fileName, Copy copy);
+    /// The downloaded copy through the file loader, the packaged one through the loader of packaged content. A
+    /// downloaded copy larger than `maxBytes` is not read.
+    static std::optional<Bytes> ReadCopy(const std::string& fileName, Copy copy, std::size_t maxBytes = SIZE_MAX);
 };
 
 } // namespace pelmora

@@ -85,6 +85,16 @@ TEST_F(Documents, PicturesSurviveStorageAndBadEntriesAreSkipped)
     EXPECT_EQ(library.Images[1]->LevelTime(), 90);
 }
 
+TEST_F(Documents, ADailyPicturesDayMayBeReadOnAWorkerAndTheMainThreadAtOnce)
+{
+    const auto daily = std::make_shared<LevelInfo>("d");
+    daily->type = 2;
+    daily->dailydate = "2026-03-05";
+    const Task<DateTime> onWorker = RunOnWorker([daily] { return daily->DailyDate(); });
+    EXPECT_EQ(daily->DailyDate(), DateTime(2026, 3, 5));
+    EXPECT_EQ(Await(onWorker), DateTime(2026, 3, 5));
+}
+
 TEST_F(Documents, ATimedPictureAlwaysHasATimeThatCanBePlayed)
 {
     const auto library = ParsedAndStored<LibraryInfo>(R"([

@@ -71,6 +71,35 @@ TEST(JsonTest, BoundsDepthButNotBracketsInText)
     EXPECT_FALSE(json::Parse("{\"a\":"));
 }
 
+TEST(JsonTest, APrefixKeepsTheFirstItemsAndReadsNoFurther)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::size_t maxItems;
+        std::optional<std::string_view> kept;
+        bool cut;
+    };
+    const Case cases[] = {
+        {R"([{"a":1},[2],{"c":[3]}])", 2, R"([{"a":1},[2]])", true},
+        {R"([{"a":1},[2],{"c":[3]}])", 3, R"([{"a":1},[2],{"c":[3]}])", false},
+        // Scalars cost little, and are kept.
+        {R"([1,{"a":1},2,{"b":2}])", 1, R"([1,{"a":1},2])", true},
+        {R"({"x":{"a":1},"y":{"b":2}})", 1, R"({"x":{"a":1}})", true},
+        // What lies beyond is not read, so it may be broken; what is kept may not.
+        {R"([{"a":1},{"b":)", 1, R"([{"a":1}])", true},
+        {R"([{"a":},{"b":2}])", 1, std::nullopt, false},
+        {R"([{"a":1}])", 0, "[]", true},
+    };
+    for (const Case& c : cases)
+    {
+        const json::Prefix prefix = json::ParseFirst(c.text, c.maxItems);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(prefix.value ? std::optional(json::Write(*prefix.value)) : std::nullopt, c.kept);
+        EXPECT_EQ(prefix.cut, c.cut);
+    }
+}
+
 TEST(JsonTest, ALargeObjectKeepsItsOrderThroughLookupsErasuresAndCopies)
 {
     std::string text = "{";

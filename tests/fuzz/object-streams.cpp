@@ -1,5 +1,6 @@
 // Object streams, as level files, previews and the stored catalogue documents are read.
 
+#include "../support/LevelFile.h"
 #include "FuzzTarget.h"
 
 #include "content/documents/BooksInfo.h"
@@ -20,30 +21,13 @@ namespace pelmora::fuzz
 namespace
 {
 
-/// The pictures of a level file, which `Level` keeps to itself until it makes its textures.
-struct LevelPictures
-{
-    static constexpr std::string_view ClassName = "Level";
-
-    void Describe(nrbf::Members& member)
-    {
-        member("_imageBytes1", first);
-        member("_imageBytes2", second);
-        member("_zones", zones);
-    }
-
-    Bytes first;
-    Bytes second;
-    std::vector<std::shared_ptr<Zone>> zones;
-};
-
 /// As the content's loader does: a level that is not playable counts as missing, and a playable one is decoded.
 void ReadLevel(ByteView bytes)
 {
     const auto level = Serializer::Deserialize<std::shared_ptr<Level>>(bytes);
     if (!level || !level->IsPlayable())
         return;
-    const std::optional<LevelPictures> pictures = nrbf::TryRead<LevelPictures>(bytes);
+    const std::optional<test::LevelFile> pictures = nrbf::TryRead<test::LevelFile>(bytes);
     if (!pictures)
         Fail("a level that was read has no pictures");
     (void)Codecs::Decode(pictures->first);

@@ -16,6 +16,18 @@ bool ParseInto(std::string_view text, T& target)
     return value && json::Read(*value, target);
 }
 
+/// The same, keeping only the first `maxItems` records. Gives whether it read the text, and sets `cut` when records
+/// were left out.
+template <class T>
+bool ParseFirst(std::string_view text, std::size_t maxItems, T& target, bool& cut)
+{
+    const json::Prefix prefix = json::ParseFirst(text, maxItems);
+    if (!prefix.value || !json::Read(*prefix.value, target))
+        return false;
+    cut = prefix.cut;
+    return true;
+}
+
 /// The same for a document whose version is its timestamp.
 template <class Document, class T>
 bool ParseStamped(std::string_view text, Document& document, T& target)

@@ -23,6 +23,9 @@ struct DocumentBytes
     static constexpr std::size_t Index = 8 << 20;
     /// Any document that may list pictures, every picture of the library at once among them.
     static constexpr std::size_t Pictures = 32 << 20;
+    /// A document as the device stores it: the whole library, at the most pictures that it holds, takes about half.
+    /// A larger one comes from a catalogue that was never bounded, and is not read.
+    static constexpr std::size_t Stored = 48 << 20;
 };
 
 /// A document that is kept on the device together with the version that it had on the server.

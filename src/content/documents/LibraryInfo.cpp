@@ -120,7 +120,8 @@ LevelInfoPtr ChooseAnchor(const LevelInfoList& images, const KeySet& preordered,
 
 bool LibraryInfo::Parse(std::string_view text)
 {
-    return documents::ParseInto(text, Images);
+    bool cut = false;
+    return documents::ParseFirst(text, MaxPictures, Images, cut);
 }
 
 LibraryOrder LibraryOrder::Read(const std::string& preorderKey)

@@ -29,6 +29,11 @@ struct LibraryOrder
 class LibraryInfo : public IVersionedData
 {
 public:
+    /// The most pictures that the library holds, whatever a server lists: twice the largest catalogue that the game
+    /// is made for, and few enough that the library stays well within memory and is handed to the screens within a
+    /// frame or two. What lies beyond is left out, the pages in the order of their index.
+    static constexpr std::size_t MaxPictures = 200'000;
+
     bool Parse(std::string_view text) override;
 
     /// Sorts newest first, with the pre-ordered pictures just ahead of the picture `preorderKey`: what is published

@@ -1,6 +1,7 @@
 #include "content/documents/LibraryPages.h"
 
 #include "content/documents/DocumentParsing.h"
+#include "content/documents/LibraryInfo.h"
 #include "engine/io/nrbf/Nrbf.h"
 
 namespace pelmora
@@ -32,7 +33,7 @@ void LibraryPagesInfo::Describe(nrbf::Members& member)
 
 bool LibraryPageImageList::Parse(std::string_view text)
 {
-    return documents::ParseInto(text, Items);
+    return documents::ParseFirst(text, LibraryInfo::MaxPictures, Items, Cut);
 }
 
 void LibraryPageImageList::Describe(nrbf::Members& member)

@@ -35,7 +35,7 @@ public:
     OrderedMap<std::string, LibraryPageInfo> Pages;
 };
 
-/// The pictures of one page.
+/// The pictures of one page, at most as many as the library holds.
 class LibraryPageImageList : public IVersionedData
 {
 public:
@@ -45,6 +45,9 @@ public:
     void Describe(nrbf::Members& member);
 
     LevelInfoList Items;
+    /// Whether the server listed more pictures than the library can hold, of which only the first were read. Not
+    /// stored.
+    bool Cut = false;
 };
 
 } // namespace pelmora

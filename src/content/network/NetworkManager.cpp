@@ -1,6 +1,7 @@
 #include "content/network/NetworkManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/io/Http.h"
@@ -17,6 +18,8 @@ namespace
 using DownloadResult = NetworkManager::DownloadResult;
 
 constexpr double DisposeDelaySeconds = 0.02;
+/// A page of tens of thousands of pictures, far above the pages of a catalogue as it is usually cut.
+constexpr std::size_t LargeDocumentBytes = 4 << 20;
 
 std::string InUnits(std::size_t bytes)
 {
@@ -117,7 +120,12 @@ Task<bool> NetworkManager::GetRequestTask(std::string url, std::shared_ptr<IVers
         // more processor time contending for them than parsing.
         static std::mutex parsingOne;
         const std::scoped_lock one(parsingOne);
-        return document->Parse(Text::Decode(body));
+        const bool parsed = document->Parse(Text::Decode(body));
+        // The text of a large document leaves tens of megabytes in this worker's heap, which the next large one,
+        // parsed on another worker, would not reuse.
+        if (body.size() >= LargeDocumentBytes)
+            Memory::ReturnFreed();
+        return parsed;
     });
     co_return co_await parsing;
 }

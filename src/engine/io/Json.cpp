@@ -51,16 +51,48 @@ bool IsTooDeep(std::string_view text)
 class Reader : public nlohmann::detail::json_sax_dom_parser<Json>
 {
 public:
-    Reader(Json& result, CancellationToken leaving)
-        : json_sax_dom_parser(result, /* allow_exceptions */ false), _leaving(std::move(leaving))
+    Reader(Json& result, CancellationToken leaving, std::size_t maxItems = SIZE_MAX)
+        : json_sax_dom_parser(result, /* allow_exceptions */ false), _leaving(std::move(leaving)), _maxItems(maxItems)
     {}
 
-    bool key(Json::string_t& name) { return !_leaving.IsCancelled() && json_sax_dom_parser::key(name); }
-    bool start_object(std::size_t size) { return !_leaving.IsCancelled() && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return !_leaving.IsCancelled() && json_sax_dom_parser::start_array(size); }
+    bool key(Json::string_t& name)
+    {
+        // A member is added at its name, so the top-level object stops there.
+        if (_depth == 1 && _items == _maxItems)
+            _full = true;
+        return !_leaving.IsCancelled() && !_full && json_sax_dom_parser::key(name);
+    }
+    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object()
+    {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array()
+    {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+    /// Whether it stopped before an item beyond the bound. What it read up to there is whole.
+    bool IsFull() const { return _full; }
 
 private:
+    bool Enter()
+    {
+        if (_leaving.IsCancelled())
+            return false;
+        if (_depth++ == 1 && _items++ == _maxItems)
+            _full = true;
+        return !_full;
+    }
+
     CancellationToken _leaving;
+    std::size_t _maxItems;
+    std::size_t _items = 0;
+    int _depth = 0;
+    bool _full = false;
 };
 
 template <class T>
@@ -80,15 +112,22 @@ const std::string& TextOf(const Json& value)
 
 std::optional<Json> json::Parse(std::string_view text)
 {
+    return ParseFirst(text, SIZE_MAX).value;
+}
+
+json::Prefix json::ParseFirst(std::string_view text, std::size_t maxItems)
+{
     if (IsTooDeep(text))
-        return std::nullopt;
+        return {};
     Json value;
-    Reader reader(value, Workers::Leaving());
+    Reader reader(value, Workers::Leaving(), maxItems);
     const bool read = Json::sax_parse(text, &reader, Json::input_format_t::json, /* strict */ true,
                                       /* ignore_comments */ true);
+    if (reader.IsFull())
+        return {.value = std::move(value), .cut = true};
     if (!read || reader.is_errored())
-        return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(value));
+        return {};
+    return {.value = std::move(value)};
 }
 
 std::optional<Json> json::Load(const std::filesystem::path& file)
@@ -110,7 +149,7 @@ std::string json::Write(const Json& value, int indent)
 
 const Json& json::Member(const Json& object, std::string_view name)
 {
-    static const Json null;
+    static const Json& null = *new Json;
     if (!object.is_object())
         return null;
 

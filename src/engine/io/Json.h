@@ -15,6 +15,16 @@ namespace pelmora::json
 
 /// Empty for a text that is malformed or nested too deeply. Comments are allowed.
 std::optional<Json> Parse(std::string_view text);
+/// What `ParseFirst` read.
+struct Prefix
+{
+    std::optional<Json> value;
+    /// Whether items were left unread.
+    bool cut = false;
+};
+/// The same, but it keeps only the first `maxItems` lists and objects of the top-level list or object, and reads the
+/// text no further, so that a list far longer than anyone needs costs no more than the part that is kept.
+Prefix ParseFirst(std::string_view text, std::size_t maxItems);
 /// Empty for a missing or unreadable file, too.
 std::optional<Json> Load(const std::filesystem::path& file);
 /// On one line unless `indent` is given. Broken UTF-8 is replaced.

@@ -97,7 +97,7 @@ std::uint64_t Reader::Primitive(Value value, PrimitiveType primitive)
 
 const std::string& Reader::Data(Value value, GraphObject::Kind kind)
 {
-    static const std::string nothing;
+    static const std::string& nothing = *new std::string;
     const std::string& data = value.IsNull() ? nothing : Resolve(value, kind).data;
     Spend(data.size());
     return data;
@@ -105,7 +105,7 @@ const std::string& Reader::Data(Value value, GraphObject::Kind kind)
 
 std::vector<Value> Reader::Items(Value array, std::size_t itemSize, std::optional<std::size_t> count)
 {
-    static const GraphObject none{GraphObject::Kind::Array};
+    static const GraphObject& none = *new GraphObject{GraphObject::Kind::Array};
     const GraphObject& object = array.IsNull() ? none : Resolve(array, GraphObject::Kind::Array);
     const std::size_t slots = SlotCount(object);
     const std::size_t wanted = count.value_or(slots);

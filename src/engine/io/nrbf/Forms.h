@@ -13,10 +13,12 @@ namespace pelmora::nrbf
 template <class T>
 struct Form;
 
+/// Never destroyed, as no static of the object streams is: work that a quit has left behind may still read or write
+/// one while the process exits.
 template <class T>
 const Type& TypeOf()
 {
-    static const Type type = Form<T>::Declare();
+    static const Type& type = *new Type(Form<T>::Declare());
     return type;
 }
 
@@ -47,7 +49,7 @@ T ReadNew(Reader& reader, Value value)
 template <class Item>
 Writer::Field MakeArrayField(Writer& writer, std::string_view name, const auto& items)
 {
-    static const Type arrayType = Type::ArrayOf(TypeOf<Item>());
+    static const Type& arrayType = *new Type(Type::ArrayOf(TypeOf<Item>()));
     std::vector<Value> values;
     values.reserve(items.size());
     for (const auto& item : items)

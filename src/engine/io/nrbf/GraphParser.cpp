@@ -184,7 +184,7 @@ private:
 
     GraphObject ReadContent(RecordType record, std::int32_t id, int depth)
     {
-        static const Type anything;
+        static const Type& anything = *new Type;
         switch (record)
         {
         case RecordType::String:

@@ -97,7 +97,7 @@ struct Form<std::shared_ptr<T>>
     /// The subclasses that the pointer may hold. Filled before `main`.
     static std::vector<Alternative>& Alternatives()
     {
-        static std::vector<Alternative> alternatives;
+        static auto& alternatives = *new std::vector<Alternative>;
         return alternatives;
     }
 
