@@ -86,6 +86,7 @@ void DataManager::OnUpdateRemoteConfig()
 void DataManager::Dispose()
 {
     _cancelTokenSource.reset();
+    _retries.Clear();
 }
 
 Routine DataManager::UpdateDataFromServer(Callback onStarted)
@@ -112,6 +113,18 @@ Routine DataManager::UpdateDataFromServer(Callback onStarted)
     Call(onStarted);
 }
 
+/// A server that fails once, or a connection that drops for a while, must not leave the player without content
+/// until the next start. The device's copies stay in force meanwhile.
+Task<> DataManager::FetchAndRetry(std::string step, Retries::Attempt fetch, CancellationToken token)
+{
+    const Task<bool> fetching = fetch();
+    const bool fetched = co_await fetching;
+    if (fetched)
+        _retries.Remove(step);
+    else if (!token.IsCancelled())
+        _retries.Add(std::move(step), std::move(fetch));
+}
+
 Task<> DataManager::UpdateServers(CancellationToken token)
 {
     const auto reading = _storageManager->GetLocalVersion<ServersInfo>(Config().ServersFileName, token);
@@ -120,13 +133,20 @@ Task<> DataManager::UpdateServers(CancellationToken token)
         _serverDataManager->SetServers(local.Data->Servers);
     if (!CanFetch(token))
         co_return;
+    const Task<> fetching = FetchAndRetry(
+        "servers", [this, token] { return FetchServers(token); }, token);
+    co_await fetching;
+}
 
+Task<bool> DataManager::FetchServers(CancellationToken token)
+{
     const auto fetching = _serverDataManager->GetServerVersion<ServersInfo>(Config().ServerServersSuburl, 0, token);
     const auto fetched = co_await fetching;
     if (!fetched.Success)
-        co_return;
+        co_return false;
     _serverDataManager->SetServers(fetched.Data->Servers);
     StorageManager::SaveVersion(Config().ServersFileName, *fetched.Data);
+    co_return true;
 }
 
 Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken token)
@@ -147,14 +167,9 @@ Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken t
 
     if (CanFetch(token))
     {
-        const auto updating = UpdateLibrary(token);
-        const std::shared_ptr<LibraryInfo> updated = co_await updating;
-        if (updated)
-        {
-            Call(callback, updated);
-            if (_isNeedUpdateLibrary)
-                ProgressManager::UpdateProgressForOldUsers();
-        }
+        const Task<> fetching = FetchAndRetry(
+            "library", [this, callback, token] { return FetchLibrary(callback, token); }, token);
+        co_await fetching;
     }
     if (const auto library = MainManager::LibraryManager())
     {
@@ -165,12 +180,27 @@ Task<> DataManager::GetLibraryInfo(LibraryCallback callback, CancellationToken t
     OnLibraryUpdated.Raise();
 }
 
+Task<bool> DataManager::FetchLibrary(LibraryCallback callback, CancellationToken token)
+{
+    const auto updating = UpdateLibrary(token);
+    const std::shared_ptr<LibraryInfo> updated = co_await updating;
+    const bool complete = _isLibraryComplete;
+    if (updated)
+    {
+        Call(callback, updated);
+        if (_isNeedUpdateLibrary)
+            ProgressManager::UpdateProgressForOldUsers();
+    }
+    co_return complete;
+}
+
 Task<std::shared_ptr<LibraryInfo>> DataManager::UpdateLibrary(CancellationToken token)
 {
     LibraryPagesUpdate update(Config(), *_storageManager, *_serverDataManager, token);
     const auto running = update.Run();
     std::shared_ptr<LibraryInfo> library = co_await running;
     _isNeedUpdateLibrary = update.WasFormatOutdated();
+    _isLibraryComplete = update.IsComplete();
     co_return library;
 }
 
@@ -232,22 +262,24 @@ void DataManager::SaveUserDataIfUnsaved()
         SaveUserData();
 }
 
-/// Null unless the server has a newer document than `local`, which may be null itself.
+/// Fails when the server did not answer; the document is null unless the server has a newer one than `local`, which
+/// may be null itself.
 template <class T>
-Task<std::shared_ptr<T>> DataManager::FetchIfNewer(std::string subUrl, std::shared_ptr<T> local,
-                                                   CancellationToken token)
+Task<AsyncResult<std::shared_ptr<T>>> DataManager::FetchIfNewer(std::string subUrl, std::shared_ptr<T> local,
+                                                                CancellationToken token)
 {
     if (!CanFetch(token))
-        co_return nullptr;
+        co_return {};
     const auto asking =
         _serverDataManager->GetServerVersion<MetaInfo>(Join(subUrl, Config().ServerMetaSuburl), 0, token);
     const auto meta = co_await asking;
-    if (!meta.Success || (local && local->Version >= meta.Data->Timestamp))
-        co_return nullptr;
+    if (!meta.Success)
+        co_return {};
+    if (local && local->Version >= meta.Data->Timestamp)
+        co_return {true, nullptr};
 
     const auto fetching = _serverDataManager->GetServerVersion<T>(Join(subUrl, subUrl), meta.Data->Timestamp, token);
-    const auto fetched = co_await fetching;
-    co_return fetched.Data;
+    co_return co_await fetching;
 }
 
 Task<> DataManager::UpdateEvents(CancellationToken token)
@@ -256,11 +288,20 @@ Task<> DataManager::UpdateEvents(CancellationToken token)
     const auto local = co_await reading;
     if (local.Success)
         SetEvents(local.Data);
+    if (!CanFetch(token))
+        co_return;
+    const Task<> fetching = FetchAndRetry(
+        "events", [this, token] { return FetchEvents(token); }, token);
+    co_await fetching;
+}
 
-    const auto fetching = FetchIfNewer(Config().ServerEventsSuburl, local.Data, token);
-    const std::shared_ptr<EventsModel> events = co_await fetching;
-    if (events)
+Task<bool> DataManager::FetchEvents(CancellationToken token)
+{
+    const auto fetching = FetchIfNewer(Config().ServerEventsSuburl, _eventsData, token);
+    const auto fetched = co_await fetching;
+    if (const std::shared_ptr<EventsModel> events = fetched.Data)
         PublishAndStore(*this, events, Config().EventsFileName, [this, events] { SetEvents(events); });
+    co_return fetched.Success;
 }
 
 void DataManager::SetEvents(std::shared_ptr<EventsModel> events)
@@ -272,23 +313,38 @@ void DataManager::SetEvents(std::shared_ptr<EventsModel> events)
 
 Task<> DataManager::GetBooksInfo(BooksCallback callback, CancellationToken token)
 {
-    const auto publish = [this, callback](const std::shared_ptr<BooksInfo>& books) {
-        Call(callback, books);
-        OnBooksUpdated.Raise();
-    };
     const auto reading = _storageManager->GetLocalVersion<BooksInfo>(Config().BooksFileName, token);
     const auto local = co_await reading;
     if (local.Success)
-        publish(local.Data);
-
-    const auto fetching = FetchIfNewer(Config().ServerBooksSuburl, local.Data, token);
-    const std::shared_ptr<BooksInfo> books = co_await fetching;
-    if (!books)
+        PublishBooks(local.Data, callback);
+    if (!CanFetch(token))
         co_return;
+    const Task<> fetching = FetchAndRetry(
+        "books", [this, callback, token] { return FetchBooks(callback, token); }, token);
+    co_await fetching;
+}
+
+Task<bool> DataManager::FetchBooks(BooksCallback callback, CancellationToken token)
+{
+    const std::shared_ptr<BooksInfo> local = _booksData;
+    const auto fetching = FetchIfNewer(Config().ServerBooksSuburl, local, token);
+    const auto fetched = co_await fetching;
+    const std::shared_ptr<BooksInfo> books = fetched.Data;
+    if (!books)
+        co_return fetched.Success;
     for (const auto& [key, book] : books->Books)
-        book->NewBook = !local.Success || !local.Data->Books.contains(key);
-    const Task<> storing = PublishAndStore(*this, books, Config().BooksFileName, [publish, books] { publish(books); });
+        book->NewBook = !local || !local->Books.contains(key);
+    const Task<> storing = PublishAndStore(*this, books, Config().BooksFileName,
+                                           [this, books, callback] { PublishBooks(books, callback); });
     co_await storing;
+    co_return true;
+}
+
+void DataManager::PublishBooks(std::shared_ptr<BooksInfo> books, const BooksCallback& callback)
+{
+    _booksData = books;
+    Call(callback, std::move(books));
+    OnBooksUpdated.Raise();
 }
 
 Task<bool> DataManager::SaveBooksAsync(std::shared_ptr<BooksInfo> books)
@@ -302,16 +358,27 @@ Task<> DataManager::UpdateCategories(CancellationToken token)
     const auto local = co_await reading;
     if (local.Success)
         SetCategories(local.Data);
-
-    const bool isCurrentFormat = CategoriesPanel::CategoriesVersion.Value() == CategoriesFormat;
-    const auto fetching = FetchIfNewer(Config().ServerCategoriesSuburl, isCurrentFormat ? local.Data : nullptr, token);
-    const std::shared_ptr<CategoriesModel> categories = co_await fetching;
-    if (!categories)
+    if (!CanFetch(token))
         co_return;
-    PublishAndStore(*this, categories, Config().CategoriesFileName, [this, categories] {
-        SetCategories(categories);
-        CategoriesPanel::CategoriesVersion.Set(CategoriesFormat);
-    });
+    const Task<> fetching = FetchAndRetry(
+        "categories", [this, token] { return FetchCategories(token); }, token);
+    co_await fetching;
+}
+
+Task<bool> DataManager::FetchCategories(CancellationToken token)
+{
+    const bool isCurrentFormat = CategoriesPanel::CategoriesVersion.Value() == CategoriesFormat;
+    const auto fetching =
+        FetchIfNewer(Config().ServerCategoriesSuburl, isCurrentFormat ? _categoriesData : nullptr, token);
+    const auto fetched = co_await fetching;
+    if (const std::shared_ptr<CategoriesModel> categories = fetched.Data)
+    {
+        PublishAndStore(*this, categories, Config().CategoriesFileName, [this, categories] {
+            SetCategories(categories);
+            CategoriesPanel::CategoriesVersion.Set(CategoriesFormat);
+        });
+    }
+    co_return fetched.Success;
 }
 
 void DataManager::SetCategories(std::shared_ptr<CategoriesModel> categories)

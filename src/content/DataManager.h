@@ -2,8 +2,10 @@
 
 #include "content/GameConfig.h"
 #include "content/IDataManager.h"
+#include "content/network/Retries.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "foundation/AsyncResult.h"
 
 namespace pelmora
 {
@@ -53,6 +55,8 @@ public:
     void SaveUserDataIfUnsaved();
     /// Fetches the pages that changed and rebuilds the library from them. Null when nothing changed.
     Task<std::shared_ptr<LibraryInfo>> UpdateLibrary(CancellationToken token);
+    /// Whether the latest `UpdateLibrary` got all that it asked for.
+    bool IsLibraryComplete() const { return _isLibraryComplete; }
 
     void LoadLevel(std::string key, LevelCallback callback, CancellationToken token = {},
                    ProgressCallback progress = {}) override;
@@ -76,7 +80,15 @@ private:
     Routine InitializeRoutine();
     void OnUpdateRemoteConfig();
 
+    /// Runs a step's fetch, and again while the game runs for as long as it fails. Ends with the first attempt.
+    Task<> FetchAndRetry(std::string step, Retries::Attempt fetch, CancellationToken token);
     Task<> UpdateServers(CancellationToken token);
+    Task<bool> FetchServers(CancellationToken token);
+    Task<bool> FetchLibrary(LibraryCallback callback, CancellationToken token);
+    Task<bool> FetchEvents(CancellationToken token);
+    Task<bool> FetchBooks(BooksCallback callback, CancellationToken token);
+    void PublishBooks(std::shared_ptr<BooksInfo> books, const BooksCallback& callback);
+    Task<bool> FetchCategories(CancellationToken token);
     Task<> LoadUserData();
     void OnUserDataSaved(bool saved);
     Task<> UpdateEvents(CancellationToken token);
@@ -84,7 +96,8 @@ private:
     void SetEvents(std::shared_ptr<EventsModel> events);
     void SetCategories(std::shared_ptr<CategoriesModel> categories);
     template <class T>
-    Task<std::shared_ptr<T>> FetchIfNewer(std::string subUrl, std::shared_ptr<T> local, CancellationToken token);
+    Task<AsyncResult<std::shared_ptr<T>>> FetchIfNewer(std::string subUrl, std::shared_ptr<T> local,
+                                                       CancellationToken token);
 
     template <class T>
     Task<T> LoadFile(FilePlace place, std::function<T(ByteView)> decode, CancellationToken token,
@@ -104,16 +117,20 @@ private:
     Ref<TexturesManager> _texturesManager;
     /// Shared by every update, so that a later one leaves an earlier one running and `Dispose` ends both.
     std::optional<CancellationSource> _cancelTokenSource;
+    Retries _retries;
 
     std::shared_ptr<UserDataModel> _userData;
     std::shared_ptr<EventsModel> _eventsData;
     std::shared_ptr<CategoriesModel> _categoriesData;
+    /// The collections last handed over.
+    std::shared_ptr<BooksInfo> _booksData;
     Task<> _userDataLoad;
     bool _isUserDataUnsaved = false;
     bool _isWaitingToSaveAgain = false;
     PreviewSize _previewSize;
     bool _isLibraryUpdated = false;
     bool _isNeedUpdateLibrary = false;
+    bool _isLibraryComplete = false;
 };
 
 } // namespace pelmora

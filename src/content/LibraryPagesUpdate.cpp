@@ -7,6 +7,7 @@
 #include "content/network/NetworkConnection.h"
 #include "content/network/ServerDataManager.h"
 #include "content/remote/RemoteConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reversed.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
@@ -36,6 +37,12 @@ std::shared_ptr<LibraryPageImageList> ReadPage(const std::string& fileFormat, co
     return fileName ? StorageManager::ReadVersion<LibraryPageImageList>(*fileName) : nullptr;
 }
 
+bool HasPage(const std::string& fileFormat, const std::string& key)
+{
+    const std::optional<std::string> fileName = SafeKey::FileName(fileFormat, key);
+    return fileName && StorageManager::HasFile(*fileName);
+}
+
 bool IsStale(const LibraryPagesInfo* localIndex, const std::string& key, const LibraryPageInfo& serverPage)
 {
     const LibraryPageInfo* localPage = localIndex ? localIndex->Pages.TryGet(key) : nullptr;
@@ -60,6 +67,8 @@ struct LibraryPagesUpdate::Assembly
 
     std::shared_ptr<LibraryInfo> library = std::make_shared<LibraryInfo>();
     std::optional<std::string> anchor;
+    /// Whether pictures of the stored pages were left out.
+    bool cut = false;
 };
 
 namespace
@@ -139,6 +148,9 @@ Task<std::shared_ptr<LibraryInfo>> LibraryPagesUpdate::Run()
     const std::shared_ptr<LibraryInfo> library = assembly->library;
     if (_token.IsCancelled() || (library->Images.empty() && !_failedPages.empty()))
         co_return nullptr;
+    if (_cut || assembly->cut || _plan->anyBeyond)
+        Log::Warning("[Library] The catalogue lists more pictures than the library holds: it keeps the first {}",
+                     LibraryInfo::MaxPictures);
     CountOpenDays();
     ApplicationData::PreorderedPackTimestampActive().Set(true);
     // A choice that was stored meanwhile stands.
@@ -173,17 +185,35 @@ Task<std::shared_ptr<LibraryPagesUpdate::Plan>> LibraryPagesUpdate::MakePlan()
         if (std::ranges::none_of(server->Pages, isStale))
             return plan;
 
+        // A stale page is taken to keep its size, and a missing one to be empty: the fetches then tell.
+        std::size_t stored = 0;
+        std::size_t storedUnfetched = 0;
         for (const auto& entry : server->Pages)
         {
             // A long index must not hold up a quit.
             if (token.IsCancelled())
                 break;
+            const bool stale = isStale(entry);
+            if (stored >= LibraryInfo::MaxPictures)
+            {
+                plan->anyBeyond = true;
+                if (stale && HasPage(fileFormat, entry.first))
+                    plan->pagesBeyond.push_back(entry.first);
+                continue;
+            }
             const std::shared_ptr<LibraryPageImageList> page = ReadPage(fileFormat, entry.first);
             // The library is about to be rebuilt, and would lose the pictures of a page whose file is gone.
-            if (!page || isStale(entry))
+            if (!page || stale)
+            {
                 plan->pagesToFetch.push_back(entry.first);
+                plan->storedBefore.push_back(storedUnfetched);
+                plan->hasOlderCopy.push_back(page != nullptr);
+            }
             if (!page)
                 continue;
+            stored += page->Items.size();
+            if (!stale)
+                storedUnfetched += page->Items.size();
             for (const LevelInfoPtr& picture : page->Items)
                 plan->knownPictures.insert(std::move(picture->key));
         }
@@ -193,6 +223,7 @@ Task<std::shared_ptr<LibraryPagesUpdate::Plan>> LibraryPagesUpdate::MakePlan()
 
 Task<> LibraryPagesUpdate::FetchPages()
 {
+    _fetchedSizes.assign(_plan->pagesToFetch.size(), std::nullopt);
     std::vector<Task<>> lanes;
     for (int lane = 0; lane < PagesAtOnce; ++lane)
         lanes.push_back(FetchLane());
@@ -211,21 +242,65 @@ Task<> LibraryPagesUpdate::FetchLane()
 {
     while (_nextPage < _plan->pagesToFetch.size())
     {
-        const std::string& key = _plan->pagesToFetch[_nextPage++];
+        if (!MayFetchNext())
+        {
+            const Task<> settled = _pageSettled.GetTask();
+            co_await settled;
+            continue;
+        }
+        const std::size_t place = _nextPage++;
+        const std::string& key = _plan->pagesToFetch[place];
+        if (IsBeyond(place))
+        {
+            _plan->anyBeyond = true;
+            if (_plan->hasOlderCopy[place])
+                _plan->pagesBeyond.push_back(key);
+            Settle(place, 0);
+            continue;
+        }
         const LibraryPageInfo& page = _serverIndex->Pages.at(key);
         const std::string number = std::to_string(page.PageIndex);
+        ++_fetching;
         const auto fetching = _servers.GetServerVersion<LibraryPageImageList>(
             Text::Fill(_config.ServerPageSuburlFormat, {number}), page.Timestamp, _token);
         const auto fetched = co_await fetching;
+        --_fetching;
         if (!fetched.Success)
         {
             _failedPages.push_back(key);
+            Settle(place, 0);
             continue;
         }
+        _cut = _cut || fetched.Data->Cut;
+        _largestPage = std::max(_largestPage.value_or(0), fetched.Data->Items.size());
         // The lane asks for its next page while a worker stores this one.
         _writings.emplace_back(
             key, StorageManager::SaveVersionOnWorker(Text::Fill(_config.PageFileNameFormat, {number}), fetched.Data));
+        Settle(place, fetched.Data->Items.size());
     }
+}
+
+bool LibraryPagesUpdate::IsBeyond(std::size_t place) const
+{
+    // The pages whose fetch ended after the leading ones are not counted, so the library may turn out fuller.
+    return _plan->storedBefore[place] + (_settled <= place ? _settledPictures : 0) >= LibraryInfo::MaxPictures;
+}
+
+bool LibraryPagesUpdate::MayFetchNext() const
+{
+    if (_fetching == 0)
+        return true;
+    const std::size_t expected = _fetching * _largestPage.value_or(LibraryInfo::MaxPictures);
+    return _plan->storedBefore[_nextPage] + _settledPictures + expected < LibraryInfo::MaxPictures;
+}
+
+void LibraryPagesUpdate::Settle(std::size_t place, std::size_t pictures)
+{
+    _fetchedSizes[place] = pictures;
+    while (_settled < _fetchedSizes.size() && _fetchedSizes[_settled])
+        _settledPictures += *_fetchedSizes[_settled++];
+    // The lanes that wait go on within this call.
+    std::exchange(_pageSettled, {}).Complete();
 }
 
 Task<std::shared_ptr<LibraryPagesUpdate::Assembly>> LibraryPagesUpdate::AssembleLibrary()
@@ -248,8 +323,21 @@ Task<std::shared_ptr<LibraryPagesUpdate::Assembly>> LibraryPagesUpdate::Assemble
         LibraryInfo& library = *assembly->library;
         for (const std::string& key : assembly->pageKeys)
         {
-            if (const auto page = assembly->token.IsCancelled() ? nullptr : ReadPage(assembly->fileFormat, key))
-                std::ranges::move(page->Items, std::back_inserter(library.Images));
+            if (library.Images.size() == LibraryInfo::MaxPictures)
+            {
+                assembly->cut = true;
+                break;
+            }
+            const auto page = assembly->token.IsCancelled() ? nullptr : ReadPage(assembly->fileFormat, key);
+            if (!page)
+                continue;
+            const std::size_t room = LibraryInfo::MaxPictures - library.Images.size();
+            if (page->Items.size() > room)
+            {
+                page->Items.resize(room);
+                assembly->cut = true;
+            }
+            std::ranges::move(page->Items, std::back_inserter(library.Images));
         }
         if (assembly->token.IsCancelled())
             return assembly;
@@ -276,9 +364,11 @@ Task<> LibraryPagesUpdate::Store(std::shared_ptr<LibraryInfo> library)
     if (!hasLibrary)
         co_return;
 
-    // A page that did not arrive must not be recorded as current.
+    // A page that did not arrive, or found no room, must not be recorded as current.
     LibraryPagesInfo index = *_serverIndex;
-    for (const std::string& key : _failedPages)
+    std::vector<std::string> notStored = _failedPages;
+    std::ranges::copy(_plan->pagesBeyond, std::back_inserter(notStored));
+    for (const std::string& key : notStored)
     {
         if (_localIndex && _localIndex->Pages.contains(key) && IsStale(_localIndex.get(), key, index.Pages.at(key)))
             index.Pages.at(key) = _localIndex->Pages.at(key);

@@ -11,6 +11,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "foundation/DataLoss.h"
+#include "foundation/files/Serializer.h"
 #include "foundation/utilities/DateTimeExtensions.h"
 #include "menu/library/CategoriesPanel.h"
 #include "progress/ProgressManager.h"
@@ -134,6 +135,80 @@ TEST_F(Catalogue, APageOfTheWholeLibraryIsTakenAndALargerOneIsRefusedUnread)
     EXPECT_EQ(LibraryKeys().size(), 100'004u);
     EXPECT_FALSE(Picture("padded"));
     EXPECT_THAT(warnings, Contains(HasSubstr("The document /db/pages/2 is refused")));
+}
+
+/// A page as a server writes it, of pictures keyed with the prefix and their number.
+std::string LongPage(std::string_view prefix, std::size_t pictures)
+{
+    std::string page = "[";
+    for (std::size_t picture = 0; picture < pictures; ++picture)
+        page += fmt::format(R"({}{{"key":"{}{}","date":{},"lastupdate":{},"categories":["Animals"]}})",
+                            picture == 0 ? "" : ",", prefix, picture, 1474398000000 - picture, 1474398000000 - picture);
+    return page + "]";
+}
+
+TEST_F(Catalogue, ACatalogueBeyondWhatTheLibraryHoldsIsCutInIndexOrderAndToldOnce)
+{
+    // A page longer than the whole library, then two that find no room.
+    Publish(2, 10, Json::array());
+    server.ServeJson("/db/pages/2", LongPage("m", LibraryInfo::MaxPictures + 10'000));
+    Publish(3, 10, Pictures({"n0", "n1"}));
+    Publish(4, 10, Pictures({"late"}));
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Severity, std::string_view message) { warnings.emplace_back(message); });
+
+    Run();
+    EXPECT_EQ(LibraryKeys().size(), LibraryInfo::MaxPictures);
+    EXPECT_TRUE(Picture("a") && Picture("d") && Picture("m0"));
+    EXPECT_TRUE(Picture(fmt::format("m{}", LibraryInfo::MaxPictures - 5)));
+    EXPECT_FALSE(Picture(fmt::format("m{}", LibraryInfo::MaxPictures - 4)));
+    EXPECT_FALSE(Picture("n0") || Picture("late"));
+    EXPECT_LT(std::filesystem::file_size(Downloaded(Config().LibraryFileName)), DocumentBytes::Stored);
+
+    // The next run finds nothing that fits and has nothing more to say.
+    EXPECT_EQ(Run(), Keys{});
+    Log::SetSink({});
+    EXPECT_EQ(LibraryKeys().size(), LibraryInfo::MaxPictures);
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [](const std::string& warning) {
+                                        return warning.find("more pictures than the library holds") !=
+                                               std::string::npos;
+                                    }),
+              1);
+}
+
+TEST_F(Catalogue, WhenEachPageIsALibrarysWorthOnlyTheFirstIsFetched)
+{
+    const std::string whole = LongPage("w", LibraryInfo::MaxPictures);
+    for (int page = 0; page < 3; ++page)
+    {
+        Publish(page, 10, Json::array());
+        server.ServeJson(fmt::format("/db/pages/{}", page), whole);
+    }
+    EXPECT_EQ(Run(), Keys{"0"});
+    EXPECT_EQ(LibraryKeys().size(), LibraryInfo::MaxPictures);
+}
+
+TEST_F(Catalogue, AStoredLibraryFarLargerThanABoundedOneIsNotReadButRebuilt)
+{
+    Run();
+    // As a game stored it before anything bounded the library.
+    LibraryInfo unbounded;
+    for (int picture = 0; picture < 250'000; ++picture)
+    {
+        unbounded.Images.push_back(std::make_shared<LevelInfo>());
+        unbounded.Images.back()->key = fmt::format("{:0>200}", picture);
+    }
+    ASSERT_TRUE(IO::Serializer::Serialize(Downloaded(Config().LibraryFileName), unbounded));
+    ASSERT_GT(std::filesystem::file_size(Downloaded(Config().LibraryFileName)), DocumentBytes::Stored);
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Severity, std::string_view message) { warnings.emplace_back(message); });
+
+    EXPECT_EQ(Run(), (Keys{"0", "1"}));
+    Log::SetSink({});
+    ASSERT_EQ(LibraryKeys().size(), 4u);
+    EXPECT_EQ(LibraryKeys(), (Keys{"a", "b", "c", "d"}));
+    EXPECT_THAT(warnings, Contains(HasSubstr(Config().LibraryFileName + " is not read")));
 }
 
 TEST_F(Catalogue, AQuitAtAnyFrameOfAnUpdateLosesNoPicture)

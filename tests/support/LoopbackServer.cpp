@@ -43,17 +43,45 @@ public:
     std::mutex mutex;
     std::map<std::string, Answer> answers;
     Handler rest;
-    std::map<std::string, Fault> faults;
+    /// A fault that lifts after `times` requests unless that is negative, and strikes one request in `every`.
+    struct Faulty
+    {
+        Fault fault = Fault::None;
+        int times = -1;
+        int every = 1;
+        int seen = 0;
+    };
+
+    std::map<std::string, Faulty> faults;
     std::vector<std::string> requests;
     httplib::Request latest;
 
 private:
-    Fault FaultOf(const std::string& path) const
+    /// The entry of the longest prefix of the path; null when there is none.
+    Faulty* EntryOf(const std::string& path)
     {
-        Fault found = Fault::None;
-        for (const auto& [prefix, fault] : faults)
-            found = path.starts_with(prefix) ? fault : found;
+        Faulty* found = nullptr;
+        for (auto& [prefix, entry] : faults)
+            found = path.starts_with(prefix) ? &entry : found;
         return found;
+    }
+
+    /// What a stalled answer waits on, which is not a request of its own.
+    Fault FaultOf(const std::string& path)
+    {
+        const Faulty* entry = EntryOf(path);
+        return entry && entry->times != 0 ? entry->fault : Fault::None;
+    }
+
+    /// Counts the request against its entry.
+    Fault FaultOfRequest(const std::string& path)
+    {
+        Faulty* entry = EntryOf(path);
+        if (!entry || entry->times == 0 || ++entry->seen % entry->every != 0)
+            return Fault::None;
+        if (entry->times > 0)
+            --entry->times;
+        return entry->fault;
     }
 
     std::pair<Answer, Fault> Decide(const httplib::Request& request)
@@ -61,7 +89,7 @@ private:
         std::unique_lock lock(mutex);
         requests.push_back(request.path);
         latest.headers = request.headers;
-        const Fault fault = FaultOf(request.path);
+        const Fault fault = FaultOfRequest(request.path);
         if (fault == Fault::Error)
             return {{"Server error", "text/plain", 500}, fault};
         if (answers.contains(request.path))
@@ -145,7 +173,17 @@ void LoopbackServer::ServeRest(Handler handler)
 
 void LoopbackServer::SetFault(Fault fault, const std::string& prefix)
 {
-    _backend->Change([&] { _backend->faults[prefix] = fault; });
+    _backend->Change([&] { _backend->faults[prefix] = {.fault = fault}; });
+}
+
+void LoopbackServer::SetFaultFor(int times, Fault fault, const std::string& prefix)
+{
+    _backend->Change([&] { _backend->faults[prefix] = {.fault = fault, .times = times}; });
+}
+
+void LoopbackServer::SetFaultOneIn(int n, Fault fault, const std::string& prefix)
+{
+    _backend->Change([&] { _backend->faults[prefix] = {.fault = fault, .every = n}; });
 }
 
 std::vector<std::string> LoopbackServer::Requests() const

@@ -53,6 +53,10 @@ public:
 
     /// Applies to the paths that begin with `prefix`; the longest prefix wins.
     void SetFault(Fault fault, const std::string& prefix = {});
+    /// The same for the next `times` requests of those paths only; then they are answered again.
+    void SetFaultFor(int times, Fault fault, const std::string& prefix = {});
+    /// The same for every `n`th request of those paths, counted from this call.
+    void SetFaultOneIn(int n, Fault fault, const std::string& prefix = {});
 
     /// The decoded paths asked for so far, in order.
     std::vector<std::string> Requests() const;
