@@ -1,5 +1,8 @@
 #include "play/field/Field.h"
 #include "support/GameTest.h"
+#include "ui/kit/Tokens.h"
+#include "ui/windows/WindowsManager.h"
+#include "windows/settings/AboutUsWindow.h"
 
 namespace pelmora::test
 {
@@ -74,6 +77,14 @@ TEST_P(WindowShapeJourney, SettingsAndTheirDialogsFillTheWindow)
     ExpectFilled(State().FindTappable("Music")->rect, title);
     ExpectFilled(State().FindTappable("About")->rect, title);
 
+    Tap("About");
+    WaitForWindow("AboutUsWindow");
+    // Running text keeps the measure of a phone instead of running across a wide window in one line.
+    const Node& description = *Inject<WindowsManager>()->GetWindow<AboutUsWindow>()->Content().Find("Text");
+    EXPECT_LE(description.Size().x, kit::ColumnWidth);
+    Tap("Back");
+    WaitForMenu();
+
     Tap("Appearance");
     WaitForWindow("ThemesWindow");
     const Rect dialogTitle = Labelled("Title", "Theme");
@@ -145,6 +156,14 @@ TEST_P(WideWindowJourney, ALevelKeepsItsBarsBesideItsPictures)
 {
     LaunchToMenu();
     Tap("p2");
+    // The menu slides out of the area's left side, and nothing of its tab bar stays at that edge meanwhile.
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        for (const drive::NodeState& node : State().nodes)
+            EXPECT_FALSE(node.name.starts_with("Tab.") && node.rect.x < Area().x && node.rect.Max().x > Area().x + 1)
+                << node.name << " at the edge in frame " << frame;
+        Game().Wait(1.0 / 60);
+    }
     WaitForLevel();
     const auto state = State();
     const Rect pictures = state.FindTappable("Picture")->rect;

@@ -1,13 +1,18 @@
 #include "play/field/Field.h"
 
+#include "app/GameConstants.h"
 #include "app/MainManager.h"
 #include "content/DataManager.h"
+#include "content/StorageManager.h"
+#include "engine/io/nrbf/Nrbf.h"
+#include "engine/render/Codecs.h"
 #include "play/field/PinchableScrollRect.h"
 #include "play/level/Level.h"
 #include "play/markers/ZoneCircle.h"
 #include "play/markers/ZoneExtentions.h"
 #include "progress/ProgressManager.h"
 #include "support/GameTest.h"
+#include "support/LevelFile.h"
 #include "ui/views/TweenController.h"
 
 namespace pelmora::test
@@ -27,6 +32,7 @@ struct Tally : IGameplay
         ++(cell ? hits : misses);
         if (!cell)
             return;
+        lastHit = cell;
         cell->Complete(Color::Hex(0xFFC700));
         cell->Pair()->Complete(Color::Hex(0xFFC700));
     }
@@ -46,22 +52,15 @@ struct Tally : IGameplay
     void Dispose() override {}
 
     LevelInfoPtr picture;
+    ICell* lastHit = nullptr;
     int hits = 0;
     int misses = 0;
 };
 
-class FieldTest : public GameTest, public Object
+/// A field that counts with `Tally`.
+class OnField : public GameTest, public Object
 {
 public:
-    void SetUp() override
-    {
-        withServer = false;
-        LaunchToMenu();
-        field->Zoom().OnZoomChanged.Subscribe(this, [this](ZoomType type) { zooms.push_back(type); });
-        field->OnMissTapEvent.Subscribe(field.Get(), &Field::ShowMissTap);
-        Open("p2");
-    }
-
     void Open(const std::string& key)
     {
         Inject<TweenController>()->StartTutorialGameFast();
@@ -75,7 +74,7 @@ public:
         WaitForLevel();
     }
 
-    ZoneCircle& Marker(int index) { return *field->Zones()[index]; }
+    ZoneCircle& Marker(size_t index) { return *field->Zones()[index]; }
     Node& Top() { return *Marker(0).GetNode().Parent()->Parent(); }
     Node& Bottom() { return *Marker(0).Pair()->GetNode().Parent()->Parent(); }
     static Vec2 CenterOf(const Node& node) { return drive::FlipY(node.WorldRect().Center()); }
@@ -104,6 +103,20 @@ public:
     Inject<Field> field;
     Tally rules;
     std::shared_ptr<Level> level;
+};
+
+class FieldTest : public OnField
+{
+public:
+    void SetUp() override
+    {
+        withServer = false;
+        LaunchToMenu();
+        field->Zoom().OnZoomChanged.Subscribe(this, [this](ZoomType type) { zooms.push_back(type); });
+        field->OnMissTapEvent.Subscribe(field.Get(), &Field::ShowMissTap);
+        Open("p2");
+    }
+
     std::vector<ZoomType> zooms;
 };
 
@@ -257,6 +270,180 @@ TEST_F(FieldTest, OnlyAWinCanBeSkippedAndInputAlwaysComesBack)
     EXPECT_FALSE(State().level);
     EXPECT_EQ(rules.hits + rules.misses, 0);
 }
+
+struct Pixel
+{
+    int x = 0;
+    int y = 0;
+};
+
+/// Where a zone's circle lies in the picture's pixels.
+struct Circle
+{
+    explicit Circle(const Zone& zone)
+        : x(Level::Resolution.x / 2 + zone.LocalPosition().x * GameConstants::CanvasScaleFactor),
+          y(Level::Resolution.y / 2 - zone.LocalPosition().y * GameConstants::CanvasScaleFactor),
+          radius(zone.Radius() * GameConstants::CanvasScaleFactor)
+    {}
+
+    /// How far the centre of the pixel lies outside the circle.
+    float Reach(Pixel pixel) const { return Vec2{pixel.x + 0.5f - x, pixel.y + 0.5f - y}.Length() - radius; }
+
+    float x, y, radius;
+};
+
+/// For each zone, the pixel that differs visibly between the pictures as the game decodes them farthest from its
+/// centre, of those nearer to its circle than to any other.
+std::vector<Pixel> OutermostChanges(const Level& level, const LevelFile& file)
+{
+    constexpr int Visible = 10;
+    constexpr float Around = 40;
+    const Bitmap first = Codecs::Decode(file.first).value(), second = Codecs::Decode(file.second).value();
+    std::vector<Circle> circles;
+    for (const auto& zone : level.Zones())
+        circles.emplace_back(*zone);
+    std::vector<Pixel> outermost(circles.size());
+    std::vector<float> farthest(circles.size(), -Around);
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+        {
+            const Rgba a = first.At(x, y), b = second.At(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= Visible)
+                continue;
+            const auto nearest = std::ranges::min_element(circles, {}, [&](const Circle& c) {
+                return c.Reach({x, y});
+            });
+            const size_t zone = nearest - circles.begin();
+            const float reach = nearest->Reach({x, y});
+            if (reach > Around)
+                ADD_FAILURE() << "a change far from every zone, at pixel " << x << ", " << y;
+            if (reach > farthest[zone])
+                std::tie(farthest[zone], outermost[zone]) = std::pair(reach, Pixel{x, y});
+        }
+    return outermost;
+}
+
+/// A window's shape, how many wheel steps zoom in on each change before it is tapped, and the library pictures
+/// played, by number.
+struct Shape
+{
+    Vec2 size;
+    float wheelSteps = 0;
+    int first = 1;
+    int last = 60;
+};
+
+class TapsOnChanges : public OnField, public testing::WithParamInterface<Shape>
+{
+public:
+    TapsOnChanges()
+    {
+        settings.size = GetParam().size;
+        pictureCount = 60;
+    }
+
+    /// The window point of a pixel of the upper picture, at the middle of the window pixel that shows it.
+    Vec2 OnScreen(Pixel pixel)
+    {
+        Node& picture = *Marker(0).GetNode().Parent()->Parent();
+        const Rect rect = picture.LocalRect();
+        const Vec2 local{rect.x + (pixel.x + 0.5f) / Level::Resolution.x * rect.width,
+                         rect.Max().y - (pixel.y + 0.5f) / Level::Resolution.y * rect.height};
+        const Vec2 point = drive::FlipY(picture.ToWorld(local));
+        return {std::floor(point.x) + 0.5f, std::floor(point.y) + 0.5f};
+    }
+
+    /// Taps there, and answers which marker pair took it, if any.
+    const ICell* TapAt(Vec2 point)
+    {
+        const int misses = rules.misses;
+        rules.lastHit = nullptr;
+        Game().Tap(point);
+        // Apart, so that no two taps make a double tap.
+        Game().Wait(0.3);
+        return rules.misses > misses ? nullptr : rules.lastHit;
+    }
+
+    /// A corner of the square around the first zone's circle lies well outside it. Answers whether one was clear
+    /// of the other zones and in view, to be tapped.
+    bool MissesOnACornerOfTheFirstZone()
+    {
+        std::vector<Circle> circles;
+        for (const auto& zone : level->Zones())
+            circles.emplace_back(*zone);
+        const Node& viewport = *Marker(0).GetNode().Parent()->Parent()->Parent();
+        for (const Vec2 corner : {Vec2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+        {
+            const Vec2 offset = corner * circles[0].radius * 0.97f;
+            const Pixel pixel{int(circles[0].x + offset.x), int(circles[0].y + offset.y)};
+            const auto isNear = [&](const Circle& other) { return other.Reach(pixel) < 2 * ZoneCircle::TapSlack; };
+            if (std::ranges::none_of(circles | std::views::drop(1), isNear) &&
+                viewport.WorldRect().Contains(drive::FlipY(OnScreen(pixel))))
+            {
+                const int misses = rules.misses;
+                TapAt(OnScreen(pixel));
+                EXPECT_EQ(rules.misses, misses + 1) << "the corner " << corner.x << ", " << corner.y;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Bounces the marker's ring and waits for it at its smallest.
+    void ShrinkByHint(ZoneCircle& marker)
+    {
+        marker.StartHintAnimation();
+        const Node& look = *marker.GetNode().Find("Look");
+        WaitUntil(
+            "the hint at its smallest", [&](const auto&) { return look.Scale().x < 0.9001f; }, 5);
+    }
+};
+
+TEST_P(TapsOnChanges, EveryTapOnAChangedPixelFindsThatDifferenceAndOneFarOutsideIsAMiss)
+{
+    LaunchToMenu();
+    const float steps = GetParam().wheelSteps;
+    int pictures = 0, changesTapped = 0, cornersTapped = 0;
+    for (int number = GetParam().first; number <= GetParam().last; ++number)
+    {
+        const std::string key = "p" + std::to_string(number);
+        if (!MainManager::ProgressManager()->GetLevelInfo(key))
+            continue;
+        SCOPED_TRACE(key);
+        ++pictures;
+        Open(key);
+        const auto file = StorageManager::ReadVersion<LevelFile>("Levels/" + key + ".level");
+        ASSERT_TRUE(file);
+        cornersTapped += MissesOnACornerOfTheFirstZone();
+        const std::vector<Pixel> changes = OutermostChanges(*level, *file);
+        for (size_t i = 0; i < changes.size(); ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "zone " << i << " at pixel " << changes[i].x << ", " << changes[i].y);
+            ZoneCircle& marker = Marker(i);
+            if (i % 2)
+                ShrinkByHint(marker);
+            Game().Wheel(OnScreen(changes[i]), steps);
+            Game().Wait(1.5);
+            const ICell* taken = TapAt(OnScreen(changes[i]));
+            EXPECT_TRUE(taken == &marker || taken == marker.Pair()) << (taken ? "another difference" : "a miss");
+            ++changesTapped;
+            Game().Wheel(OnScreen(changes[i]), -10 * steps);
+            Game().Wait(1.5);
+        }
+    }
+    EXPECT_GT(pictures, 15);
+    EXPECT_GE(changesTapped, 5 * pictures);
+    EXPECT_GT(cornersTapped, pictures / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, TapsOnChanges,
+                         testing::Values(Shape{{450, 975}}, Shape{{1280, 720}, 0, 1, 20}, Shape{{720, 960}, 10, 21, 40},
+                                         Shape{{450, 800}, 25, 41, 60}),
+                         [](const auto& info) {
+                             const Shape& shape = info.param;
+                             return fmt::format("{}x{}{}", shape.size.x, shape.size.y,
+                                                shape.wheelSteps > 0 ? "Zoomed" : "");
+                         });
 
 TEST(ZoneExtentions, SnapsRadiiUpwardAndNamesTheRegion)
 {

@@ -10,6 +10,9 @@
 #include "play/markers/ZoneExtentions.h"
 #include "play/markers/ZoneUtility.h"
 
+#include <limits>
+#include <tuple>
+
 namespace pelmora
 {
 namespace
@@ -59,6 +62,7 @@ void ZoneCircle::Draw()
     const float size = 2 * ZoneExtentions::CorrectRadius(_zone->Radius()) * GameConstants::CanvasScaleFactor;
     GetNode().Place(Anchor::Center, {size, size}, _zone->LocalPosition() * GameConstants::CanvasScaleFactor);
     GetNode().SetScale(1);
+    _look->SetScale(1);
     for (const Ref<Particles>& effect : {_completeParticleUI, _hintParticleUI, _winParticleUI})
         effect->GetNode().SetScale(size * EffectScalePerUnit);
     SetRing(RowOf(size));
@@ -96,7 +100,7 @@ void ZoneCircle::StartHintAnimation()
     _isHintPlaying = true;
     _bounceSequence = Sequence(this);
     for (const auto& [scale, pause] : {std::pair{1.2f, 0.15f}, {0.9f, 0.15f}, {1.2f, 0.15f}, {0.9f, 1.0f}})
-        _bounceSequence.Append(Animate::Scale(GetNode(), scale, 0.2f)).AppendInterval(pause);
+        _bounceSequence.Append(Animate::Scale(*_look, scale, 0.2f)).AppendInterval(pause);
     _bounceSequence.SetLoops(Tween::Forever);
     _hintParticleUI->Play();
 }
@@ -148,12 +152,35 @@ void ZoneCircle::Reset()
 
 bool ZoneCircle::Contains(Vec2 worldPoint) const
 {
-    const auto waitsThere = [worldPoint](const std::unique_ptr<Node>& sibling) {
+    if (Reach(worldPoint) > TapSlack)
+        return false;
+    const auto takesItInstead = [&](const std::unique_ptr<Node>& sibling) {
         const ZoneCircle* other = sibling->Get<ZoneCircle>();
-        return other && !other->IsCompleted() && other->Contains(worldPoint);
+        return other && other != this && other->IsActiveAndEnabled() && other->Reach(worldPoint) <= TapSlack &&
+               !Precedes(*other, worldPoint);
     };
-    return Button::Contains(worldPoint) &&
-           !(_isCompleted && std::ranges::any_of(GetNode().Parent()->Children(), waitsThere));
+    return std::ranges::none_of(GetNode().Parent()->Children(), takesItInstead);
+}
+
+float ZoneCircle::Reach(Vec2 worldPoint) const
+{
+    const Node& node = GetNode();
+    const Transform toWorld = node.WorldTransform();
+    if (!toWorld.IsInvertible() || node.Size().x <= 0)
+        return std::numeric_limits<float>::infinity();
+    return (toWorld.Inverse().Apply(worldPoint) - node.LocalRect().Center()).Length() - node.Size().x / 2;
+}
+
+bool ZoneCircle::Precedes(const ZoneCircle& other, Vec2 worldPoint) const
+{
+    // A tap on a circle is that circle's, then an unfound marker's rather than a found one's, then the nearest's.
+    const auto claim = [worldPoint](const ZoneCircle& marker) {
+        const float reach = marker.Reach(worldPoint);
+        return std::tuple(reach > 0, marker._isCompleted, reach);
+    };
+    const auto mine = claim(*this), theirs = claim(other);
+    // An even tie goes to the one drawn on top, as a tap on overlapping buttons does.
+    return mine < theirs || (mine == theirs && GetNode().SiblingIndex() > other.GetNode().SiblingIndex());
 }
 
 ZoneCircle::Pool::Pool(Node& home)

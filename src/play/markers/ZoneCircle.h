@@ -15,6 +15,7 @@ class Image;
 class Particles;
 
 /// The marker of a difference: a ring that is invisible until it is found or hinted, and takes taps all the while.
+/// It takes them on its circle and a little around it, whatever size its ring bounces to.
 class ZoneCircle : public Button, public ICell
 {
 public:
@@ -47,19 +48,29 @@ public:
     /// Hidden and not completed.
     void Reset();
 
-    /// A found marker leaves to an unfound one whatever they both cover.
+    /// Whether a tap there is this marker's: on its circle or just past it. Of several markers that could take it,
+    /// the one whose circle holds the point does, then an unfound one rather than a found one, then the nearest.
     bool Contains(Vec2 worldPoint) const override;
+    /// How far past its circle a tap still counts, in field units: the ringing that compression leaves around a
+    /// change reaches a dozen pixels past its zone, and a tap lands on the middle of a whole window pixel.
+    static constexpr float TapSlack = 16;
 
 protected:
     void OnCreated() override;
 
 private:
+    /// How far the point lies outside the circle, in field units; negative inside.
+    float Reach(Vec2 worldPoint) const;
+    /// Whether it, rather than that other marker, should take a tap at the point.
+    bool Precedes(const ZoneCircle& other, Vec2 worldPoint) const;
     void Draw();
     /// Takes the ring of that row of the size table.
     void SetRing(int row);
     void SetRingColor(Color color);
 
     Ref<CanvasGroup> _canvasGroup;
+    /// Everything drawn, which the hint bounces while the marker itself keeps its size.
+    Ref<Node> _look;
     Ref<Node> _ring;
     Ref<Image> _lineRenderer;
     Ref<Image> _lineEdge;

@@ -48,14 +48,15 @@ Node& EventBadge(Node& parent)
 void ZoneCircle::OnCreated()
 {
     _canvasGroup = GetNode().Add<CanvasGroup>().SetAlpha(0);
-    _ring = GetNode().AddChild("Ring");
+    _look = GetNode().AddChild("Look").Fill();
+    _ring = _look->AddChild("Ring");
     _lineEdge = _ring->AddChild<Image>("Edge");
     _lineEdge->GetNode().Fill(Insets::All(-EdgeWidth));
     _lineRenderer = _ring->AddChild<Image>("Line");
-    _completeParticleUI = Sparkles(GetNode(), "CompleteParticles", Tone::Gold.light, 150);
-    _hintParticleUI = Twinkles(GetNode());
-    _winParticleUI = Sparkles(GetNode(), "WinParticles", Tone::Gold.light, 190);
-    _eventItemPanel = EventBadge(GetNode());
+    _completeParticleUI = Sparkles(*_look, "CompleteParticles", Tone::Gold.light, 150);
+    _hintParticleUI = Twinkles(*_look);
+    _winParticleUI = Sparkles(*_look, "WinParticles", Tone::Gold.light, 190);
+    _eventItemPanel = EventBadge(*_look);
 }
 
 void ZoneCircle::SetRing(int row)
