@@ -1,6 +1,7 @@
 # Compiler settings and the helpers that every folder's build file uses.
 
 option(PELMORA_SANITIZE "Build with ASan and UBSan" OFF)
+option(PELMORA_TSAN "Build with ThreadSanitizer" OFF)
 option(PELMORA_FUZZ "Build only the fuzz targets, with clang's libFuzzer, ASan and UBSan" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -19,6 +20,12 @@ endif()
 if(PELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(PELMORA_SANITIZED)
+endif()
+
+if(PELMORA_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
     add_compile_definitions(PELMORA_SANITIZED)
 endif()
 

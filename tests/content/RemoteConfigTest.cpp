@@ -62,6 +62,19 @@ TEST_F(RemoteConfiguration, ValidValuesAreReadByTheTypeOfTheirDefault)
     EXPECT_EQ(premium.RealGameType(), IGameplay::GameType::PREMIUM);
 }
 
+TEST_F(RemoteConfiguration, AWorkerThatAsksForAKindFirstReadsNoRemoteValueAndIsReported)
+{
+    Launch({{"disable_coins_levels", 1}});
+    const auto premium = std::make_shared<LevelInfo>();
+    premium->type = 3;
+    const auto kindOnAWorker = [&] { return Await(RunOnWorker([premium] { return premium->GameType(); })); };
+
+    ExpectFaults(1);
+    EXPECT_EQ(kindOnAWorker(), IGameplay::GameType::PREMIUM);
+    EXPECT_EQ(premium->GameType(), IGameplay::GameType::REGULAR);
+    EXPECT_EQ(kindOnAWorker(), IGameplay::GameType::REGULAR);
+}
+
 TEST_F(RemoteConfiguration, InvalidValuesReadAsTheDefaultAndAreReported)
 {
     Launch({{"coins_count", ""},

@@ -1,9 +1,12 @@
 #include "engine/canvas/input/Button.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/raster/SpriteRasters.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -141,6 +144,30 @@ TEST_F(LifecycleTest, WorkPostedOnAnotherThreadEndsTheMainThreadsWait)
     MainThread::OnPosted({});
     EXPECT_EQ(journal, (Journal{"posted", "finished"}));
     EXPECT_EQ(wakes, 2);
+}
+
+TEST_F(LifecycleTest, WorkThatAQuitLeavesBehindMayRunWhileTheProcessExits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto quitAndExitWhileAWorkerRuns = [this] {
+        // A sink that holds memory of its own, as a test's does.
+        Log::SetSink([held = std::string(100, 'x')](Log::Severity, std::string_view) {});
+        static std::atomic<bool> running = false;
+        Workers::Run([] {
+            for (int i = 0;; ++i)
+            {
+                Log::Info("{} {}", Paths::Assets().string(), Paths::Packaged().string());
+                // Each is reported once.
+                SpriteRasters::NaturalSize(Sprite::Art(fmt::format("missing-{}", i)));
+                running = true;
+                running.notify_all();
+            }
+        });
+        running.wait(false);
+        Quit();
+        std::exit(0);
+    };
+    EXPECT_EXIT(quitAndExitWhileAWorkerRuns(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LifecycleTest, ADownloadMayOutliveItsObjectAndTheApp)

@@ -4,10 +4,13 @@
 #include "content/remote/RemoteConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Json.h"
 #include "engine/io/nrbf/Nrbf.h"
 
 #include <fmt/format.h>
+
+#include <atomic>
 
 namespace pelmora
 {
@@ -17,8 +20,15 @@ namespace
 
 using Kind = IGameplay::GameType;
 
-std::optional<bool> isDisableCoinsLevels;
-const StaticReset reset([] { isDisableCoinsLevels.reset(); });
+enum class Switch : signed char
+{
+    Unread,
+    Off,
+    On
+};
+
+std::atomic<Switch> disableCoinsLevels = Switch::Unread;
+const StaticReset reset([] { disableCoinsLevels = Switch::Unread; });
 
 /// The clock of a timed picture shows minutes and seconds in two digits each.
 constexpr int MaxLevelSeconds = 99 * 60 + 59;
@@ -59,16 +69,23 @@ Kind LevelInfo::TypeFromCode() const
 
 bool LevelInfo::IsDisableCoinsLevels()
 {
-    if (!isDisableCoinsLevels)
-        isDisableCoinsLevels = RemoteConfigManager::GetBool(RemoteKey::disable_coins_levels);
-    return *isDisableCoinsLevels;
+    constexpr RemoteKey key = RemoteKey::disable_coins_levels;
+    Switch known = disableCoinsLevels;
+    if (known == Switch::Unread && Workers::IsWorker())
+    {
+        Log::Write(Log::Severity::Fault, "A worker asked for the kinds of pictures before the main thread read them");
+        return RemoteConfigManager::GetBool(key, true);
+    }
+    if (known == Switch::Unread)
+        disableCoinsLevels = known = RemoteConfigManager::GetBool(key) ? Switch::On : Switch::Off;
+    return known == Switch::On;
 }
 
 DateTime LevelInfo::DailyDate() const
 {
-    if (_dailyDate == DateTime::MinValue() && GameType() == Kind::DAILY)
-        _dailyDate = DateTime::Parse(dailydate).value_or(DateTime::MinValue());
-    return _dailyDate;
+    if (GameType() != Kind::DAILY || dailydate.empty())
+        return DateTime::MinValue();
+    return DateTime::Parse(dailydate).value_or(DateTime::MinValue());
 }
 
 std::string LevelInfo::Category() const

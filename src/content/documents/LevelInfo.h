@@ -33,14 +33,16 @@ public:
     virtual IGameplay::GameType GameType() const;
     /// The kind without that exception.
     IGameplay::GameType RealGameType() const { return TypeFromCode(); }
-    /// The remote switch as it stood when it was first asked in this run. Main thread only, until it has been asked.
+    /// The remote switch as it stood when the main thread first asked in this run. The remote values belong to the
+    /// main thread, so a worker that asks before it has is a mistake: it is logged, and gets the built-in value.
     static bool IsDisableCoinsLevels();
 
     std::int64_t Date() const { return date; }
     std::int64_t LastUpdate() const { return lastupdate; }
     int LevelTime() const { return levelTime; }
     int DailyIndex() const { return static_cast<int>(daily_index); }
-    /// The minimum date unless it is a daily picture with a readable day.
+    /// The minimum date unless it is a daily picture with a readable day. Read anew each time, since workers ask
+    /// while the main thread may.
     DateTime DailyDate() const;
     /// Its first category; without one "Bonus", "All", or nothing for a picture of a collection.
     std::string Category() const;
@@ -75,9 +77,6 @@ public:
 
 private:
     IGameplay::GameType TypeFromCode() const;
-
-    /// Main thread only.
-    mutable DateTime _dailyDate;
 };
 
 /// A picture of a collection.

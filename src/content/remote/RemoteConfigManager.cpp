@@ -2,6 +2,7 @@
 
 #include "app/MainManager.h"
 #include "content/network/NetworkConnection.h"
+#include "content/network/Retries.h"
 #include "content/remote/AppServicesManager.h"
 #include "content/remote/RemoteJson.h"
 #include "content/remote/RemoteValue.h"
@@ -32,6 +33,8 @@ struct State
     bool isInitialized = false;
     bool isFetched = false;
     bool savedDefaultConfig = false;
+    /// Made at the first failure.
+    std::unique_ptr<Retries> retries;
 } state;
 
 const StaticReset reset([] {
@@ -94,13 +97,14 @@ void CheckAb()
         AnalyticsController::OnInitialized.Subscribe(nullptr, report);
 }
 
-Routine FetchAndActivate()
+/// Whether the service gave values.
+Task<bool> FetchAndActivate()
 {
     RemoteConfig& client = platform::Use<RemoteConfig>();
     co_await client.Fetch();
     state.isFetched = true;
     if (client.LastFetchStatus() != RemoteConfig::FetchStatus::Success)
-        co_return;
+        co_return false;
 
     co_await client.Activate();
     state.savedDefaultConfig = true;
@@ -108,12 +112,25 @@ Routine FetchAndActivate()
     CheckAb();
     Remote::SaveDefaultConfig.Raise();
     Preferences::Save();
+    co_return true;
+}
+
+/// A fetch that fails is made again while the game runs, so that one bad answer does not keep the service's values
+/// away until the next start. The start-up waits for the first attempt only.
+Routine FetchAndRetry()
+{
+    const Task<bool> fetching = FetchAndActivate();
+    if (co_await fetching)
+        co_return;
+    if (!state.retries)
+        state.retries = std::make_unique<Retries>();
+    state.retries->Add("config", FetchAndActivate);
 }
 
 void Fetch()
 {
     NetworkConnection::OnInternetConnected.Unsubscribe(nullptr, Fetch);
-    MainManager::RoutineHost().StartRoutine(FetchAndActivate());
+    MainManager::RoutineHost().StartRoutine(FetchAndRetry());
 }
 
 void InitializeNow()

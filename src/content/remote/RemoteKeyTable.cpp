@@ -104,7 +104,8 @@ std::map<RemoteKey, RemoteValue> BuildTable()
 
 const RemoteValue& RemoteValue::Of(RemoteKey key)
 {
-    static const std::map<RemoteKey, RemoteValue> table = BuildTable();
+    // Never destroyed: a worker may read a built-in value while the process exits.
+    static const auto& table = *new std::map<RemoteKey, RemoteValue>(BuildTable());
     return table.at(key);
 }
 

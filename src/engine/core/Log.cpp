@@ -10,8 +10,19 @@ namespace pelmora::Log
 namespace
 {
 
-std::recursive_mutex sinkMutex;
-Sink customSink;
+struct Output
+{
+    std::recursive_mutex mutex;
+    Sink customSink;
+};
+
+/// Never destroyed, since work that a quit has left behind may still log while the process exits.
+Output& TheOutput()
+{
+    static auto& output = *new Output;
+    return output;
+}
+
 std::atomic<int> faults;
 
 } // namespace
@@ -22,17 +33,19 @@ void Write(Severity severity, std::string_view message)
     if (severity == Severity::Fault)
         ++faults;
 
-    std::scoped_lock lock(sinkMutex);
-    if (customSink)
-        return customSink(severity, message);
+    Output& output = TheOutput();
+    std::scoped_lock lock(output.mutex);
+    if (output.customSink)
+        return output.customSink(severity, message);
     // Not fmt::print, which throws when standard error is closed or its disk is full.
     std::fputs(fmt::format("{}{}\n", Prefixes[static_cast<size_t>(severity)], message).c_str(), stderr);
 }
 
 void SetSink(Sink sink)
 {
-    std::scoped_lock lock(sinkMutex);
-    customSink = std::move(sink);
+    Output& output = TheOutput();
+    std::scoped_lock lock(output.mutex);
+    output.customSink = std::move(sink);
 }
 
 int FaultCount()

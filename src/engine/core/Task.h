@@ -153,23 +153,27 @@ Task<T> RunOnWorker(Work work)
     Workers::Run(
         [source = std::move(source), work = std::move(work), job = std::make_shared<BackgroundJob>()]() mutable {
             // The source is moved on, so that the task's state is never released on the worker.
+            std::exception_ptr error;
             try
             {
                 if constexpr (std::is_void_v<T>)
                 {
                     work();
-                    job->Finish([source = std::move(source)] { source.Complete(); });
+                    return job->Finish([source = std::move(source)] { source.Complete(); });
                 }
                 else
                 {
                     auto value = std::make_shared<T>(work());
-                    job->Finish([source = std::move(source), value] { source.Complete(std::move(*value)); });
+                    return job->Finish([source = std::move(source), value] { source.Complete(std::move(*value)); });
                 }
             }
             catch (...)
             {
-                job->Finish([source = std::move(source), error = std::current_exception()] { source.Fail(error); });
+                error = std::current_exception();
             }
+            // Handed over once the handler has let go of the exception, so that the worker keeps no hold on it
+            // while the main thread reads it.
+            job->Finish([source = std::move(source), error = std::move(error)] { source.Fail(error); });
         });
     return task;
 }

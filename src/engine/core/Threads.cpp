@@ -65,6 +65,7 @@ std::map<std::uint64_t, Callback> TakePosted()
 
 /// The token of the work that this thread is running.
 thread_local CancellationToken runningWork;
+thread_local bool isWorker = false;
 
 /// Never destroyed, since work that a quit has left behind may still be running as the process exits.
 class WorkerPool
@@ -108,6 +109,7 @@ public:
 private:
     void Serve(std::stop_token stop)
     {
+        isWorker = true;
         std::unique_lock lock(_mutex);
         while (_queued.wait(lock, stop, [this] { return !_queue.empty(); }))
         {
@@ -231,6 +233,11 @@ void Workers::Drain()
 bool Workers::Abandon(std::chrono::milliseconds patience)
 {
     return ThePool().Abandon(patience);
+}
+
+bool Workers::IsWorker()
+{
+    return isWorker;
 }
 
 CancellationToken Workers::Leaving()

@@ -81,6 +81,9 @@ void Drain();
 /// Returns whether every worker is idle.
 bool Abandon(std::chrono::milliseconds patience);
 
+/// Whether this thread is one of the workers.
+bool IsWorker();
+
 /// Cancelled once the running work has been abandoned. Long work on a worker checks it; elsewhere it is never
 /// cancelled.
 CancellationToken Leaving();

@@ -17,10 +17,21 @@ namespace
 
 namespace fs = std::filesystem;
 
-std::mutex mutex;
-fs::path dataFolder;
-fs::path packagedFolder;
-std::unique_ptr<FileDescriptor> dataLock;
+struct Folders
+{
+    std::mutex mutex;
+    fs::path data;
+    fs::path packaged;
+    std::unique_ptr<FileDescriptor> dataLock;
+};
+
+/// Never destroyed, like every path below, since work that a quit has left behind may still ask for them while the
+/// process exits.
+Folders& TheFolders()
+{
+    static auto& folders = *new Folders;
+    return folders;
+}
 
 const StaticReset reset([] { Paths::SetPackaged({}); });
 
@@ -66,47 +77,52 @@ void Paths::OpenData(const fs::path& folder)
     if (error)
         throw Unwritable(folder, error.message());
 
-    std::scoped_lock lock(mutex);
-    dataLock = Lock(folder);
-    dataFolder = (fs::absolute(folder) / "").lexically_normal().parent_path();
+    Folders& folders = TheFolders();
+    std::scoped_lock lock(folders.mutex);
+    folders.dataLock = Lock(folder);
+    folders.data = (fs::absolute(folder) / "").lexically_normal().parent_path();
 }
 
 void Paths::CloseData()
 {
-    std::scoped_lock lock(mutex);
-    dataLock.reset();
-    dataFolder.clear();
+    Folders& folders = TheFolders();
+    std::scoped_lock lock(folders.mutex);
+    folders.dataLock.reset();
+    folders.data.clear();
 }
 
 fs::path Paths::Data()
 {
-    std::scoped_lock lock(mutex);
-    if (dataFolder.empty())
+    Folders& folders = TheFolders();
+    std::scoped_lock lock(folders.mutex);
+    if (folders.data.empty())
         throw std::logic_error("no data folder is open");
-    return dataFolder;
+    return folders.data;
 }
 
 fs::path Paths::Assets()
 {
-    static const fs::path folder = Shipped("assets");
+    static const auto& folder = *new fs::path(Shipped("assets"));
     return folder;
 }
 
 fs::path Paths::Packaged()
 {
-    std::scoped_lock lock(mutex);
-    return packagedFolder.empty() ? Shipped("packaged") : packagedFolder;
+    Folders& folders = TheFolders();
+    std::scoped_lock lock(folders.mutex);
+    return folders.packaged.empty() ? Shipped("packaged") : folders.packaged;
 }
 
 void Paths::SetPackaged(const fs::path& folder)
 {
-    std::scoped_lock lock(mutex);
-    packagedFolder = folder;
+    Folders& folders = TheFolders();
+    std::scoped_lock lock(folders.mutex);
+    folders.packaged = folder;
 }
 
 fs::path Paths::Program()
 {
-    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    static const auto& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
     return folder;
 }
 

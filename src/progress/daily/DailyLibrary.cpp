@@ -19,15 +19,21 @@ int MonthKey(int year, int month)
     return year * 12 + month - 1;
 }
 
+/// A picture of the month, with its day, which is read once.
+struct OfDay
+{
+    int day;
+    LevelInfoPtr picture;
+};
+
 /// Fills the days up to the one on which the pictures run out, and returns whether that is the whole month.
-bool FillMonth(DailyMonthPictures& month, const LevelInfoList& pictures)
+bool FillMonth(DailyMonthPictures& month, const std::vector<OfDay>& pictures)
 {
     std::array<std::array<LevelInfoPtr, DailyMonthPictures::SlotsPerDay>, LongestMonth> slots;
     const int daysInMonth = DateTime::DaysInMonth(month.year, month.month);
     int lastDay = 0;
-    for (const LevelInfoPtr& picture : pictures)
+    for (const auto& [day, picture] : pictures)
     {
-        const int day = picture->DailyDate().Day();
         const int number = picture->DailyIndex();
         const bool fits = number >= 1 && number <= DailyMonthPictures::SlotsPerDay && !slots[day - 1][number - 1];
         if (fits)
@@ -49,11 +55,11 @@ bool FillMonth(DailyMonthPictures& month, const LevelInfoList& pictures)
 
 void DailyLibrary::Build(const LevelInfoList& dailyPictures)
 {
-    std::map<int, LevelInfoList> byMonth;
+    std::map<int, std::vector<OfDay>> byMonth;
     for (const LevelInfoPtr& picture : dailyPictures)
     {
         const DateTime date = picture->DailyDate();
-        byMonth[MonthKey(date.Year(), date.Month())].push_back(picture);
+        byMonth[MonthKey(date.Year(), date.Month())].push_back({date.Day(), picture});
     }
 
     Clear();

@@ -421,8 +421,13 @@ TEST_F(Drawing, AFrameThatHasAlreadyWorkedLongPaintsOneNewTextAndLeavesTheRestTo
     EXPECT_TRUE(Collect()) << "a frame that leaves texts out asks for the next";
     EXPECT_EQ(list.Batches().size(), 1u);
 
-    Step();
-    Collect();
+    // A fresh frame paints as many as its budget allows, and always at least one, however slow the build.
+    for (size_t shown = 1; shown < Lines; shown = list.Batches().size())
+    {
+        Step();
+        Collect();
+        ASSERT_GT(list.Batches().size(), shown) << "each frame paints at least one of the texts left";
+    }
     EXPECT_EQ(list.Batches().size(), Lines);
 }
 

@@ -62,23 +62,35 @@ LoadedArt& TheLoadedArt()
     return loaded;
 }
 
-/// Workers report missing icons too.
-std::mutex reporting;
-std::set<std::string> reported;
+/// What has been reported of missing art and icons, which workers report too. Never destroyed, for the same reason.
+struct Reports
+{
+    std::mutex reporting;
+    std::set<std::string> reported;
+};
+
+Reports& TheReports()
+{
+    static auto& reports = *new Reports;
+    return reports;
+}
+
 const StaticReset reset([] {
     {
         LoadedArt& loaded = TheLoadedArt();
         const std::scoped_lock hold(loaded.loading);
         loaded.art.clear();
     }
-    const std::scoped_lock hold(reporting);
-    reported.clear();
+    Reports& reports = TheReports();
+    const std::scoped_lock hold(reports.reporting);
+    reports.reported.clear();
 });
 
 void ReportOnce(const std::string& message)
 {
-    const std::scoped_lock hold(reporting);
-    if (reported.insert(message).second)
+    Reports& reports = TheReports();
+    const std::scoped_lock hold(reports.reporting);
+    if (reports.reported.insert(message).second)
         Log::Write(Log::Severity::Error, message);
 }
 
@@ -110,8 +122,8 @@ Art Load(const std::string& name)
     return {};
 }
 
-/// The map's entries stay where they are while others are added, so the art found stays valid until a reset.
-const Art& Find(const std::string& name)
+/// A copy, which holds the document: a reset may clear the store while a worker that a quit left behind still paints.
+Art Find(const std::string& name)
 {
     LoadedArt& loaded = TheLoadedArt();
     {
@@ -269,16 +281,16 @@ Vec2 SizeOfArt(const std::string& name)
 
 void PaintArt(cairo_t* painter, const std::string& name, Vec2 box)
 {
-    if (const Art& art = Find(name); art.document)
+    if (const Art art = Find(name); art.document)
         Render(art, painter, box);
 }
 
 Painter ArtPainter(const std::string& name)
 {
-    const Art& art = Find(name);
+    Art art = Find(name);
     if (!art.document)
         return {};
-    return [art](cairo_t* painter, Vec2 box) { Render(art, painter, box); };
+    return [art = std::move(art)](cairo_t* painter, Vec2 box) { Render(art, painter, box); };
 }
 
 namespace

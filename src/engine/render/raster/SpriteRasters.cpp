@@ -1,7 +1,7 @@
 #include "engine/render/raster/SpriteRasters.h"
 
 #include "engine/core/Statics.h"
-#include "engine/core/Threads.h"
+#include "engine/core/Task.h"
 #include "engine/render/geometry/RoundedRect.h"
 #include "engine/render/raster/Artwork.h"
 #include "engine/render/raster/Surface.h"
@@ -83,10 +83,9 @@ public:
     void Paint(std::string name, Making make, Texture raster)
     {
         const std::uint64_t id = ++_lastId;
-        Workers::Run([id, make, job = std::make_shared<BackgroundJob>()] {
-            auto pixels = std::make_shared<Bitmap>(make());
-            job->Finish([id, pixels] { Instance().Deliver(id, std::move(*pixels)); });
-        });
+        RunOnWorker([make] {
+            return std::make_shared<Bitmap>(make());
+        }).Then(nullptr, [id](const std::shared_ptr<Bitmap>& pixels) { Instance().Deliver(id, std::move(*pixels)); });
         _pending.emplace(id, Pending{std::move(name), std::move(make), std::move(raster)});
     }
 
@@ -159,10 +158,9 @@ public:
     {
         if (_byEmoji.contains(emoji) || !_waiting.try_emplace(emoji).second)
             return;
-        Workers::Run([emoji, job = std::make_shared<BackgroundJob>()] {
-            auto picture = std::make_shared<const Bitmap>(Artwork::DecodeEmoji(emoji));
-            job->Finish([emoji, picture] { Instance().Keep(emoji, picture); });
-        });
+        RunOnWorker([emoji] {
+            return std::make_shared<const Bitmap>(Artwork::DecodeEmoji(emoji));
+        }).Then(nullptr, [emoji](const std::shared_ptr<const Bitmap>& picture) { Instance().Keep(emoji, picture); });
     }
 
     bool IsComing(const Texture& raster) const
