@@ -402,6 +402,17 @@ TEST_F(EventsPageTest, AnItemIsRevealedByAVideoAndTheEventMovesToThePastWhenItEn
     WaitForWindow("EventWindow");
 }
 
+TEST_F(EventsPageTest, TheFrameThatFirstShowsThePageShowsTheRunningEventsBanner)
+{
+    LaunchAsRegular();
+    const auto event = EventQueries::Running();
+    ASSERT_TRUE(event);
+    Tap("Tab.Events");
+    const std::vector<drive::NodeState> shown = State().nodes;
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const drive::NodeState& node) { return node.text == event->Title(); }))
+        << "the banner is still empty";
+}
+
 TEST(EventQueriesTest, ProgressIsAPercentageOfSevenDigitsAndZeroWithoutItems)
 {
     EXPECT_EQ(EventQueries::PercentText(1.0f / 3), "33.33333%");

@@ -115,6 +115,19 @@ TEST_F(CellsTest, MarksFollowThePictureAndGoWhenTheyNoLongerApply)
     }
 }
 
+TEST_F(CellsTest, APreviewReadAtOnceComesOverTheEmptyFrameWithoutASpinner)
+{
+    LaunchToMenu();
+    ImageView& cell = AddCell();
+    Bind(cell, "p1");
+    for (int frame = 0; frame < 20 && !Shown(cell); ++frame)
+    {
+        EXPECT_FALSE(cell.GetNode().Find("Spinner")->IsActive()) << "in frame " << frame;
+        Game().Wait(1.0 / 60);
+    }
+    EXPECT_TRUE(Shown(cell));
+}
+
 TEST_F(CellsTest, APreviewThatCannotBeHadEndsTheSpinnerAndShowsTheEmptyFrame)
 {
     LaunchToMenu();
@@ -122,7 +135,7 @@ TEST_F(CellsTest, APreviewThatCannotBeHadEndsTheSpinnerAndShowsTheEmptyFrame)
     ImageView& cell = AddCell();
     Bind(cell, "p35");
     const auto spinning = [&cell] { return cell.GetNode().Find("Spinner")->IsActive(); };
-    EXPECT_TRUE(spinning());
+    EXPECT_FALSE(HasMark(cell, "Missing"));
 
     Game().Wait(5);
     EXPECT_FALSE(Shown(cell));
@@ -132,7 +145,6 @@ TEST_F(CellsTest, APreviewThatCannotBeHadEndsTheSpinnerAndShowsTheEmptyFrame)
     // Asked again, it waits again.
     cell.Deactivate();
     Bind(cell, "p35");
-    EXPECT_TRUE(spinning());
     EXPECT_FALSE(HasMark(cell, "Missing"));
 }
 

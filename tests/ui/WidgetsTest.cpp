@@ -3,6 +3,7 @@
 #include "ui/dormant/widgets/LongTapButton.h"
 #include "ui/dormant/widgets/SettingsWindowSwitcherElement.h"
 #include "ui/widgets/BouncingAnimation.h"
+#include "ui/widgets/LoaderAnimation.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace pelmora
@@ -46,6 +47,25 @@ TEST_F(WidgetsTest, ABounceRepeatsUntilItIsStopped)
     bounce.StopAnimation();
 
     EXPECT_FALSE(WaitUntil([&] { return bounce.GetNode().Scale().x != 1; }, 3));
+}
+
+TEST_F(WidgetsTest, ASpinnerWithADelayShowsOnlyOnceTheWaitHasLasted)
+{
+    auto& loader = Root().AddChild<LoaderAnimation>("Loader");
+    const Node& spinner = *loader.GetNode().Find("Spinner");
+    loader.Play(0.4f);
+    Wait(0.3);
+    EXPECT_TRUE(loader.IsPlaying());
+    EXPECT_FALSE(spinner.IsActive());
+    loader.Stop();
+    Wait(0.5);
+    EXPECT_FALSE(spinner.IsActive()) << "a stopped spinner came all the same";
+
+    loader.Play(0.4f);
+    Wait(0.5);
+    EXPECT_TRUE(spinner.IsActive());
+    loader.Stop();
+    EXPECT_FALSE(spinner.IsActive() || loader.IsPlaying());
 }
 
 TEST_F(WidgetsTest, APressIsATapOrALongPressNeverBoth)

@@ -76,8 +76,10 @@ void PreviewLoader::ShowWaiting()
 {
     if (!_loader || IsShown() || _loader->IsPlaying())
         return;
+    // A preview read from the disk comes in a frame or two, over the empty frame, and then needs no spinner.
+    constexpr float SpinnerDelay = 0.4f;
     _missing->SetActive(false);
-    _loader->Play();
+    _loader->Play(SpinnerDelay);
 }
 
 void PreviewLoader::Release()

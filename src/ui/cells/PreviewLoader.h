@@ -28,8 +28,8 @@ public:
         FoundEventItem
     };
 
-    /// With a spinner, which turns from `Load` until a preview is shown. When none can be had, a faint picture takes
-    /// its place, so that the frame does not seem to wait for ever.
+    /// With a spinner, which turns from shortly after `Load` until a preview is shown. When none can be had, a faint
+    /// picture takes its place, so that the frame does not seem to wait for ever.
     explicit PreviewLoader(bool withSpinner = true) : _withSpinner(withSpinner) {}
 
     /// Releases what it had and asks for another. `onAnswer` is told whether a preview came, unless that is superseded.

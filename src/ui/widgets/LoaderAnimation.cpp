@@ -18,17 +18,23 @@ void LoaderAnimation::OnCreated()
         .SetFillAmount(0.3f);
 }
 
-void LoaderAnimation::Play()
+void LoaderAnimation::Play(float delay)
 {
     constexpr float TurnTime = 1.5f;
-    _sequence.Kill();
-    _spinner->SetActive(true).SetRotation(0);
-    _sequence = Animate::Rotate(*_spinner, 360, TurnTime).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    Stop();
+    const auto turn = [this] {
+        _spinner->SetActive(true).SetRotation(0);
+        _sequence = Animate::Rotate(*_spinner, 360, TurnTime).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    };
+    if (delay <= 0)
+        return turn();
+    _coming = Sequence(this).AppendInterval(delay).AppendCallback(turn);
 }
 
 void LoaderAnimation::Stop()
 {
     _spinner->SetActive(false);
+    _coming.Kill();
     _sequence.Kill();
 }
 

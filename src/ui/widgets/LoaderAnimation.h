@@ -12,9 +12,11 @@ class LoaderAnimation : public Component
 public:
     explicit LoaderAnimation(float size = 96) : _size(size) {}
 
-    virtual void Play();
+    /// Shows the spinner after `delay` seconds, so that a wait that ends sooner shows none that blinks for a frame.
+    virtual void Play(float delay = 0);
     virtual void Stop();
-    bool IsPlaying() const { return _sequence.IsActive(); }
+    /// Also while the spinner is still to come.
+    bool IsPlaying() const { return _sequence.IsActive() || _coming.IsActive(); }
 
 protected:
     void OnCreated() override;
@@ -22,6 +24,7 @@ protected:
 private:
     float _size;
     Ref<Node> _spinner;
+    Sequence _coming;
     Tween _sequence;
 };
 

@@ -15,15 +15,20 @@ using namespace kit;
 namespace
 {
 
+constexpr float IntroductionPadding = 70;
+/// The description keeps the measure that a phone gives it, since on a wider window one long line is hard to read.
+constexpr float DescriptionWidth = ColumnWidth - 2 * IntroductionPadding;
+
 void BuildIntroduction(Node& column)
 {
     Node& introduction =
-        Column(column, "Introduction", {.spacing = 14, .padding = Insets::Symmetric(70, 10), .stretch = true});
+        Column(column, "Introduction",
+               {.spacing = 14, .padding = Insets::Symmetric(IntroductionPadding, 10), .stretch = true});
     Picture(introduction, "Logo", Sprite::Art("logo"), {320, 320});
     kit::Text(introduction, "Name", Raw("Pelmora"), Type::Display);
     kit::Text(introduction, "Version", Tr("about_version", platform::Use<platform::Device>().appVersion),
               Type::Caption);
-    kit::Text(introduction, "Text", "about_description", Type::Body);
+    Fix(kit::Text(introduction, "Text", "about_description", Type::Body).GetNode(), DescriptionWidth, std::nullopt);
 }
 
 } // namespace

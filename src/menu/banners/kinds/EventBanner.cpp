@@ -1,6 +1,5 @@
 #include "menu/banners/kinds/EventBanner.h"
 
-#include "app/MainManager.h"
 #include "content/documents/EventInfo.h"
 #include "foundation/MainTimer.h"
 #include "menu/banners/BannerCard.h"
@@ -18,19 +17,12 @@ void EventBanner::Initialize(std::shared_ptr<EventInfo> event)
 
 void EventBanner::UpdateView()
 {
-    _coUpdateView.Stop();
-    if (_currentEvent)
+    if (!_currentEvent)
     {
-        _coUpdateView = MainManager::RoutineHost().StartRoutine(CoUpdateView());
+        _preview->Release();
+        GetNode().SetActive(false);
         return;
     }
-    _preview->Release();
-    GetNode().SetActive(false);
-}
-
-Routine EventBanner::CoUpdateView()
-{
-    co_await NextFrame();
     GetNode().SetActive(true);
     BannerCard::Load(*_preview, PreviewLoader::Kind::Event, _currentEvent->Key());
     _title->SetText(_currentEvent->Title());
@@ -61,7 +53,6 @@ void EventBanner::OnDeactivate()
 {
     if (_mainTimer)
         _mainTimer->EveryMinuteTime.Unsubscribe(this);
-    _coUpdateView.Stop();
     _preview->Release();
     _currentEvent = nullptr;
 }

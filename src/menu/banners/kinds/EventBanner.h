@@ -22,7 +22,7 @@ public:
     Event<> OnTimeOver;
 
     virtual void Initialize(std::shared_ptr<EventInfo> event);
-    /// Hides it at once without an event, and shows it in the next frame with one.
+    /// Hides it without an event, and shows it filled with one, in time for the frame that first shows it.
     virtual void UpdateView();
     virtual void UpdateTimeLeft();
     /// The time left is kept up to date from here until `OnDeactivate`, which also forgets the event.
@@ -35,15 +35,12 @@ protected:
     std::shared_ptr<EventInfo> _currentEvent;
 
 private:
-    Routine CoUpdateView();
-
     Inject<MainTimer> _mainTimer;
     Ref<Label> _title;
     Ref<Label> _timeLeft;
     Ref<PreviewLoader> _preview;
     Ref<Label> _progress;
     Ref<Node> _progressSlider;
-    RoutineHandle _coUpdateView;
 };
 
 } // namespace pelmora

@@ -11,9 +11,10 @@ namespace pelmora
 void EventBannerMainScreen::UpdateView()
 {
     _currentEvent = EventQueries::Running();
+    // Listening first, since filling the banner tells at once of an event that has just ended.
+    OnActivate();
     EventBanner::UpdateView();
     SetViewUpdated(true);
-    OnActivate();
 }
 
 void EventBannerMainScreen::Hide()
