@@ -1,8 +1,9 @@
-#include "RandomPlayer.h"
+#include "stress/RandomPlayer.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Stage.h"
 
 #include <array>
@@ -16,6 +17,10 @@ constexpr double LongestInputLock = 10;
 constexpr int ActionsBetweenWaysBack = 150;
 constexpr int StepsForTheWayBack = 200;
 constexpr size_t HistoryLength = 40;
+/// A win screen comes this many frames after the last difference at most, however many stars fly: 8 s.
+constexpr std::int64_t FramesToAWin = 480;
+/// The windows that a win brings.
+constexpr std::array WinScreens{"WinWindow", "DailyWinWindow"};
 
 std::vector<drive::NodeState> Tappables(const drive::ScreenState& state)
 {
@@ -63,7 +68,7 @@ void RandomPlayer::Act()
     const Choice* choice = Choices;
     while ((roll -= choice->perMille) >= 0)
         ++choice;
-    _state = _game->State();
+    CheckWin();
     (this->*choice->action)();
     // Mostly at a human's pace, and now and then in the very next frame.
     _game->Wait(_random.Chance(0.25f) ? 0 : _random.Range(0.05f, 0.6f));
@@ -174,6 +179,7 @@ void RandomPlayer::Resize()
 void RandomPlayer::Restart()
 {
     Note("restart");
+    _finished.reset();
     _settings.now = Clock::UtcNow();
     _game.reset();
     _game.emplace(_settings);
@@ -192,6 +198,30 @@ void RandomPlayer::CheckHealth()
         throw std::runtime_error("input stayed locked");
     if (Log::FaultCount() != _faultsBefore)
         throw std::runtime_error("a fault was logged");
+    CheckWin();
+}
+
+void RandomPlayer::CheckWin()
+{
+    _state = _game->State();
+    const std::optional<drive::LevelState>& level = _state.level;
+    const bool allFound =
+        level && !level->zones.empty() && std::ranges::all_of(level->zones, &drive::LevelState::Zone::found);
+    // Input stays locked from the last find to the win screen, so a finished level cannot be left before it.
+    if (_finished && !_finished->won && (!allFound || _finished->key != level->key))
+        throw std::runtime_error(
+            fmt::format("every difference of {} was found, but it was left without a win", _finished->key));
+    if (!allFound)
+        return _finished.reset();
+    if (!_finished || _finished->key != level->key)
+        _finished = Finished{level->key, Time::Frame()};
+    _finished->won =
+        _finished->won || std::ranges::any_of(WinScreens, [this](const char* name) { return _state.HasWindow(name); });
+    // An interstitial ad stands before the win screen until the player closes it.
+    if (_finished->won || _state.HasWindow("FullScreenAd"))
+        _finished->since = Time::Frame();
+    else if (Time::Frame() - _finished->since > FramesToAWin)
+        throw std::runtime_error(fmt::format("every difference of {} was found, but no win came", level->key));
 }
 
 void RandomPlayer::FindWayToMenu()

@@ -9,7 +9,8 @@ namespace pelmora::stress
 {
 
 /// Plays the real game at random: taps, drags, pinches, pauses, lost connections, links, clock jumps and restarts.
-/// It throws as soon as a fault is logged, input stays locked, or there is no way back to the menu.
+/// It throws as soon as a fault is logged, input stays locked, there is no way back to the menu, or a picture whose
+/// differences were all found brings no win.
 /// The same seed plays the same game.
 class RandomPlayer
 {
@@ -37,6 +38,7 @@ private:
     void Restart();
 
     void CheckHealth();
+    void CheckWin();
     void FindWayToMenu();
     Vec2 AnyPoint();
     void Note(std::string_view action);
@@ -47,6 +49,16 @@ private:
     drive::ScreenState _state;
     std::deque<std::string> _history;
     int _faultsBefore;
+
+    /// A level on screen with every difference found.
+    struct Finished
+    {
+        std::string key;
+        /// The frame from which its win is awaited.
+        std::int64_t since = 0;
+        bool won = false;
+    };
+    std::optional<Finished> _finished;
 };
 
 } // namespace pelmora::stress

@@ -1,6 +1,6 @@
-#include "RandomPlayer.h"
 #include "engine/core/Log.h"
 #include "hosting/SampleServer.h"
+#include "stress/RandomPlayer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     std::uint64_t firstSeed = 1;
     int seeds = 1;
     int actions = 1000;
-    CLI::App options("Plays Pelmora at random, and reports faults, stuck input and dead ends.");
+    CLI::App options(
+        "Plays Pelmora at random, and reports faults, stuck input, dead ends and pictures that bring no win.");
     options.add_option("--seed", firstSeed, "The first seed");
     options.add_option("--seeds", seeds, "How many games to play, each with the next seed");
     options.add_option("--actions", actions, "The length of each game");
