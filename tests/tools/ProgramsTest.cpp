@@ -59,16 +59,14 @@ TEST_F(ProgramsTest, WhereThereIsADisplayARefusalIsShownInAMessageBoxToo)
     WriteText(folder / "box.sh", R"(
         ALSOFT_DRIVERS=null "$1" --data-dir taken 2>err &
         game=$!
-        for _ in $(seq 200); do
-            box=$(xwininfo -root -children | grep -m1 '"Pelmora"') && break
-            sleep 0.1
-        done
-        echo "$box"
-        read -r width height left top < <(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -1 | tr 'x+' '  ')
-        # A busy machine may draw the button a moment after the window appears: click until the game has gone.
-        for _ in $(seq 100); do
-            kill -0 $game 2>/dev/null || break
-            xdotool mousemove $((left + width / 2)) $((top + height - 25)) click 1
+        # The box may be mapped before it has its final place and size, and a busy machine may draw its button a
+        # moment later: find the box again before each click, and click until the game has gone.
+        while kill -0 $game 2>/dev/null; do
+            if box=$(xwininfo -root -children | grep -m1 '"Pelmora"'); then
+                echo "$box"
+                read -r width height left top < <(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -1 | tr 'x+' '  ')
+                xdotool mousemove $((left + width / 2)) $((top + height - 25)) click 1
+            fi
             sleep 0.3
         done
         wait $game
